@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "drawing/canvas.h"
+
+// A bitmap with its canvas: a QImage in the screen's 32-bit format drawn with
+// crisp one-pixel lines (no antialiasing), as the orbit and position layers
+// expect. The painter lives as long as the bitmap, so drawing a frame
+// allocates nothing.
+class ImageCanvas final : public Canvas {
+ public:
+  ImageCanvas(int width, int height);
+  ~ImageCanvas() override;
+  ImageCanvas(const ImageCanvas&) = delete;
+  ImageCanvas& operator=(const ImageCanvas&) = delete;
+
+  // The pixels, for presenting. Don't keep a copy while drawing goes on:
+  // take Snapshot() for that.
+  const QImage& Image() const { return image_; }
+  QImage Snapshot() const { return image_.copy(); }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+
+  // The text font: a face, a size in points (at 96 dots per inch) and a colour.
+  void SetFont(const QString& face, int points, TColor color);
+
+  void FillRect(const Rect& r) override;
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  void CopyRect(const Rect& dst, Canvas& source, const Rect& src) override;
+
+ protected:
+  void PenChanged() override;
+  void BrushChanged() override;
+
+ private:
+  void ApplyPen();
+  void ApplyBrush();
+
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;
+  QPoint position_;
+  QFont font_;
+  QColor fontColor_;
+  int ascent_ = 0;
+  bool penDirty_ = true;
+  bool brushDirty_ = true;
+};
+
+// 0x00BBGGRR to a QColor.
+QColor ToQColor(TColor c);
+
+// A face for labels: the named one where installed, else a close substitute.
+QFont LabelFont(const QString& face, int pixelHeight);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "catalogue/orbit_data.h"
+
+// A rectangle in pixels; right and bottom are exclusive.
+struct Rect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class PenStyle { psSolid, psDot };
+enum class BrushStyle { bsSolid, bsClear };
+
+// The raster operations the orbit and position layers draw with. Pen and
+// brush state persists between calls, as on a classic GDI canvas: a new
+// canvas has a black solid pen 1 pixel wide and a white solid brush.
+// Coordinates outside the surface are clipped by the implementation.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  void SetPenColor(TColor c) { penColor_ = c; PenChanged(); }
+  void SetPenStyle(PenStyle s) { penStyle_ = s; PenChanged(); }
+  // Setting a colour on a clear brush makes it solid.
+  void SetBrushColor(TColor c) { brushColor_ = c; brushStyle_ = BrushStyle::bsSolid; BrushChanged(); }
+  void SetBrushStyle(BrushStyle s) { brushStyle_ = s; BrushChanged(); }
+
+  TColor PenColor() const { return penColor_; }
+  PenStyle PenStyleNow() const { return penStyle_; }
+  TColor BrushColor() const { return brushColor_; }
+  BrushStyle BrushStyleNow() const { return brushStyle_; }
+
+  // Paints left <= x < right, top <= y < bottom in the brush colour.
+  virtual void FillRect(const Rect& r) = 0;
+  virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
+  // Line from the current position to (x, y), end pixel not painted.
+  virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+  // Ellipse inscribed in x1 <= x < x2, y1 <= y < y2: filled when the brush
+  // is solid, outlined with the pen.
+  virtual void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  // UTF-8 text with the top-left of its cell at (x, y); transparent
+  // background when the brush is clear.
+  virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+  // Copies the pixels of source's rectangle src onto dst of this canvas.
+  virtual void CopyRect(const Rect& dst, Canvas& source, const Rect& src) = 0;
+
+ protected:
+  virtual void PenChanged() {}
+  virtual void BrushChanged() {}
+
+ private:
+  TColor penColor_ = 0x000000;
+  PenStyle penStyle_ = PenStyle::psSolid;
+  TColor brushColor_ = 0xFFFFFF;
+  BrushStyle brushStyle_ = BrushStyle::bsSolid;
+};

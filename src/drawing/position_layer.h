@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "catalogue/orbit_data.h"
+#include "drawing/canvas.h"
+#include "drawing/pixel_math.h"
+
+// How an object is placed, told by its name: planets by the planetary theory,
+// Pluto by uniform motion about the Sun, every other small body (names that
+// begin with "К", "А" or "П") by uniform motion about the empty focus.
+enum class BodyKind { Planet, Pluto, SmallBody };
+
+BodyKind ClassifyName(std::string_view name);
+
+// The label drawn under the marker: the whole name for a planet, "Плутон"
+// for Pluto, and for the other small bodies the text after the first blank
+// (at most 255 characters).
+std::string_view LabelFor(std::string_view name);  // a view into name or a constant
+
+// Julian Day of a perihelion epoch given as a decimal year (2013.8904 gives
+// 25 November 2013).
+double ReferenceDate(double epochYear);
+
+// Subtracts whole turns from an angle above 360 degrees, leaving (0, 360];
+// an angle of 360 or less, negative ones included, is returned unchanged.
+double ReduceAngle(double degrees);
+
+// Where an object is drawn on a date.
+struct Place {
+  Point pixel;            // the marker's centre
+  double longitude = 0;   // degrees: the angle that places it (see PlaceObject)
+  double xAu = 0;         // the drawn place in AU, +x toward 0 degrees,
+  double yAu = 0;         //   +y toward 90 degrees, before pixel rounding
+};
+
+struct PlacementFrame {
+  double jd = 0;          // Julian Day
+  double scale = 0;       // pixels per AU
+  std::int32_t bx = 0;    // the Sun's pixel
+  std::int32_t hx = 0;
+};
+
+// A planet's marker lies on its catalogue orbit in the direction of its
+// heliocentric longitude; Pluto's in the direction v of its uniform motion;
+// another small body's is the reflection, through the orbit centre, of the
+// point in direction w (its longitude is the direction from the Sun to the
+// drawn place).
+Place PlaceObject(std::string_view name, const tBahnDat& orbit, const PlacementFrame& frame);
+
+// The marker rectangle for an object of the given kind centred on `at`.
+Rect MarkerRect(BodyKind kind, Point at);
+
+struct PositionLayerInput {
+  Rect area;              // both layers' rectangle
+  PlacementFrame frame;
+};
+
+// Copies the orbit layer into the foreground and draws, in the order of
+// FarrChecked, each ticked object's marker in its colour and its label.
+void DrawPositionLayer(Canvas& foreground, Canvas& orbitLayer, const PositionLayerInput& in,
+                       std::span<const std::int32_t> FarrChecked,
+                       std::span<const tBahnDat> FarrBahnDat,
+                       std::span<const std::string> names);

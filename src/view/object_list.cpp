@@ -1,0 +1,57 @@
+#include "view/object_list.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kItemHeight = 14;  // pixels
+
+class FixedHeightDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+  }
+};
+
+}  // namespace
+
+ObjectList::ObjectList(QWidget* parent) : QListWidget(parent) {
+  setItemDelegate(new FixedHeightDelegate(this));
+  setUniformItemSizes(true);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  connect(this, &QListWidget::itemClicked, this, &ObjectList::clickedByUser);
+}
+
+void ObjectList::Clear() { clear(); }
+
+void ObjectList::Append(std::string_view name) {
+  auto* item = new QListWidgetItem(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), this);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  item->setCheckState(Qt::Unchecked);
+}
+
+void ObjectList::SetChecked(int index, bool checked) {
+  if (QListWidgetItem* it = item(index)) it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+int ObjectList::Count() const { return count(); }
+
+bool ObjectList::IsChecked(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it != nullptr && it->checkState() == Qt::Checked;
+}
+
+std::vector<bool> ObjectList::Ticks() const {
+  std::vector<bool> ticks(static_cast<std::size_t>(count()));
+  for (int i = 0; i < count(); ++i) ticks[static_cast<std::size_t>(i)] = IsChecked(i);
+  return ticks;
+}
+
+void ObjectList::keyPressEvent(QKeyEvent* event) {
+  const int before = currentRow();
+  QListWidget::keyPressEvent(event);
+  if (currentRow() != before) emit clickedByUser();
+}

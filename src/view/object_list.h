@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QListWidget>
+#include <vector>
+
+#include "catalogue/check_list.h"
+
+// The object list: one tick box per catalogue object, rows 14 pixels high.
+// `clickedByUser` comes after a mouse click on an item (after its tick box,
+// if hit, has toggled) and when the current item changes by keyboard;
+// toggling a tick with the space bar raises nothing.
+class ObjectList final : public QListWidget, public CheckList {
+  Q_OBJECT
+
+ public:
+  explicit ObjectList(QWidget* parent = nullptr);
+
+  void Clear() override;
+  void Append(std::string_view name) override;
+  void SetChecked(int index, bool checked) override;
+  int Count() const override;
+
+  bool IsChecked(int index) const;
+  std::vector<bool> Ticks() const;
+
+ signals:
+  void clickedByUser();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
