@@ -295,6 +295,7 @@ void Tform1::Timer1Timer() {
   E3->setText(QString::number(year));
   scene_.FJuldat = JulianDay(year, month, day);
   PB1Paint();
+  ++stepsDelivered_;
 }
 
 void Tform1::S7C() {

@@ -50,6 +50,8 @@ class Tform1 final : public QWidget {
   std::int32_t Step();
 
   const Scene& DisplayState() const { return scene_; }
+  // Animation steps completed since start (for measuring the frame rate).
+  std::uint64_t StepsDelivered() const { return stepsDelivered_; }
   bool AnimationRunning() const;
 
   // Controls, for tests and the about box.
@@ -89,6 +91,7 @@ class Tform1 final : public QWidget {
   ErrorSink errorSink_;
   std::function<void()> aboutOpener_;
   std::int32_t lastStep_ = 1;
+  std::uint64_t stepsDelivered_ = 0;
   bool shown_ = false;
   bool activated_ = false;
   bool errorPending_ = false;
