@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick
   clang libclang-rt-14-dev
+  locales
 )
 
 missing=()
@@ -21,4 +22,12 @@ if ((${#missing[@]})); then
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale whose decimal separator is "," lets the tests prove that number
+# conversion ignores the user's regional settings.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || echo "note: could not generate ru_RU.UTF-8"
 fi
