@@ -70,12 +70,13 @@ TF35::~TF35() { --liveInstances; }
 
 int TF35::LiveCount() { return liveInstances; }
 
+std::string TF35::NoticeText(const std::string& buildTimeLine) {
+  return std::string(kRightsNotice) + buildTimeLine + "\r\nAll rights reserved";
+}
+
 void TF35::FormCreate() {
   const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-  const std::string text = std::string(kRightsNotice) +
-                           BuildTimeText(executable, RecordedBuildTime()) +
-                           "\r\nAll rights reserved";
-  L3->setText(DisplayLines(text));
+  L3->setText(DisplayLines(NoticeText(BuildTimeText(executable, RecordedBuildTime()))));
   // The label grows downward with its text, its right edge fixed.
   L3->adjustSize();
   L3->move(kLabelRight + 1 - L3->width(), kLabelTop);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <string>
 
 class QLabel;
 
@@ -17,6 +18,10 @@ class TF35 final : public QDialog {
 
   QLabel* L3 = nullptr;  // the notice
   QLabel* I1 = nullptr;  // the icon
+
+  // The label's text: the notice, the build-time line ("\r\n" and the time,
+  // or empty) and "All rights reserved", lines joined by "\r\n".
+  static std::string NoticeText(const std::string& buildTimeLine);
 
   // Instances alive right now.
   static int LiveCount();
