@@ -217,19 +217,23 @@ void Tform1::FormActivate() {
   Scale = kDefaultScale;
 }
 
-bool Tform1::DateChange() {
-  std::int32_t fields[3] = {};
-  QLineEdit* edits[3] = {E1, E2, E3};  // day, month, year
-  for (int i = 0; i < 3; ++i) {
-    const QString text = edits[i]->text();
-    const auto value = TextToInt(text.toStdString());
+bool Tform1::ReadFields(std::initializer_list<QLineEdit*> fields, std::int32_t* values) {
+  for (QLineEdit* field : fields) {
+    const std::string text = field->text().toStdString();
+    const auto value = TextToInt(text);
     if (!value) {
-      ReportError(ToQString(NotAnIntegerMessage(text.toStdString())));
+      ReportError(ToQString(NotAnIntegerMessage(text)));
       return false;
     }
-    fields[i] = *value;
+    *values++ = *value;
   }
-  scene_.FJuldat = JulianDay(fields[2], fields[1], fields[0]);
+  return true;
+}
+
+bool Tform1::DateChange() {
+  std::int32_t read[3] = {};  // day, month, year
+  if (!ReadFields({E1, E2, E3}, read)) return false;
+  scene_.FJuldat = JulianDay(read[2], read[1], read[0]);
   return true;
 }
 
@@ -275,18 +279,9 @@ void Tform1::UpDownStepped(int delta) {
 }
 
 void Tform1::Timer1Timer() {
-  std::int32_t fields[3] = {};
-  QLineEdit* edits[3] = {E3, E2, E1};  // year, month, day
-  for (int i = 0; i < 3; ++i) {
-    const QString text = edits[i]->text();
-    const auto value = TextToInt(text.toStdString());
-    if (!value) {
-      ReportError(ToQString(NotAnIntegerMessage(text.toStdString())));
-      return;
-    }
-    fields[i] = *value;
-  }
-  std::int32_t year = fields[0], month = fields[1], day = fields[2];
+  std::int32_t read[3] = {};
+  if (!ReadFields({E3, E2, E1}, read)) return;
+  std::int32_t year = read[0], month = read[1], day = read[2];
   const std::int32_t s = Step();
   const int delta = s > 0 ? 1 : -1;
   for (std::int32_t k = 0; k < (s > 0 ? s : -s); ++k) StepDay(day, month, year, delta);

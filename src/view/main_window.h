@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "view/scene.h"
 
@@ -82,6 +83,9 @@ class Tform1 final : public QWidget {
 
  private:
   void BuildPanel();
+  // Reads the fields' integers in order; reports the first field that holds
+  // none and gives false.
+  bool ReadFields(std::initializer_list<QLineEdit*> fields, std::int32_t* values);
   void ReportError(const QString& text);
   void ShowErrorBox(const QString& text);
   void UpDownStepped(int delta);
