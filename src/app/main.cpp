@@ -1,9 +1,64 @@
 #include <QApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <cstdio>
+#include <iostream>
+#include <optional>
 
 #include "about/about_box.h"
+#include "app/catalogue_snapshot.h"
+#include "app/command_line.h"
+#include "app/headless_render.h"
+#include "app/positions_table.h"
+#include "app/quit_on_signal.h"
+#include "app/step_log.h"
+#include "app/window_options.h"
 #include "view/main_window.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+constexpr int kBadInput = 2;  // exit status for every refused command
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+CalendarDate Today() {
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
+}
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "orrery: %s\n", why.c_str());
+  return kBadInput;
+}
+
+// A headless command prints only its result and its errors: Qt's own
+// diagnostics (font and platform notes) are dropped.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "orrery: %s\n", qPrintable(message));
+  }
+}
+
+int RunPositions(const PositionsJob& job) {
+  WritePositions(job, LoadBuiltInCatalogue(), std::cout);
+  std::cout.flush();
+  if (!std::cout) return Refuse("cannot write the table to standard output");
+  return 0;
+}
+
+int RunRenderCommand(int argc, char* argv[], const RenderJob& job) {
+  QGuiApplication app(argc, argv);
+  const std::string error = RunRender(job);
+  return error.empty() ? 0 : Refuse(error);
+}
+
+int RunWindow(int argc, char* argv[], const WindowOptions& options,
+              std::optional<StepLog>& stepLog) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Солнечная система"));
 
@@ -12,6 +67,54 @@ int main(int argc, char* argv[]) {
   // opens a fresh one each time.
   F35 = new TF35(&form1);
   form1.SetAboutOpener([&form1] { TF35::Open(&form1); });
+  if (stepLog) {
+    // The clicked handler of the window runs first, so the timer's state
+    // already tells whether this click started the animation.
+    QObject::connect(form1.Button2, &QPushButton::clicked, &form1, [&form1, &stepLog] {
+      if (form1.AnimationRunning()) stepLog->AnimationStarted();
+    });
+    QuitEventLoopOnTerminationSignals();
+  }
   form1.show();
-  return QApplication::exec();
+  ApplyWindowOptions(form1, options);
+  if (stepLog && form1.AnimationRunning()) stepLog->AnimationStarted();
+
+  const int status = QApplication::exec();
+  if (stepLog && !stepLog->Write(form1.StepsDelivered())) {
+    std::fprintf(stderr, "orrery: cannot write the step log '%s'\n", stepLog->Path().c_str());
+    return status == 0 ? 1 : status;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Read once: without the variable nothing is measured.
+  std::optional<StepLog> stepLog = StepLog::FromEnvironment();
+
+  if (argc > 1 && IsHeadlessCommand(argv[1])) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
+    qInstallMessageHandler(QuietQtMessages);
+  }
+
+  const CommandLine commandLine =
+      ParseCommandLine(ArgumentsOf(argc, argv), LoadBuiltInCatalogue(), Today());
+  switch (commandLine.mode) {
+    case RunMode::Help:
+    case RunMode::Version:
+      std::fputs(commandLine.text.c_str(), stdout);
+      return 0;
+    case RunMode::Error:
+      return Refuse(commandLine.text);
+    case RunMode::Positions:
+      return RunPositions(commandLine.positions);
+    case RunMode::Render:
+      return RunRenderCommand(argc, argv, commandLine.render);
+    case RunMode::Window:
+      break;
+  }
+  return RunWindow(argc, argv, commandLine.window, stepLog);
 }

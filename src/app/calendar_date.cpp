@@ -1,0 +1,85 @@
+#include "app/calendar_date.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "astro/julian_day.h"
+
+namespace {
+
+bool IsLeapYear(std::int32_t y) { return y % 4 == 0 && !(y % 100 == 0 && y % 400 != 0); }
+
+// Reads 1..maxDigits decimal digits at text[pos]; advances pos past them.
+bool ReadNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits, std::int32_t& out) {
+  std::size_t end = pos;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  if (end == pos || end - pos > maxDigits) return false;
+  const auto [ptr, ec] = std::from_chars(text.data() + pos, text.data() + end, out);
+  if (ec != std::errc() || ptr != text.data() + end) return false;
+  pos = end;
+  return true;
+}
+
+bool Expect(std::string_view text, std::size_t& pos, char c) {
+  if (pos >= text.size() || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+constexpr std::size_t kMaxYearDigits = 6;
+constexpr std::size_t kMaxMonthDayDigits = 2;
+
+}  // namespace
+
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
+  constexpr std::int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && IsLeapYear(year)) return 29;
+  return kDays[month - 1];
+}
+
+Parsed<CalendarDate> ParseDate(std::string_view text) {
+  const std::string quoted = "'" + std::string(text) + "'";
+  std::size_t pos = 0;
+  const bool negative = Expect(text, pos, '-');
+  CalendarDate d;
+  if (!ReadNumber(text, pos, kMaxYearDigits, d.year) || !Expect(text, pos, '-') ||
+      !ReadNumber(text, pos, kMaxMonthDayDigits, d.month) || !Expect(text, pos, '-') ||
+      !ReadNumber(text, pos, kMaxMonthDayDigits, d.day) || pos != text.size()) {
+    return Parsed<CalendarDate>::Fail(quoted + " is not a date of the form YYYY-MM-DD");
+  }
+  if (negative) d.year = -d.year;
+  if (d.year < kMinDateYear || d.year > kMaxDateYear) {
+    return Parsed<CalendarDate>::Fail(quoted + " has a year outside " +
+                                      std::to_string(kMinDateYear) + ".." +
+                                      std::to_string(kMaxDateYear));
+  }
+  if (d.month < 1 || d.month > 12) {
+    return Parsed<CalendarDate>::Fail(quoted + " does not exist: there is no month " +
+                                      std::to_string(d.month));
+  }
+  if (d.day < 1 || d.day > DaysInMonth(d.year, d.month)) {
+    return Parsed<CalendarDate>::Fail(quoted + " does not exist: that month has " +
+                                      std::to_string(DaysInMonth(d.year, d.month)) + " days");
+  }
+  return Parsed<CalendarDate>::Ok(d);
+}
+
+std::string FormatDate(const CalendarDate& date) {
+  // The year's magnitude as unsigned, so that no value negates out of range.
+  const std::uint32_t magnitude = date.year < 0 ? 0u - static_cast<std::uint32_t>(date.year)
+                                                : static_cast<std::uint32_t>(date.year);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%s%04u-%02d-%02d", date.year < 0 ? "-" : "", magnitude,
+                static_cast<int>(date.month), static_cast<int>(date.day));
+  return buffer;
+}
+
+CalendarDate StepDate(CalendarDate date, std::int32_t days) {
+  const int delta = days > 0 ? 1 : -1;
+  // The magnitude as 64 bits: -INT32_MIN does not fit 32.
+  const std::int64_t count = days > 0 ? std::int64_t{days} : -std::int64_t{days};
+  for (std::int64_t k = 0; k < count; ++k) StepDay(date.day, date.month, date.year, delta);
+  return date;
+}
+
+double JulianDayOf(const CalendarDate& date) { return JulianDay(date.year, date.month, date.day); }

@@ -1,0 +1,185 @@
+#include "app/cli_values.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "view/zoom.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// Whole text as a decimal integer with an optional minus sign.
+bool ReadInt(std::string_view text, std::int64_t& out) {
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (!IsDigits(digits)) return false;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+Parsed<double> ParseScale(std::string_view text) {
+  double value = 0;
+  const auto [ptr, ec] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    return Parsed<double>::Fail(Quoted(text) + " is not a number of pixels per AU");
+  }
+  if (!(value > 0) || value > kMaxScale) {
+    return Parsed<double>::Fail(Quoted(text) +
+                                " is out of range: the scale must be above 0 and at most 500");
+  }
+  return Parsed<double>::Ok(value);
+}
+
+Parsed<PictureSize> ParseSize(std::string_view text) {
+  const std::size_t x = text.find_first_of("xX");
+  const std::string_view w = x == std::string_view::npos ? text : text.substr(0, x);
+  const std::string_view h = x == std::string_view::npos ? std::string_view{} : text.substr(x + 1);
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  if (!IsDigits(w) || !IsDigits(h) || !ReadInt(w, width) || !ReadInt(h, height)) {
+    return Parsed<PictureSize>::Fail(Quoted(text) + " is not a size of the form WxH");
+  }
+  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
+    return Parsed<PictureSize>::Fail(Quoted(text) + " is out of range: each side must be 1.." +
+                                     std::to_string(kMaxPictureSide) + " pixels");
+  }
+  return Parsed<PictureSize>::Ok(
+      {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)});
+}
+
+Parsed<std::int32_t> ParseDays(std::string_view text, std::int32_t limit, bool allowZero) {
+  std::int64_t value = 0;
+  if (!ReadInt(text, value)) {
+    return Parsed<std::int32_t>::Fail(Quoted(text) + " is not a whole number of days");
+  }
+  if (value < -limit || value > limit || (value == 0 && !allowZero)) {
+    return Parsed<std::int32_t>::Fail(Quoted(text) + " is out of range: the step must lie within " +
+                                      std::to_string(-limit) + ".." + std::to_string(limit) +
+                                      (allowZero ? "" : " and not be 0"));
+  }
+  return Parsed<std::int32_t>::Ok(static_cast<std::int32_t>(value));
+}
+
+Parsed<std::vector<bool>> SelectObjects(std::string_view list, std::span<const std::string> names) {
+  std::vector<bool> ticked(names.size(), false);
+  if (TrimBlanks(list) == "all") {
+    ticked.assign(names.size(), true);
+    return Parsed<std::vector<bool>>::Ok(std::move(ticked));
+  }
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    const std::string_view item = TrimBlanks(list.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (item.empty()) {
+      return Parsed<std::vector<bool>>::Fail(Quoted(list) + " names no object between commas");
+    }
+    bool found = false;
+    if (IsDigits(item)) {
+      std::int64_t index = -1;
+      if (item.size() <= 9 && ReadInt(item, index) &&
+          index < static_cast<std::int64_t>(names.size())) {
+        ticked[static_cast<std::size_t>(index)] = true;
+        found = true;
+      } else {
+        return Parsed<std::vector<bool>>::Fail(
+            "no object has the index " + std::string(item) + " (0.." +
+            std::to_string(static_cast<std::int64_t>(names.size()) - 1) + ")");
+      }
+    } else {
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == item) {
+          ticked[i] = true;
+          found = true;
+        }
+      }
+    }
+    if (!found) return Parsed<std::vector<bool>>::Fail("unknown object " + Quoted(item));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return Parsed<std::vector<bool>>::Ok(std::move(ticked));
+}
+
+Parsed<FramePattern> FramePattern::Parse(std::string_view pattern) {
+  FramePattern result;
+  bool haveField = false;
+  std::string* out = &result.before_;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%') {
+      out->push_back(pattern[i]);
+      continue;
+    }
+    if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+      out->push_back('%');
+      ++i;
+      continue;
+    }
+    // "%d" or "%0Nd".
+    std::size_t j = i + 1;
+    int width = 0;
+    if (j < pattern.size() && pattern[j] == '0') {
+      ++j;
+      if (j < pattern.size() && pattern[j] >= '1' && pattern[j] <= '9') {
+        width = pattern[j] - '0';
+        ++j;
+      } else {
+        j = pattern.size();  // malformed
+      }
+    }
+    if (j >= pattern.size() || pattern[j] != 'd') {
+      return Parsed<FramePattern>::Fail(Quoted(pattern) +
+                                        ": a frame number is written %d or %0Nd (N 1..9)");
+    }
+    if (haveField) {
+      return Parsed<FramePattern>::Fail(Quoted(pattern) + " has more than one frame-number field");
+    }
+    haveField = true;
+    result.width_ = width;
+    out = &result.after_;
+    i = j;
+  }
+  if (!haveField) {
+    return Parsed<FramePattern>::Fail(Quoted(pattern) +
+                                      " needs a frame-number field such as %04d for a date range");
+  }
+  return Parsed<FramePattern>::Ok(std::move(result));
+}
+
+std::string FramePattern::Name(std::uint64_t frame) const {
+  std::string digits = std::to_string(frame);
+  if (digits.size() < static_cast<std::size_t>(width_)) {
+    digits.insert(0, static_cast<std::size_t>(width_) - digits.size(), '0');
+  }
+  return before_ + digits + after_;
+}
+
+bool HasFrameField(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] != '%') continue;
+    if (i + 1 < name.size() && name[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    return true;
+  }
+  return false;
+}

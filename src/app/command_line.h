@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/calendar_date.h"
+#include "app/catalogue_snapshot.h"
+#include "app/positions_table.h"
+#include "app/render_job.h"
+
+// Settings given to the window: each, when present, replaces what the
+// window's first show set.
+struct WindowOptions {
+  std::optional<CalendarDate> date;
+  std::optional<std::vector<bool>> ticked;  // index = catalogue index
+  std::optional<double> scale;              // pixels per AU
+  bool noBelts = false;
+  std::optional<std::int32_t> step;  // the step field, days
+  bool animate = false;              // start the animation once shown
+  bool Any() const { return date || ticked || scale || noBelts || step || animate; }
+};
+
+enum class RunMode { Window, Render, Positions, Help, Version, Error };
+
+struct CommandLine {
+  RunMode mode = RunMode::Window;
+  std::string text;  // Help, Version: what to print; Error: the one-line reason
+  WindowOptions window;
+  RenderJob render;
+  PositionsJob positions;
+};
+
+// Whether the first argument names a command that runs without a window.
+bool IsHeadlessCommand(const char* firstArgument);
+
+// Reads the whole command line (arguments[0] is the program). Needs no
+// application object, so that help, version and errors need no display.
+// `today` is the default date; names and default ticks come from `catalogue`.
+CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapshot& catalogue,
+                             const CalendarDate& today);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/calendar_date.h"
+#include "app/cli_values.h"
+
+// The render command: the drawing area's picture on every date of the range,
+// each saved as a PNG file.
+struct RenderJob {
+  DateRange dates;
+  std::vector<bool> ticked;  // index = catalogue index
+  bool belts = true;
+  double scale = 60;  // pixels per AU
+  PictureSize size;
+  // The file name; for more than one frame (or whenever it holds a "%d" or
+  // "%0Nd" field) the frame number, counted from 0, is written into it.
+  std::string output;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Where a frame-rate measurement goes: the file named by ORRERY_STEP_LOG
+// receives, at exit, one line "steps <N> seconds <T>": the animation steps
+// delivered and the wall-clock seconds since the animation first started
+// (since program start when it never did). Without the variable there is
+// no log and nothing is measured.
+class StepLog {
+ public:
+  // Reads the variable once; the clock starts here.
+  static std::optional<StepLog> FromEnvironment();
+  explicit StepLog(std::string path);
+
+  // Marks the first start of the animation; later calls change nothing.
+  void AnimationStarted();
+  // The log line for `steps` steps at this moment.
+  std::string Line(std::uint64_t steps) const;
+  // Writes the line to the file; false when it cannot be written.
+  bool Write(std::uint64_t steps) const;
+  const std::string& Path() const { return path_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::string path_;
+  Clock::time_point since_;
+  bool animationStarted_ = false;
+};

@@ -1,0 +1,106 @@
+#include "app/calendar_date.h"
+
+#include <gtest/gtest.h>
+
+#include "astro/julian_day.h"
+
+TEST(ParseDate, AcceptsExistingDatesAndNegativeYears) {
+  struct Case {
+    const char* text;
+    CalendarDate date;
+  };
+  const Case cases[] = {
+      {"2017-02-09", {2017, 2, 9}},       {"2017-2-9", {2017, 2, 9}},
+      {"2016-02-29", {2016, 2, 29}},      {"2000-02-29", {2000, 2, 29}},
+      {"0000-01-01", {0, 1, 1}},          {"-0044-03-15", {-44, 3, 15}},
+      {"-4-02-29", {-4, 2, 29}},          {"1582-10-10", {1582, 10, 10}},
+      {"200000-12-31", {200000, 12, 31}}, {"-200000-01-01", {-200000, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const Parsed<CalendarDate> parsed = ParseDate(c.text);
+    ASSERT_TRUE(parsed) << c.text << ": " << parsed.error;
+    EXPECT_EQ(*parsed.value, c.date) << c.text;
+  }
+}
+
+TEST(ParseDate, RefusesMalformedAndImpossibleDatesWithAReason) {
+  struct Case {
+    const char* text;
+    const char* reason;  // a piece of the message
+  };
+  const Case cases[] = {
+      {"2017-02-30", "that month has 28 days"},
+      {"2017-04-31", "that month has 30 days"},
+      {"1900-02-29", "that month has 28 days"},
+      // The animation's calendar is Gregorian for every year.
+      {"1500-02-29", "that month has 28 days"},
+      {"-100-02-29", "that month has 28 days"},
+      {"2017-13-01", "no month 13"},
+      {"2017-00-10", "no month 0"},
+      {"2017-01-00", "that month has 31 days"},
+      {"200001-01-01", "year outside"},
+      {"", "not a date"},
+      {"2017/02/09", "not a date"},
+      {"2017-02-09x", "not a date"},
+      {" 2017-02-09", "not a date"},
+      {"+2017-02-09", "not a date"},
+      {"2017-002-09", "not a date"},
+      {"1234567-01-01", "not a date"},
+      {"--2017-01-01", "not a date"},
+      {"2017-02", "not a date"},
+  };
+  for (const Case& c : cases) {
+    const Parsed<CalendarDate> parsed = ParseDate(c.text);
+    EXPECT_FALSE(parsed) << c.text;
+    EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.text << ": " << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(FormatDate, WritesFourYearDigitsAndASign) {
+  EXPECT_EQ(FormatDate({2017, 2, 9}), "2017-02-09");
+  EXPECT_EQ(FormatDate({-44, 3, 15}), "-0044-03-15");
+  EXPECT_EQ(FormatDate({123456, 12, 1}), "123456-12-01");
+  EXPECT_EQ(FormatDate({INT32_MIN, 1, 1}), "-2147483648-01-01");
+}
+
+TEST(StepDate, MovesDayByDayAsTheAnimation) {
+  struct Case {
+    CalendarDate from;
+    std::int32_t days;
+    CalendarDate to;
+  };
+  const Case cases[] = {
+      {{2000, 1, 1}, 1461, {2004, 1, 1}}, {{2002, 2, 18}, -1461, {1998, 2, 18}},
+      {{2000, 3, 1}, -1, {2000, 2, 29}},  {{2016, 12, 31}, 1, {2017, 1, 1}},
+      {{1500, 2, 28}, 1, {1500, 3, 1}},   {{1582, 10, 4}, 1, {1582, 10, 5}},
+      {{2017, 2, 9}, 0, {2017, 2, 9}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StepDate(c.from, c.days), c.to) << FormatDate(c.from);
+}
+
+TEST(StepDate, EveryStepGoesForwardInCalendarOrder) {
+  // A range ends because the stepped date keeps growing, also across the
+  // calendar reform, where the Julian Day falls back nine days.
+  CalendarDate d = {1582, 9, 1};
+  for (int i = 0; i < 100; ++i) {
+    const CalendarDate next = StepDate(d, 1);
+    EXPECT_LT(d, next);
+    EXPECT_TRUE(ParseDate(FormatDate(next))) << FormatDate(next);
+    d = next;
+  }
+}
+
+TEST(DateRange, ContainsTheDatesUpToItsEndInTheStepsDirection) {
+  const DateRange forward = {{2017, 2, 9}, {2017, 3, 1}, 10};
+  EXPECT_TRUE(forward.Contains({2017, 3, 1}));
+  EXPECT_FALSE(forward.Contains({2017, 3, 2}));
+  const DateRange backward = {{2017, 3, 1}, {2017, 2, 9}, -10};
+  EXPECT_TRUE(backward.Contains({2017, 2, 9}));
+  EXPECT_FALSE(backward.Contains({2017, 2, 8}));
+}
+
+TEST(JulianDayOf, IsTheWindowsJulianDay) {
+  EXPECT_EQ(JulianDayOf({2017, 2, 9}), JulianDay(2017, 2, 9));
+  EXPECT_EQ(JulianDayOf({2000, 1, 1}), 2451544.4583333335);
+}

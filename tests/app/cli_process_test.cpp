@@ -1,0 +1,201 @@
+// The built program run as users run it: exit status, output streams and
+// files, with the offscreen platform or no platform setting at all.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <charconv>
+
+#include "astro/helio_longitude.h"
+#include "astro/julian_day.h"
+#include "qt_application.h"
+#include "view/main_window.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+constexpr int kTimeoutMs = 30000;
+
+QProcessEnvironment Environment(bool offscreen) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_QPA_PLATFORM");
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  env.remove("ORRERY_STEP_LOG");
+  if (offscreen) env.insert("QT_QPA_PLATFORM", "offscreen");
+  return env;
+}
+
+Outcome RunProgram(const QStringList& args, const QString& workDir,
+                   const QProcessEnvironment& env = Environment(true)) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(workDir);
+  p.start(QStringLiteral(ORRERY_EXECUTABLE), args);
+  EXPECT_TRUE(p.waitForFinished(kTimeoutMs)) << args.join(' ').toStdString();
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+double ReadDouble(const QString& text) {
+  const std::string s = text.toStdString();
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  EXPECT_TRUE(ec == std::errc() && ptr == s.data() + s.size()) << s;
+  return value;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QStringList Entries() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(ProgramTest, RenderOfFeb9IsPixelIdenticalToTheWindow) {
+  const Outcome run = RunProgram({"render", "--date", "2017-02-09", "-o", "feb9.png"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+  EnsureQtApplication();
+  Tform1 form;
+  form.show();
+  form.E1->setText("9");
+  form.E2->setText("2");
+  form.E3->setText("2017");
+  form.NewOrbitals();
+  const QImage window = form.DisplayState().Frame();
+  const QImage rendered = QImage(dir.filePath("feb9.png"), "PNG").convertToFormat(window.format());
+  ASSERT_EQ(rendered.size(), QSize(872, 778));
+  EXPECT_EQ(rendered, window);
+}
+
+TEST_F(ProgramTest, PositionsOfFeb9PlaceEnckePlutoAndThePlanets) {
+  const Outcome run =
+      RunProgram({"positions", "--date", "2017-02-09", "--objects", "all"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  QStringList lines = run.out.split('\n');
+  ASSERT_EQ(lines.takeLast(), "");  // ends with a line break
+  ASSERT_EQ(lines.size(), 1 + 36);
+  EXPECT_EQ(lines[0], "index\tname\tclass\tjd\tlongitude_deg\tx_au\ty_au\tx_px\ty_px");
+  const double jd = JulianDay(2017, 2, 9);
+  for (int i = 0; i < 36; ++i) {
+    const QStringList f = lines[1 + i].split('\t');
+    ASSERT_EQ(f.size(), 9) << lines[1 + i].toStdString();
+    EXPECT_EQ(f[0].toInt(), i);
+    EXPECT_EQ(ReadDouble(f[3]), jd);
+    if (i < 8) {
+      EXPECT_EQ(f[2], "planet");
+      EXPECT_EQ(ReadDouble(f[4]), HelioLongitude(f[1].toStdString(), jd)) << f[1].toStdString();
+    }
+  }
+  EXPECT_EQ(lines[1 + 23].section('\t', 1, 2), "Комета Энке\tcomet");
+  EXPECT_EQ(lines[1 + 23].section('\t', 7, 8), "434\t350");
+  EXPECT_EQ(lines[1 + 8].section('\t', 1, 2), "Кп. Плутон\tdwarf");
+  EXPECT_EQ(lines[1 + 8].section('\t', 7, 8), "578\t2306");
+}
+
+TEST_F(ProgramTest, CommandsNeedNoDisplayNorPlatformSetting) {
+  const Outcome run =
+      RunProgram({"render", "--size", "40x30", "-o", "small.png"}, dir.path(), Environment(false));
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  EXPECT_EQ(QImage(dir.filePath("small.png")).size(), QSize(40, 30));
+  // Help and refusals of the window mode need no display either.
+  EXPECT_EQ(RunProgram({"--help"}, dir.path(), Environment(false)).status, 0);
+  EXPECT_EQ(RunProgram({"--bogus"}, dir.path(), Environment(false)).status, 2);
+}
+
+TEST_F(ProgramTest, HelpAndVersionPrintToStandardOutput) {
+  const Outcome help = RunProgram({"render", "--help"}, dir.path());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.contains("--output"));
+  EXPECT_TRUE(help.err.isEmpty());
+  const Outcome version = RunProgram({"--version"}, dir.path());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "orrery " ORRERY_VERSION "\n");
+}
+
+TEST_F(ProgramTest, BadInputExitsWithStatus2AOneLineMessageAndNoFile) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("taken.png"));  // a directory where the file would go
+  struct Case {
+    QStringList args;
+    const char* names;  // a piece of the message
+  };
+  const Case cases[] = {
+      {{"draw"}, "unknown command 'draw'"},
+      {{"render", "--colour", "red", "-o", "x.png"}, "colour"},
+      {{"render", "--date", "2017-02-30", "-o", "x.png"}, "2017-02-30"},
+      {{"render", "--date", "2017-2-x", "-o", "x.png"}, "2017-2-x"},
+      {{"positions", "--date", "2017-02-30"}, "2017-02-30"},
+      {{"render", "--objects", "Луна", "-o", "x.png"}, "Луна"},
+      {{"positions", "--objects", "99"}, "99"},
+      {{"render", "--scale", "0", "-o", "x.png"}, "--scale"},
+      {{"render", "--scale", "501", "-o", "x.png"}, "--scale"},
+      {{"positions", "--scale", "-1"}, "--scale"},
+      {{"render", "-o", "missing/x.png"}, "missing/x.png"},
+      {{"render", "-o", "taken.png"}, "taken.png"},
+      {{"render", "--to", "2017-02-19", "--date", "2017-02-09", "-o", "x.png"}, "frame-number"},
+      {{"render"}, "-o"},
+  };
+  for (const Case& c : cases) {
+    const std::string args = c.args.join(' ').toStdString();
+    const Outcome run = RunProgram(c.args, dir.path());
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_TRUE(run.out.isEmpty()) << args;
+    EXPECT_TRUE(run.err.startsWith("orrery: ")) << args << ": " << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << args << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.names)))
+        << args << ": " << run.err.toStdString();
+    EXPECT_EQ(Entries(), QStringList{"taken.png"}) << args;
+  }
+}
+
+TEST_F(ProgramTest, RangeWritesOneNumberedFramePerStep) {
+  const Outcome run = RunProgram({"render", "--date", "2016-02-27", "--to", "2016-03-01", "--step",
+                                  "1", "--size", "50x50", "-o", "frame%02d.png"},
+                                 dir.path());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(Entries(), (QStringList{"frame00.png", "frame01.png", "frame02.png", "frame03.png"}));
+}
+
+TEST_F(ProgramTest, StepLogCountsTheAnimationStepsUntilTheProgramIsStopped) {
+  const QString log = dir.filePath("steps.log");
+  QProcessEnvironment env = Environment(true);
+  env.insert("ORRERY_STEP_LOG", log);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(ORRERY_EXECUTABLE), {"--date", "2017-02-09", "--step", "7", "--animate"});
+  ASSERT_TRUE(p.waitForStarted(kTimeoutMs));
+  QThread::msleep(1500);
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(kTimeoutMs));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0);
+
+  QFile file(log);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString line = QString::fromUtf8(file.readAll());
+  const QRegularExpressionMatch m =
+      QRegularExpression(R"(^steps (\d+) seconds (\d+\.\d+)\n$)").match(line);
+  ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+  EXPECT_GT(m.captured(1).toULongLong(), 0u);
+  EXPECT_GT(m.captured(2).toDouble(), 0.5);
+}

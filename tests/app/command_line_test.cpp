@@ -1,0 +1,154 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr CalendarDate kToday = {2020, 6, 15};
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
+  CommandLine Parse(QStringList arguments) {
+    arguments.prepend(QStringLiteral("/usr/bin/orrery"));
+    return ParseCommandLine(arguments, catalogue, kToday);
+  }
+};
+
+}  // namespace
+
+TEST_F(CommandLineTest, NoArgumentsOpenTheWindowUnchanged) {
+  const CommandLine cl = Parse({});
+  EXPECT_EQ(cl.mode, RunMode::Window);
+  EXPECT_FALSE(cl.window.Any());
+}
+
+TEST_F(CommandLineTest, WindowOptionsAreReadForTheWindow) {
+  const CommandLine cl = Parse({"--date", "2017-02-09", "--objects", "2,Комета Энке", "--scale",
+                                "120", "--no-belts", "--step", "-30", "--animate"});
+  ASSERT_EQ(cl.mode, RunMode::Window) << cl.text;
+  EXPECT_EQ(cl.window.date, (CalendarDate{2017, 2, 9}));
+  std::vector<bool> ticked(36, false);
+  ticked[2] = ticked[23] = true;
+  EXPECT_EQ(cl.window.ticked, ticked);
+  EXPECT_EQ(cl.window.scale, 120.0);
+  EXPECT_TRUE(cl.window.noBelts);
+  EXPECT_EQ(cl.window.step, -30);
+  EXPECT_TRUE(cl.window.animate);
+}
+
+TEST_F(CommandLineTest, QtsOwnWindowOptionsAreLeftToQt) {
+  const CommandLine cl = Parse({"-platform", "offscreen", "-style", "fusion", "--step", "0"});
+  EXPECT_EQ(cl.mode, RunMode::Window) << cl.text;
+  EXPECT_EQ(cl.window.step, 0);
+}
+
+TEST_F(CommandLineTest, RenderTakesDefaultsFromTheWindowAtStart) {
+  const CommandLine cl = Parse({"render", "-o", "out.png"});
+  ASSERT_EQ(cl.mode, RunMode::Render) << cl.text;
+  EXPECT_EQ(cl.render.dates.from, kToday);
+  EXPECT_EQ(cl.render.dates.to, kToday);
+  EXPECT_EQ(cl.render.scale, 60.0);
+  EXPECT_EQ(cl.render.size, (PictureSize{872, 778}));
+  EXPECT_EQ(cl.render.ticked, catalogue.defaultTicks);
+  EXPECT_TRUE(cl.render.belts);
+  EXPECT_EQ(cl.render.output, "out.png");
+}
+
+TEST_F(CommandLineTest, RenderReadsARangeAndItsOptions) {
+  const CommandLine cl = Parse({"render", "--date=-0100-03-01", "--to", "-0101-03-01", "--step",
+                                "-7", "--size", "300x200", "--scale", "500", "--objects", "all",
+                                "--no-belts", "--output", "f%03d.png"});
+  ASSERT_EQ(cl.mode, RunMode::Render) << cl.text;
+  EXPECT_EQ(cl.render.dates.from, (CalendarDate{-100, 3, 1}));
+  EXPECT_EQ(cl.render.dates.to, (CalendarDate{-101, 3, 1}));
+  EXPECT_EQ(cl.render.dates.step, -7);
+  EXPECT_EQ(cl.render.size, (PictureSize{300, 200}));
+  EXPECT_EQ(cl.render.scale, 500.0);
+  EXPECT_EQ(cl.render.ticked, std::vector<bool>(36, true));
+  EXPECT_FALSE(cl.render.belts);
+  // A negative year may also follow the option as a separate argument.
+  EXPECT_EQ(Parse({"render", "--date", "-44-03-15", "-o", "x.png"}).render.dates.from,
+            (CalendarDate{-44, 3, 15}));
+}
+
+TEST_F(CommandLineTest, PositionsReadFormatAndRange) {
+  const CommandLine cl = Parse({"positions", "--date", "2017-02-09", "--to", "2017-02-09",
+                                "--format", "json", "--size", "100x100"});
+  ASSERT_EQ(cl.mode, RunMode::Positions) << cl.text;
+  EXPECT_EQ(cl.positions.format, TableFormat::Json);
+  EXPECT_EQ(cl.positions.dates.step, 1);
+  EXPECT_EQ(cl.positions.size, (PictureSize{100, 100}));
+  EXPECT_EQ(Parse({"positions"}).positions.format, TableFormat::Tsv);
+  EXPECT_EQ(Parse({"positions", "--format", "csv"}).positions.format, TableFormat::Csv);
+}
+
+TEST_F(CommandLineTest, HelpAndVersionWinOverOtherMistakes) {
+  for (const QStringList& args : {QStringList{"--help"},
+                                  {"-h", "--bogus"},
+                                  {"render", "--help"},
+                                  {"positions", "-h"},
+                                  {"--help-all"}}) {
+    const CommandLine cl = Parse(args);
+    EXPECT_EQ(cl.mode, RunMode::Help) << args.join(' ').toStdString();
+    EXPECT_EQ(cl.text.rfind("Usage: orrery", 0), 0u) << cl.text;
+  }
+  EXPECT_NE(Parse({"render", "--help"}).text.find("Usage: orrery render"), std::string::npos);
+  EXPECT_NE(Parse({"--help"}).text.find("positions"), std::string::npos);
+  const CommandLine version = Parse({"--version"});
+  EXPECT_EQ(version.mode, RunMode::Version);
+  EXPECT_EQ(version.text, "orrery " ORRERY_VERSION "\n");
+}
+
+TEST_F(CommandLineTest, BadInputIsAnErrorThatNamesTheProblem) {
+  struct Case {
+    QStringList args;
+    const char* names;  // a piece of the one-line message
+  };
+  const Case cases[] = {
+      {{"draw"}, "unknown command 'draw'"},
+      {{"--bogus"}, "bogus"},
+      {{"render", "-o", "x.png", "--animate"}, "animate"},
+      {{"positions", "--no-belts"}, "no-belts"},
+      {{"positions", "-o", "x"}, "'o'"},
+      {{"render", "-o", "x.png", "stray"}, "unexpected argument 'stray'"},
+      {{"render", "--date", "2017-02-30", "-o", "x.png"}, "--date: '2017-02-30'"},
+      {{"positions", "--date", "9.2.2017"}, "--date: '9.2.2017'"},
+      {{"positions", "--date"}, "--date"},
+      {{"positions", "--to", "2017-13-01"}, "--to: '2017-13-01'"},
+      {{"positions", "--objects", "Луна"}, "unknown object 'Луна'"},
+      {{"positions", "--objects", "36"}, "index 36"},
+      {{"render", "--scale", "0", "-o", "x.png"}, "--scale: '0'"},
+      {{"render", "--scale", "500.5", "-o", "x.png"}, "--scale: '500.5'"},
+      {{"positions", "--scale", "-3"}, "--scale: '-3'"},
+      {{"positions", "--size", "872*778"}, "--size"},
+      {{"positions", "--format", "xml"}, "--format: 'xml'"},
+      {{"render"}, "-o FILE"},
+      {{"render", "-o", ""}, "-o FILE"},
+      {{"render", "--to", "2020-07-01", "-o", "x.png"}, "frame-number field"},
+      {{"render", "-o", "x%s.png"}, "-o: 'x%s.png'"},
+      {{"positions", "--step", "2"}, "--step needs --to"},
+      {{"positions", "--to", "2020-07-01", "--step", "0"}, "--step: '0'"},
+      {{"positions", "--to", "2020-07-01", "--step", "1462"}, "--step: '1462'"},
+      {{"positions", "--to", "2020-06-01"}, "lies before --date 2020-06-15"},
+      {{"positions", "--to", "2020-07-01", "--step", "-1"}, "lies after --date 2020-06-15"},
+      {{"--step", "1462"}, "--step: '1462'"},
+      {{"--scale", "0"}, "--scale: '0'"},
+      {{"--objects", "x"}, "unknown object 'x'"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine cl = Parse(c.args);
+    const std::string args = c.args.join(' ').toStdString();
+    EXPECT_EQ(cl.mode, RunMode::Error) << args;
+    EXPECT_NE(cl.text.find(c.names), std::string::npos) << args << " -> " << cl.text;
+    EXPECT_EQ(cl.text.find('\n'), std::string::npos) << args;
+  }
+}
+
+TEST(IsHeadlessCommand, KnowsTheTwoCommands) {
+  EXPECT_TRUE(IsHeadlessCommand("render"));
+  EXPECT_TRUE(IsHeadlessCommand("positions"));
+  EXPECT_FALSE(IsHeadlessCommand("--date"));
+  EXPECT_FALSE(IsHeadlessCommand("Render"));
+  EXPECT_FALSE(IsHeadlessCommand(nullptr));
+}

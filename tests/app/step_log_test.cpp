@@ -1,0 +1,58 @@
+#include "app/step_log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+double SecondsIn(const std::string& line) {
+  std::smatch m;
+  EXPECT_TRUE(std::regex_match(line, m, std::regex(R"(steps (\d+) seconds (\d+\.\d+)\n)"))) << line;
+  return m.size() == 3 ? std::stod(m[2]) : -1;
+}
+
+}  // namespace
+
+TEST(StepLog, IsAbsentWithoutTheVariable) {
+  ::unsetenv("ORRERY_STEP_LOG");
+  EXPECT_FALSE(StepLog::FromEnvironment());
+  ::setenv("ORRERY_STEP_LOG", "", 1);
+  EXPECT_FALSE(StepLog::FromEnvironment());
+  ::setenv("ORRERY_STEP_LOG", "/tmp/some.log", 1);
+  const auto log = StepLog::FromEnvironment();
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->Path(), "/tmp/some.log");
+  ::unsetenv("ORRERY_STEP_LOG");
+}
+
+TEST(StepLog, CountsSecondsFromTheFirstAnimationStart) {
+  StepLog log("unused");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_GE(SecondsIn(log.Line(0)), 0.2);  // since start while never started
+  log.AnimationStarted();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  log.AnimationStarted();  // a restart keeps the first start
+  const double seconds = SecondsIn(log.Line(42));
+  EXPECT_GE(seconds, 0.05);
+  EXPECT_LT(seconds, 0.2);
+  EXPECT_EQ(log.Line(42).rfind("steps 42 seconds ", 0), 0u);
+}
+
+TEST(StepLog, WritesOneLineToItsFile) {
+  const std::string path = ::testing::TempDir() + "step_log_test.log";
+  StepLog log(path);
+  ASSERT_TRUE(log.Write(7));
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  SecondsIn(text.str());
+  EXPECT_EQ(text.str().rfind("steps 7 seconds ", 0), 0u);
+  std::remove(path.c_str());
+  EXPECT_FALSE(StepLog("/nonexistent-dir/x.log").Write(1));
+}
