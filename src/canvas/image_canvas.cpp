@@ -42,13 +42,22 @@ ImageCanvas::ImageCanvas(int width, int height)
 
 ImageCanvas::~ImageCanvas() { painter_->end(); }
 
+void ImageCanvas::FlushLines() const {
+  if (pendingLine_.isEmpty()) return;
+  painter_->drawLines(pendingLine_.constData(), static_cast<int>(pendingLine_.size()));
+  pendingLine_.clear();
+}
+
 void ImageCanvas::SetFont(const QString& face, int points, TColor color) {
   font_ = LabelFont(face, static_cast<int>(std::lround(points * kDotsPerInch / 72.0)));
   fontColor_ = ToQColor(color);
-  ascent_ = QFontMetrics(font_).ascent();
+  textPen_ = QPen(fontColor_);
+  labels_.clear();
+  FlushLines();
+  painter_->setFont(font_);
 }
 
-void ImageCanvas::PenChanged() { penDirty_ = true; }
+void ImageCanvas::PenChanged() { FlushLines(); penDirty_ = true; }
 void ImageCanvas::BrushChanged() { brushDirty_ = true; }
 
 void ImageCanvas::ApplyPen() {
@@ -73,21 +82,26 @@ void ImageCanvas::ApplyBrush() {
 
 void ImageCanvas::FillRect(const Rect& r) {
   if (r.right <= r.left || r.bottom <= r.top) return;
+  FlushLines();
   painter_->fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)),
                      ToQColor(BrushColor()));
 }
 
-void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { position_ = QPoint(x, y); }
+void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) {
+  FlushLines();
+  position_ = QPoint(x, y);
+}
 
 void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) {
   ApplyPen();
   const QPoint to(x, y);
-  painter_->drawLine(position_, to);
+  pendingLine_.append(QLine(position_, to));
   position_ = to;
 }
 
 void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   if (x2 <= x1 || y2 <= y1) return;
+  FlushLines();
   ApplyPen();
   ApplyBrush();
   // An aliased ellipse in a QRect of width w covers w + 1 pixels, so the box
@@ -96,22 +110,29 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 }
 
 void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const QPen pen = painter_->pen();
-  painter_->setFont(font_);
+  FlushLines();
+  auto it = labels_.find(text);
+  if (it == labels_.end()) {
+    QStaticText label(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    label.setTextFormat(Qt::PlainText);
+    label.prepare(QTransform(), font_);
+    it = labels_.emplace(std::string(text), std::move(label)).first;
+  }
   if (BrushStyleNow() == BrushStyle::bsSolid) {
     const QFontMetrics metrics(font_);
-    painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+    painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(it->second.text()), metrics.height()),
                        ToQColor(BrushColor()));
   }
-  painter_->setPen(fontColor_);
-  painter_->drawText(QPoint(x, y + ascent_), s);
-  painter_->setPen(pen);
+  painter_->setPen(textPen_);
+  painter_->drawStaticText(QPoint(x, y), it->second);
+  penDirty_ = true;
 }
 
 void ImageCanvas::CopyRect(const Rect& dst, Canvas& source, const Rect& src) {
   auto* from = dynamic_cast<ImageCanvas*>(&source);
   if (from == nullptr) return;
+  FlushLines();
+  from->FlushLines();
   const QImage& srcImage = from->image_;
   // The common case, a whole layer onto a layer of the same size, is one
   // memory copy.

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
 #include <memory>
 
 #include "drawing/canvas.h"
@@ -20,8 +24,8 @@ class ImageCanvas final : public Canvas {
 
   // The pixels, for presenting. Don't keep a copy while drawing goes on:
   // take Snapshot() for that.
-  const QImage& Image() const { return image_; }
-  QImage Snapshot() const { return image_.copy(); }
+  const QImage& Image() const { FlushLines(); return image_; }
+  QImage Snapshot() const { FlushLines(); return image_.copy(); }
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
 
@@ -42,13 +46,25 @@ class ImageCanvas final : public Canvas {
  private:
   void ApplyPen();
   void ApplyBrush();
+  void FlushLines() const;
+
+  // Consecutive LineTo segments are drawn in one painter call when anything
+  // else happens: the same pixels as one call per segment, at a fraction of
+  // the per-call cost.
+  mutable QList<QLine> pendingLine_;
+  // Laid-out labels, keyed by their UTF-8 text: shaping a label once.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> labels_;
+  QPen textPen_;
 
   QImage image_;
   std::unique_ptr<QPainter> painter_;
   QPoint position_;
   QFont font_;
   QColor fontColor_;
-  int ascent_ = 0;
   bool penDirty_ = true;
   bool brushDirty_ = true;
 };

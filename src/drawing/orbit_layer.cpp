@@ -3,11 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-Point OrbitVertex(const tBahnDat& orbit, int k, double scale, std::int32_t bx, std::int32_t hx) {
-  const double p = SemiLatusRectum(orbit.bda, orbit.bdex);
-  const double r = (scale * p) / (1 + orbit.bdex * std::cos(k * kDegToRad));
+namespace {
+
+// cos(k degrees) for every vertex, computed once.
+const std::array<double, kOrbitVertices>& VertexCosines() {
+  static const std::array<double, kOrbitVertices> table = [] {
+    std::array<double, kOrbitVertices> t{};
+    for (int k = 0; k < kOrbitVertices; ++k) t[k] = std::cos(k * kDegToRad);
+    return t;
+  }();
+  return table;
+}
+
+// Vertex k with the orbit's scaled semi-latus rectum (pixels) precomputed.
+Point Vertex(const tBahnDat& orbit, double scaledP, int k, std::int32_t bx, std::int32_t hx) {
+  const double r = scaledP / (1 + orbit.bdex * VertexCosines()[k]);
   const double theta = (k + orbit.bdkn) * kDegToRad;
   return {bx + RoundHalfEven(r * std::cos(theta)), hx - RoundHalfEven(r * std::sin(theta))};
+}
+
+}  // namespace
+
+Point OrbitVertex(const tBahnDat& orbit, int k, double scale, std::int32_t bx, std::int32_t hx) {
+  return Vertex(orbit, scale * SemiLatusRectum(orbit.bda, orbit.bdex), k, bx, hx);
 }
 
 Rect BeltRect(double au, double scale, std::int32_t bx, std::int32_t hx) {
@@ -29,10 +47,11 @@ void RecordSelection(const std::vector<bool>& ticked, std::vector<std::int32_t>&
 }
 
 void DrawOrbit(Canvas& layer, const tBahnDat& orbit, const OrbitLayerInput& in) {
-  const Point first = OrbitVertex(orbit, 0, in.scale, in.bx, in.hx);
+  const double scaledP = in.scale * SemiLatusRectum(orbit.bda, orbit.bdex);
+  const Point first = Vertex(orbit, scaledP, 0, in.bx, in.hx);
   layer.MoveTo(first.x, first.y);
   for (int k = 1; k < kOrbitVertices; ++k) {
-    const Point v = OrbitVertex(orbit, k, in.scale, in.bx, in.hx);
+    const Point v = Vertex(orbit, scaledP, k, in.bx, in.hx);
     layer.LineTo(v.x, v.y);
   }
 }

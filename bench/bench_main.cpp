@@ -1,0 +1,69 @@
+// The benchmark program: the animation frame, the full redraw and the
+// astronomy behind them, with the frame figures given as multiples of one
+// copy of the orbit layer measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/benchmarks.h"
+#include "bench/ratio_reporter.h"
+
+namespace {
+
+// Limits, as multiples of one frame copy at the same size.
+constexpr double kAnimationStepLimit = 5;
+constexpr double kFullRedrawLimit = 25;
+
+std::string SizeSuffix(AreaSize area) {
+  return area.width == kDesignArea.width && area.height == kDesignArea.height
+             ? std::string()
+             : "/" + std::to_string(area.width) + "x" + std::to_string(area.height);
+}
+
+std::vector<Ratio> RatiosAt(AreaSize area) {
+  const std::string base = FrameCopyName(area);
+  const std::string s = SizeSuffix(area);
+  const std::string size = std::to_string(area.width) + "x" + std::to_string(area.height);
+  return {
+      {"Present/" + size, base, 0},
+      {"PositionLayer/default" + s, base, 0},
+      {"PositionLayer/all36" + s, base, 0},
+      {"AnimationStep/1461/all36" + s, base, kAnimationStepLimit},
+      {"FullRedraw/all36" + s, base, kFullRedrawLimit},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No display needed: the window draws into an off-screen backing store
+  // unless a platform is chosen explicitly.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  for (AreaSize area : {kDesignArea, kArea4K}) {
+    RegisterFrameCopy(area);
+    RegisterWindowBenchmarks(area, SizeSuffix(area));
+  }
+  RegisterHelioLongitudeBenchmarks();
+  RegisterJulianDayBenchmarks();
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  ReleaseBenchWindows();
+
+  std::vector<Ratio> ratios = RatiosAt(kDesignArea);
+  for (Ratio& r : RatiosAt(kArea4K)) ratios.push_back(std::move(r));
+  const int missed = PrintRatios(reporter, ratios);
+  std::printf("\nCores: %u. Targets missed: %d.\n", std::thread::hardware_concurrency(), missed);
+  std::fflush(stdout);
+  benchmark::Shutdown();
+  return 0;
+}

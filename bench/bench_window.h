@@ -1,0 +1,33 @@
+#pragma once
+
+#include "view/main_window.h"
+
+// The drawing-area sizes measured: the window's size at start and 4K.
+struct AreaSize {
+  int width = 0;   // pixels of PB1
+  int height = 0;
+};
+inline constexpr AreaSize kDesignArea = {872, 778};
+inline constexpr AreaSize kArea4K = {3840, 2160};
+
+// Which objects are ticked in the list.
+enum class Selection { Default, All };
+
+// A shown main window whose drawing area has the given size, made once per
+// size and kept for the whole run. It has had its first paint, so the layers
+// exist and Scale is 60.
+Tform1& BenchWindow(AreaSize area);
+
+// Closes every bench window; call before the application object goes.
+void ReleaseBenchWindows();
+
+// Ticks the catalogue's default selection (the planets and Encke's comet) or
+// every object, then redraws the orbit layer as a click on the list does.
+void Select(Tform1& form, Selection selection);
+
+// Sets the date fields (day, month, year) and the step field.
+void SetFields(Tform1& form, int day, int month, int year, int step);
+
+// Lets the window system's pending work run: the paint that Present() asked
+// for reaches the window's backing store and is flushed.
+void DeliverPaints();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "bench/bench_window.h"
+
+// Each file registers its benchmarks explicitly, so that the run order is
+// fixed: at each size the frame figures follow their frame-copy baseline.
+
+// "FrameCopy/<w>x<h>".
+std::string FrameCopyName(AreaSize area);
+void RegisterFrameCopy(AreaSize area);
+
+// PositionLayer/default, PositionLayer/all36, AnimationStep/1461/all36,
+// FullRedraw/all36 and Present, each name followed by `suffix`.
+void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix);
+
+void RegisterHelioLongitudeBenchmarks();
+void RegisterJulianDayBenchmarks();

@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/alloc_counter.h"
+#include "bench/bench_window.h"
+#include "bench/benchmarks.h"
+
+namespace {
+
+// One copy of the orbit layer into the foreground, on the window's own
+// layers, as the position layer's first step does: the cost every frame must
+// pay, and the unit the other frame figures are given in.
+void FrameCopy(benchmark::State& state, AreaSize area) {
+  const Scene& scene = BenchWindow(area).DisplayState();
+  ImageCanvas& foreground = *scene.Fbitmap;
+  ImageCanvas& orbitLayer = *scene.FBmpOrbital;
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    foreground.CopyRect(scene.Fbirect, orbitLayer, scene.Fbirect);
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+  const double bytes = static_cast<double>(foreground.Image().sizeInBytes());
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+  // The one-memcpy path needs an unshared foreground; anything else is a fault.
+  state.SetLabel(foreground.Image().isDetached() ? "memcpy" : "shared image: painter path");
+}
+
+}  // namespace
+
+std::string FrameCopyName(AreaSize area) {
+  return "FrameCopy/" + std::to_string(area.width) + "x" + std::to_string(area.height);
+}
+
+void RegisterFrameCopy(AreaSize area) {
+  benchmark::RegisterBenchmark(FrameCopyName(area).c_str(), FrameCopy, area)
+      ->Unit(benchmark::kMicrosecond);
+}

@@ -1,0 +1,104 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/alloc_counter.h"
+#include "bench/bench_window.h"
+#include "bench/benchmarks.h"
+#include "view/paint_box.h"
+
+namespace {
+
+// The longest animation step, days.
+constexpr int kMaxStep = 1461;
+
+// After this many steps of 1461 days (about a thousand years) the animation
+// benchmark puts the date back, so every step is measured near the present
+// epoch, as a user watches it.
+constexpr int kStepsBeforeDateReset = 256;
+
+void CountAllocations(benchmark::State& state, std::uint64_t before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+
+// PB1Paint: a fresh copy of the orbit layer, the ticked objects' markers and
+// labels, and the paint that shows the frame.
+void PositionLayer(benchmark::State& state, AreaSize area, Selection selection) {
+  Tform1& form = BenchWindow(area);
+  SetFields(form, 9, 2, 2017, 1);
+  Select(form, selection);
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    form.PB1Paint();
+    DeliverPaints();
+  }
+  CountAllocations(state, before);
+}
+
+// One animation step as the timer runs it with every object ticked: 1461
+// calendar days, the three field texts read and written, JulianDay, the
+// position layer, and the paint of the frame and the changed fields.
+void AnimationStep(benchmark::State& state, AreaSize area) {
+  Tform1& form = BenchWindow(area);
+  Select(form, Selection::All);
+  SetFields(form, 1, 1, 2000, kMaxStep);
+  DeliverPaints();
+  const std::uint64_t before = AllocationCount();
+  int steps = 0;
+  for (auto _ : state) {
+    form.Timer1Timer();
+    DeliverPaints();
+    if (++steps == kStepsBeforeDateReset) {
+      steps = 0;
+      SetFields(form, 1, 1, 2000, kMaxStep);
+    }
+  }
+  CountAllocations(state, before);
+  if (form.Step() != kMaxStep) state.SkipWithError("the step field was not taken");
+}
+
+// NewOrbitals with every object ticked: the date fields, the orbit layer
+// (black field, 36 orbits of 360 segments, the belts, the Sun), the position
+// layer and its paint.
+void FullRedraw(benchmark::State& state, AreaSize area) {
+  Tform1& form = BenchWindow(area);
+  SetFields(form, 9, 2, 2017, 1);
+  Select(form, Selection::All);
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    form.NewOrbitals();
+    DeliverPaints();
+  }
+  CountAllocations(state, before);
+}
+
+// Showing a finished frame alone: the paint box's paint into the window's
+// backing store and its flush.
+void Present(benchmark::State& state, AreaSize area) {
+  Tform1& form = BenchWindow(area);
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    form.PB1->Present();
+    DeliverPaints();
+  }
+  CountAllocations(state, before);
+}
+
+}  // namespace
+
+void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix) {
+  const auto unit = benchmark::kMicrosecond;
+  benchmark::RegisterBenchmark(("PositionLayer/default" + suffix).c_str(), PositionLayer, area,
+                               Selection::Default)
+      ->Unit(unit);
+  benchmark::RegisterBenchmark(("PositionLayer/all36" + suffix).c_str(), PositionLayer, area,
+                               Selection::All)
+      ->Unit(unit);
+  benchmark::RegisterBenchmark(("AnimationStep/1461/all36" + suffix).c_str(), AnimationStep, area)
+      ->Unit(unit);
+  benchmark::RegisterBenchmark(("FullRedraw/all36" + suffix).c_str(), FullRedraw, area)
+      ->Unit(unit);
+  const std::string size = std::to_string(area.width) + "x" + std::to_string(area.height);
+  benchmark::RegisterBenchmark(("Present/" + size).c_str(), Present, area)->Unit(unit);
+}

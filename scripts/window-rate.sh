@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Real-window frame rate: runs the viewer under Xvfb with all 36 objects
+# ticked and the animation at step 1461 for 10 s, then prints the animation
+# steps actually delivered per second (nominal 50) and the viewer's CPU use.
+#
+#   bash scripts/window-rate.sh            # builds build/ first if needed
+#   ORRERY_BIN=path/to/orrery SECONDS_TO_RUN=10 bash scripts/window-rate.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin=${ORRERY_BIN:-build/src/app/orrery}
+run_seconds=${SECONDS_TO_RUN:-10}
+if [[ ! -x $bin ]]; then
+  bash scripts/setup.sh
+  bash scripts/build.sh
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses: no lock file and no socket.
+display=""
+for n in $(seq 90 199); do
+  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
+done
+[[ -n $display ]] || { echo "window-rate: no free X display" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  xdpyinfo -display "$display" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "window-rate: Xvfb did not start" >&2; exit 1; }
+
+export DISPLAY=$display
+export QT_QPA_PLATFORM=xcb
+ORRERY_STEP_LOG="$work/steps.log" "$bin" --objects all --animate --step 1461 \
+  >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# CPU seconds (user + system) of a process so far, from /proc/<pid>/stat;
+# fields 14 and 15 after the command name, which may hold blanks.
+cpu_ticks() {
+  local stat
+  stat=$(<"/proc/$1/stat")
+  stat=${stat##*) }
+  read -r -a f <<<"$stat"
+  echo $((f[11] + f[12]))
+}
+hz=$(getconf CLK_TCK)
+
+window=$(timeout 20 xdotool search --sync --name "Солнечная система" | head -n 1) || true
+[[ -n $window ]] || { echo "window-rate: the viewer's window did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
+
+# Measure the steady animation: CPU time over the run, the viewer's and the
+# X server's (which receives every presented frame).
+app_start=$(cpu_ticks "$app_pid")
+x_start=$(cpu_ticks "$xvfb_pid")
+t_start=$(date +%s.%N)
+sleep "$run_seconds"
+app_end=$(cpu_ticks "$app_pid")
+x_end=$(cpu_ticks "$xvfb_pid")
+t_end=$(date +%s.%N)
+
+# Close as the user does (Esc in the focused window); SIGTERM if that fails.
+xdotool windowfocus --sync "$window" && xdotool key Escape || true
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then
+  kill -TERM "$app_pid"
+  closed_by="SIGTERM"
+else
+  closed_by="Esc"
+fi
+wait "$app_pid" || true
+app_pid=""
+
+[[ -s $work/steps.log ]] || { echo "window-rate: no step log written" >&2; cat "$work/app.log" >&2; exit 1; }
+read -r _ steps _ seconds <"$work/steps.log"
+
+awk -v steps="$steps" -v secs="$seconds" -v a0="$app_start" -v a1="$app_end" \
+    -v x0="$x_start" -v x1="$x_end" -v t0="$t_start" -v t1="$t_end" -v hz="$hz" \
+    -v closed="$closed_by" -v cores="$(nproc)" 'BEGIN {
+  wall = t1 - t0
+  rate = steps / secs
+  app = 100 * (a1 - a0) / hz / wall
+  x = 100 * (x1 - x0) / hz / wall
+  printf "window-rate: %d steps in %.2f s of animation (closed by %s), %d cores\n", steps, secs, closed, cores
+  printf "  steps delivered per second: %.1f of 50  (target >= 49: %s)\n", rate, (rate >= 49 ? "met" : "MISSED")
+  printf "  viewer CPU: %.1f %% of one core  (target <= 15: %s)\n", app, (app <= 15 ? "met" : "MISSED")
+  printf "  X server CPU (receives the frames): %.1f %% of one core\n", x
+}'
