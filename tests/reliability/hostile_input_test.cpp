@@ -1,0 +1,177 @@
+// What a user can type or click that the window must survive: dates at the
+// ends of the 32-bit range, step texts that are no valid step, empty fields
+// while the animation runs, and zooming out two thousand times.
+
+#include <QColor>
+#include <QEventLoop>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "astro/julian_day.h"
+#include "reliability/shown_window.h"
+#include "view/zoom.h"
+
+namespace reliability {
+namespace {
+
+class HostileInput : public ShownWindow {};
+
+struct RangeEndCase {
+  FieldTexts start;           // day, month, year, step
+  FieldTexts afterOneStep;    // and after two more
+  std::int32_t year, month, day;  // the date shown, as numbers
+};
+
+// A step that would leave the 32-bit range stops the date at the last day
+// it can still hold, and keeps it there.
+const RangeEndCase kRangeEndCases[] = {
+    {{"2147483647", "1", "2000", "1461"}, {"2147483647", "1", "2000", "1461"}, 2000, 1, 2147483647},
+    {{"-2147483648", "1", "2000", "-1461"}, {"-2147483648", "1", "2000", "-1461"}, 2000, 1, -2147483647 - 1},
+    {{"1", "1", "-2147483648", "-1461"}, {"1", "1", "-2147483648", "-1461"}, -2147483647 - 1, 1, 1},
+    {{"15", "3", "-2147483647", "-1461"}, {"1", "1", "-2147483648", "-1461"}, -2147483647 - 1, 1, 1},
+    {{"31", "12", "2147483647", "1461"}, {"31", "12", "2147483647", "1461"}, 2147483647, 12, 31},
+    {{"20", "12", "2147483647", "1461"}, {"31", "12", "2147483647", "1461"}, 2147483647, 12, 31},
+};
+
+TEST_F(HostileInput, StepsAtTheEndsOfTheIntegerRangeStopAtTheLastDate) {
+  for (const RangeEndCase& c : kRangeEndCases) {
+    SCOPED_TRACE((c.start[0] + "." + c.start[1] + "." + c.start[2] + " step " + c.start[3]).toStdString());
+    SetFields(c.start);
+    for (int step = 0; step < 3; ++step) form.Timer1Timer();
+    DeliverReports();
+    EXPECT_EQ(Fields(), c.afterOneStep);
+    EXPECT_EQ(form.DisplayState().FJuldat, JulianDay(c.year, c.month, c.day));
+    EXPECT_TRUE(std::isfinite(form.DisplayState().FJuldat));
+    EXPECT_TRUE(errors.empty());
+  }
+}
+
+TEST_F(HostileInput, StepTextThatIsNoValidStepKeepsTheLastValidStep) {
+  const char* const kNoStep[] = {"abc", "99999", "", "1462", "-1462", "1.5", "7x", "2147483648"};
+  for (const char* text : kNoStep) {
+    SCOPED_TRACE(text);
+    SetFields({"1", "1", "2000", "10"});
+    form.Timer1Timer();  // 10 becomes the last valid step
+    form.Edit1->setText(QString::fromUtf8(text));
+    form.Timer1Timer();
+    EXPECT_EQ(Fields(), (FieldTexts{"21", "1", "2000", QString::fromUtf8(text)}));
+    EXPECT_EQ(form.Step(), 10);
+  }
+  DeliverReports();
+  EXPECT_TRUE(errors.empty());
+}
+
+// Each date field in turn is emptied: the steps fail at that field.
+const int kEmptiedField[] = {0, 1, 2};
+
+TEST_F(HostileInput, FailedStepsBeforeTheReportIsShownGiveOneReportAndChangeNothing) {
+  for (const int field : kEmptiedField) {
+    SCOPED_TRACE(field);
+    errors.clear();
+    SetFields({"18", "2", "2002", "1"});
+    form.Timer1Timer();
+    FieldTexts texts = Fields();
+    texts[static_cast<std::size_t>(field)] = "";
+    SetFields(texts);
+    const QImage picture = Picture();
+    const double julianDay = form.DisplayState().FJuldat;
+    const std::uint64_t steps = form.StepsDelivered();
+
+    for (int step = 0; step < 5; ++step) form.Timer1Timer();
+    DeliverReports();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], QString::fromUtf8("'' ist kein g\u00FCltiger Integerwert."));
+    EXPECT_EQ(Fields(), texts);
+    EXPECT_EQ(Picture(), picture);
+    EXPECT_EQ(form.DisplayState().FJuldat, julianDay);
+    EXPECT_EQ(form.StepsDelivered(), steps);
+  }
+}
+
+// The report behaves like a modal box: while it is open the animation timer
+// keeps firing, every step fails again, and still no second box appears.
+TEST_F(HostileInput, EmptyFieldDuringTheAnimationOpensExactlyOneBox) {
+  constexpr int kBoxOpenMs = 300;  // about 15 timer intervals of 20 ms
+  int boxes = 0;
+  int openBoxes = 0;
+  int maxOpenBoxes = 0;
+  int ticks = 0;
+  int ticksWhileOpen = 0;
+  QObject::connect(form.Timer1, &QTimer::timeout, [&] {
+    ++ticks;
+    if (openBoxes > 0) ++ticksWhileOpen;
+  });
+  form.SetErrorSink([&](const QString& text) {
+    errors.push_back(text);
+    ++boxes;
+    maxOpenBoxes = std::max(maxOpenBoxes, ++openBoxes);
+    QEventLoop box;
+    QTimer::singleShot(kBoxOpenMs, &box, &QEventLoop::quit);
+    box.exec();
+    --openBoxes;
+    form.Timer1->stop();  // the user stops the animation after closing the box
+  });
+
+  SetFields({"18", "2", "2002", "1"});
+  form.Button2Click();
+  ASSERT_TRUE(form.AnimationRunning());
+  QEventLoop running;
+  QTimer::singleShot(100, &running, &QEventLoop::quit);  // a few good steps first
+  running.exec();
+  ASSERT_GT(form.StepsDelivered(), 0u);
+
+  form.E1->setText("");
+  const FieldTexts texts = Fields();
+  const QImage picture = Picture();
+  const double julianDay = form.DisplayState().FJuldat;
+  const std::uint64_t steps = form.StepsDelivered();
+
+  QEventLoop waiting;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (!form.AnimationRunning()) waiting.quit();
+  });
+  guard.start(10);
+  QTimer::singleShot(10000, &waiting, &QEventLoop::quit);  // never hang the suite
+  waiting.exec();
+  DeliverReports();
+
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(maxOpenBoxes, 1);
+  EXPECT_GE(ticksWhileOpen, 2) << "the timer did not fire while the box was open";
+  EXPECT_GT(ticks, ticksWhileOpen);
+  EXPECT_EQ(errors.front(), QString::fromUtf8("'' ist kein g\u00FCltiger Integerwert."));
+  EXPECT_EQ(Fields(), texts);
+  EXPECT_EQ(Picture(), picture);
+  EXPECT_EQ(form.DisplayState().FJuldat, julianDay);
+  EXPECT_EQ(form.StepsDelivered(), steps);
+}
+
+TEST_F(HostileInput, TwoThousandZoomOutClicksKeepTheSunDrawn) {
+  constexpr int kClicks = 2000;
+  ASSERT_EQ(Scale, kDefaultScale);
+  for (int i = 0; i < kClicks; ++i) form.S3->click();
+
+  // Two clicks halve the scale exactly: 60 / 2^1000, still a normal double.
+  EXPECT_EQ(Scale, std::ldexp(kDefaultScale, -kClicks / 2));
+  const Scene& scene = form.DisplayState();
+  ASSERT_TRUE(scene.HasLayers());
+  // Every orbit has shrunk into the Sun's pixel; the Sun, drawn last, is on top.
+  EXPECT_EQ(scene.FBmpOrbital->Image().pixelColor(scene.Fbx, scene.Fhx), QColor(255, 255, 0));
+  EXPECT_EQ(scene.Frame().pixelColor(scene.Fbx + 4, scene.Fhx), QColor(255, 255, 255))
+      << "the Sun's outline, right of the markers";
+
+  form.S2->click();
+  EXPECT_EQ(Scale, kDefaultScale);
+  DeliverReports();
+  EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace reliability

@@ -1,0 +1,52 @@
+#pragma once
+
+// A main window shown on the offscreen platform, with its error reports
+// caught instead of shown in a modal box. The test program's main makes the
+// QApplication.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "view/main_window.h"
+
+namespace reliability {
+
+// The texts of the day, month, year and step fields.
+using FieldTexts = std::array<QString, 4>;
+
+class ShownWindow : public ::testing::Test {
+ protected:
+  ShownWindow() {
+    form.SetErrorSink([this](const QString& text) { errors.push_back(text); });
+    form.show();
+    QCoreApplication::processEvents();  // show, activation and the first paint
+  }
+
+  void SetFields(const FieldTexts& texts) {
+    form.E1->setText(texts[0]);
+    form.E2->setText(texts[1]);
+    form.E3->setText(texts[2]);
+    form.Edit1->setText(texts[3]);
+  }
+
+  FieldTexts Fields() const {
+    return {form.E1->text(), form.E2->text(), form.E3->text(), form.Edit1->text()};
+  }
+
+  // Reports queued by failing handlers arrive on the next event loop turn.
+  void DeliverReports() { QCoreApplication::processEvents(); }
+
+  QImage Picture() const { return form.DisplayState().Frame().copy(); }
+
+  Tform1 form;
+  std::vector<QString> errors;
+};
+
+}  // namespace reliability
