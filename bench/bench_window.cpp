@@ -28,9 +28,8 @@ Tform1& BenchWindow(AreaSize area) {
   if (!slot) {
     slot = std::make_unique<Tform1>();
     // Errors (there should be none) must not open a modal box mid-run.
-    slot->SetErrorSink([](const QString& text) {
-      std::fprintf(stderr, "orrery_bench: %s\n", qPrintable(text));
-    });
+    slot->SetErrorSink(
+        [](const QString& text) { std::fprintf(stderr, "orrery_bench: %s\n", qPrintable(text)); });
     slot->resize(area.width + Tform1::kPanelWidth, area.height);
     slot->show();
     DeliverPaints();

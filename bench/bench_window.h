@@ -4,7 +4,7 @@
 
 // The drawing-area sizes measured: the window's size at start and 4K.
 struct AreaSize {
-  int width = 0;   // pixels of PB1
+  int width = 0;  // pixels of PB1
   int height = 0;
 };
 inline constexpr AreaSize kDesignArea = {872, 778};

@@ -31,7 +31,8 @@ bool IsLeapYear(std::int64_t y) { return y % 4 == 0 && !(y % 100 == 0 && y % 400
 bool IsValidDate(std::int32_t day, std::int32_t month, std::int32_t year) {
   constexpr std::array<std::int32_t, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12 || day < 1) return false;
-  const std::int32_t last = month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+  const std::int32_t last =
+      month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
   return day <= last;
 }
 
@@ -52,8 +53,9 @@ void CheckOneDay(std::int32_t day, std::int32_t month, std::int32_t year, int de
   if (!IsValidDate(d, m, y)) __builtin_trap();
   const bool stayed = d == day && m == month && y == year;
   if (stayed) {
-    const bool atEnd = delta > 0 ? (year == std::numeric_limits<std::int32_t>::max() && month == 12 && day == 31)
-                                 : (year == std::numeric_limits<std::int32_t>::min() && month == 1 && day == 1);
+    const bool atEnd =
+        delta > 0 ? (year == std::numeric_limits<std::int32_t>::max() && month == 12 && day == 31)
+                  : (year == std::numeric_limits<std::int32_t>::min() && month == 1 && day == 1);
     if (!atEnd) __builtin_trap();
     return;
   }
@@ -95,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t d = *day, m = *month, y = *year;
   std::int32_t step = 1;
   for (const std::string_view stepText : stepTexts) {
-    if (const std::optional<std::int32_t> s = TextToInt(stepText); s && *s >= -kMaxStep && *s <= kMaxStep) step = *s;
+    if (const std::optional<std::int32_t> s = TextToInt(stepText);
+        s && *s >= -kMaxStep && *s <= kMaxStep)
+      step = *s;
     const int delta = step > 0 ? 1 : -1;
     for (std::int32_t k = 0; k < (step > 0 ? step : -step); ++k) {
       CheckOneDay(d, m, y, delta);
@@ -110,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The routine the window's step uses must agree with the plain rules on
   // every date that stays within the 32-bit range.
   std::int32_t nd = d, nm = m, ny = y;
-  if (nd < std::numeric_limits<std::int32_t>::max() && ny > std::numeric_limits<std::int32_t>::min() &&
+  if (nd < std::numeric_limits<std::int32_t>::max() &&
+      ny > std::numeric_limits<std::int32_t>::min() &&
       ny < std::numeric_limits<std::int32_t>::max()) {
     std::int32_t sd = nd, sm = nm, sy = ny;
     nd = nd + 1;

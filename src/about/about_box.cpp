@@ -16,9 +16,9 @@ namespace {
 
 int liveInstances = 0;
 
-constexpr int kClientWidth = 264;   // pixels
+constexpr int kClientWidth = 264;  // pixels
 constexpr int kClientHeight = 139;
-constexpr int kLabelRight = 249;    // L3's right edge, inclusive
+constexpr int kLabelRight = 249;  // L3's right edge, inclusive
 constexpr int kLabelTop = 67;
 
 QFont BoxFont(bool italic) {

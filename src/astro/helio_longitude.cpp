@@ -14,14 +14,12 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180;
 constexpr double kRadToDeg = 180 / std::numbers::pi;
 
-constexpr std::array<std::string_view, 8> kPlanets = {
-    "Меркурий", "Земля", "Венера", "Марс",
-    "Юпитер",   "Сатурн", "Уран",  "Нептун"};
+constexpr std::array<std::string_view, 8> kPlanets = {"Меркурий", "Земля",  "Венера", "Марс",
+                                                      "Юпитер",   "Сатурн", "Уран",   "Нептун"};
 
 // Planets whose longitude takes the long-period correction of
 // OuterPerturbations.
-constexpr std::array<std::string_view, 4> kOuterPlanets = {
-    "Юпитер", "Сатурн", "Нептун", "Уран"};
+constexpr std::array<std::string_view, 4> kOuterPlanets = {"Юпитер", "Сатурн", "Нептун", "Уран"};
 
 bool IsOneOf(std::string_view name, std::span<const std::string_view> set) {
   bool found = false;
@@ -61,8 +59,8 @@ double HelioLongitude(std::string_view name, double jd) {
   const double E = SolveKepler(M * kDegToRad, e);
 
   // True anomaly from tan(v/2) = sqrt((1+e)/(1-e)) tan(E/2), degrees.
-  double v = 2 * std::atan(std::sqrt(std::fabs((1 + e) / (1 - e))) *
-                           std::sin(E / 2) / std::cos(E / 2));
+  double v =
+      2 * std::atan(std::sqrt(std::fabs((1 + e) / (1 - e))) * std::sin(E / 2) / std::cos(E / 2));
   v = v * kRadToDeg;
 
   // Project the argument of latitude onto the ecliptic; atan covers half a
@@ -70,9 +68,7 @@ double HelioLongitude(std::string_view name, double jd) {
   const double u = v + perihelion - node;
   const double u_rad = u * kDegToRad;
   const double i_rad = i * kDegToRad;
-  const double q =
-      std::atan(std::sin(u_rad) * std::cos(i_rad) / std::cos(u_rad)) *
-      kRadToDeg;
+  const double q = std::atan(std::sin(u_rad) * std::cos(i_rad) / std::cos(u_rad)) * kRadToDeg;
   double l = node + q;
   if (std::cos(u_rad) < 0) l = l + 180;
   if (l < 0) l = l + 360;

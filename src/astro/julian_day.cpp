@@ -8,8 +8,7 @@
 double JulianDay(std::int32_t year, std::int32_t month, std::int32_t day) {
   // Date key yyyymmdd; 64-bit so that years beyond +-214748 choose their
   // calendar by the true key instead of a wrapped one.
-  const std::int64_t key = std::int64_t{10000} * year +
-                           std::int64_t{100} * month + day;
+  const std::int64_t key = std::int64_t{10000} * year + std::int64_t{100} * month + day;
 
   // The year begins in March so that the leap day ends it. Doubles hold
   // these sums exactly for every 32-bit input.
@@ -32,17 +31,14 @@ double JulianDay(std::int32_t year, std::int32_t month, std::int32_t day) {
 
   // Every term before the last is whole or half-whole and exact; the 1/24
   // day (one hour) comes off last so that the result rounds only once.
-  return std::trunc(365.25 * Y) + std::trunc(30.6001 * M) + day + B -
-         1.0 / 24;
+  return std::trunc(365.25 * Y) + std::trunc(30.6001 * M) + day + B - 1.0 / 24;
 }
 
 namespace {
 
 // Proleptic Gregorian rule with truncating remainders: -4 and -400 are leap
 // years, -1 and -100 are not.
-bool IsLeapYear(std::int64_t y) {
-  return y % 4 == 0 && !(y % 100 == 0 && y % 400 != 0);
-}
+bool IsLeapYear(std::int64_t y) { return y % 4 == 0 && !(y % 100 == 0 && y % 400 != 0); }
 
 bool IsOneOf(std::int64_t value, std::initializer_list<int> set) {
   for (const int v : set) {
@@ -111,13 +107,11 @@ bool Normalise(std::int32_t& day, std::int32_t& month, std::int32_t& year) {
 
 }  // namespace
 
-void NormaliseDate(std::int32_t& day, std::int32_t& month,
-                   std::int32_t& year) {
+void NormaliseDate(std::int32_t& day, std::int32_t& month, std::int32_t& year) {
   Normalise(day, month, year);
 }
 
-void StepDay(std::int32_t& day, std::int32_t& month, std::int32_t& year,
-             int delta) {
+void StepDay(std::int32_t& day, std::int32_t& month, std::int32_t& year, int delta) {
   std::int32_t d = day;
   if (delta > 0 && d < std::numeric_limits<std::int32_t>::max()) {
     d = d + 1;

@@ -18,5 +18,4 @@ void NormaliseDate(std::int32_t& day, std::int32_t& month, std::int32_t& year);
 // it with NormaliseDate. A day already at the 32-bit limit in the direction
 // of the step is left as it is; a step that would take the year out of the
 // 32-bit range leaves the whole date as it was.
-void StepDay(std::int32_t& day, std::int32_t& month, std::int32_t& year,
-             int delta);
+void StepDay(std::int32_t& day, std::int32_t& month, std::int32_t& year, int delta);

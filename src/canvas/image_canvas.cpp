@@ -57,7 +57,10 @@ void ImageCanvas::SetFont(const QString& face, int points, TColor color) {
   painter_->setFont(font_);
 }
 
-void ImageCanvas::PenChanged() { FlushLines(); penDirty_ = true; }
+void ImageCanvas::PenChanged() {
+  FlushLines();
+  penDirty_ = true;
+}
 void ImageCanvas::BrushChanged() { brushDirty_ = true; }
 
 void ImageCanvas::ApplyPen() {
@@ -137,9 +140,10 @@ void ImageCanvas::CopyRect(const Rect& dst, Canvas& source, const Rect& src) {
   // The common case, a whole layer onto a layer of the same size, is one
   // memory copy.
   if (dst == src && src == Rect{0, 0, Width(), Height()} && image_.isDetached() &&
-      srcImage.size() == image_.size() &&
-      srcImage.format() == image_.format() && srcImage.bytesPerLine() == image_.bytesPerLine()) {
-    std::memcpy(image_.bits(), srcImage.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+      srcImage.size() == image_.size() && srcImage.format() == image_.format() &&
+      srcImage.bytesPerLine() == image_.bytesPerLine()) {
+    std::memcpy(image_.bits(), srcImage.constBits(),
+                static_cast<std::size_t>(image_.sizeInBytes()));
     return;
   }
   const QRect target(QPoint(dst.left, dst.top), QPoint(dst.right - 1, dst.bottom - 1));

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
+#include <memory>
 #include <string>
 #include <unordered_map>
-#include <memory>
 
 #include "drawing/canvas.h"
 
@@ -24,8 +24,14 @@ class ImageCanvas final : public Canvas {
 
   // The pixels, for presenting. Don't keep a copy while drawing goes on:
   // take Snapshot() for that.
-  const QImage& Image() const { FlushLines(); return image_; }
-  QImage Snapshot() const { FlushLines(); return image_.copy(); }
+  const QImage& Image() const {
+    FlushLines();
+    return image_;
+  }
+  QImage Snapshot() const {
+    FlushLines();
+    return image_.copy();
+  }
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
 

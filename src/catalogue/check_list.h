@@ -7,8 +7,8 @@
 class CheckList {
  public:
   virtual ~CheckList() = default;
-  virtual void Clear() = 0;                          // items and ticks
-  virtual void Append(std::string_view name) = 0;    // UTF-8
+  virtual void Clear() = 0;                        // items and ticks
+  virtual void Append(std::string_view name) = 0;  // UTF-8
   virtual void SetChecked(int index, bool checked) = 0;
   virtual int Count() const = 0;
 };

@@ -26,8 +26,7 @@ bool IsTooLarge(std::string_view mantissa, std::int64_t exponent) {
   const std::string_view fraction =
       dot == std::string_view::npos ? std::string_view{} : mantissa.substr(dot + 1);
   std::int64_t magnitude = 0;
-  if (const std::size_t lead = whole.find_first_not_of('0');
-      lead != std::string_view::npos) {
+  if (const std::size_t lead = whole.find_first_not_of('0'); lead != std::string_view::npos) {
     magnitude = static_cast<std::int64_t>(whole.size() - lead) - 1;
   } else if (const std::size_t lead = fraction.find_first_not_of('0');
              lead != std::string_view::npos) {
@@ -81,8 +80,7 @@ double CatalogueNumber(std::string_view text) {
   // is applied here because it accepts no "+".
   const std::string_view number = text.substr(start, end - start);
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(number.data(),
-                                         number.data() + number.size(), value,
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
                                          std::chars_format::general);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
@@ -96,8 +94,7 @@ double CatalogueNumber(std::string_view text) {
 }
 
 void LoadCatalogue(std::span<const std::string_view> liste, CheckList& CL1,
-                   std::vector<tBahnDat>& FarrBahnDat,
-                   std::vector<std::int32_t>& FarrChecked) {
+                   std::vector<tBahnDat>& FarrBahnDat, std::vector<std::int32_t>& FarrChecked) {
   constexpr std::size_t kNumberLines = 5;  // bdkn, bda, bdex, bdlpe, bdum
 
   // A number line past the end of the text converts as 0. The first pass
@@ -106,9 +103,7 @@ void LoadCatalogue(std::span<const std::string_view> liste, CheckList& CL1,
   const auto line = [&liste](std::size_t index) -> std::string_view {
     return index < liste.size() ? liste[index] : std::string_view{};
   };
-  const auto isEndMarker = [](std::string_view s) {
-    return !s.empty() && s.front() == '[';
-  };
+  const auto isEndMarker = [](std::string_view s) { return !s.empty() && s.front() == '['; };
 
   CL1.Clear();
 

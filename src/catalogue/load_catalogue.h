@@ -19,5 +19,4 @@ double CatalogueNumber(std::string_view text);
 // A name line beginning with "[" ends the catalogue; number lines missing
 // at the end of the text load as 0.
 void LoadCatalogue(std::span<const std::string_view> liste, CheckList& CL1,
-                   std::vector<tBahnDat>& FarrBahnDat,
-                   std::vector<std::int32_t>& FarrChecked);
+                   std::vector<tBahnDat>& FarrBahnDat, std::vector<std::int32_t>& FarrChecked);

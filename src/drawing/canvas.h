@@ -25,11 +25,24 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  void SetPenColor(TColor c) { penColor_ = c; PenChanged(); }
-  void SetPenStyle(PenStyle s) { penStyle_ = s; PenChanged(); }
+  void SetPenColor(TColor c) {
+    penColor_ = c;
+    PenChanged();
+  }
+  void SetPenStyle(PenStyle s) {
+    penStyle_ = s;
+    PenChanged();
+  }
   // Setting a colour on a clear brush makes it solid.
-  void SetBrushColor(TColor c) { brushColor_ = c; brushStyle_ = BrushStyle::bsSolid; BrushChanged(); }
-  void SetBrushStyle(BrushStyle s) { brushStyle_ = s; BrushChanged(); }
+  void SetBrushColor(TColor c) {
+    brushColor_ = c;
+    brushStyle_ = BrushStyle::bsSolid;
+    BrushChanged();
+  }
+  void SetBrushStyle(BrushStyle s) {
+    brushStyle_ = s;
+    BrushChanged();
+  }
 
   TColor PenColor() const { return penColor_; }
   PenStyle PenStyleNow() const { return penStyle_; }

@@ -33,15 +33,17 @@ Point OrbitVertex(const tBahnDat& orbit, int k, double scale, std::int32_t bx, s
 Rect BeltRect(double au, double scale, std::int32_t bx, std::int32_t hx);
 
 // The Sun's disc, 9 pixels across around (bx, hx).
-constexpr Rect SunRect(std::int32_t bx, std::int32_t hx) { return {bx - 4, hx - 4, bx + 5, hx + 5}; }
+constexpr Rect SunRect(std::int32_t bx, std::int32_t hx) {
+  return {bx - 4, hx - 4, bx + 5, hx + 5};
+}
 
 // What the orbit layer is drawn from.
 struct OrbitLayerInput {
-  Rect area;               // the whole layer
-  std::int32_t bx = 0;     // the Sun's pixel
+  Rect area;            // the whole layer
+  std::int32_t bx = 0;  // the Sun's pixel
   std::int32_t hx = 0;
-  double scale = 0;        // pixels per AU
-  bool belts = true;       // draw the dotted belt circles
+  double scale = 0;   // pixels per AU
+  bool belts = true;  // draw the dotted belt circles
 };
 
 // Records the ticked indices in FarrChecked (element 0 the count) and draws

@@ -153,8 +153,7 @@ Rect MarkerRect(BodyKind kind, Point at) {
 
 void DrawPositionLayer(Canvas& foreground, Canvas& orbitLayer, const PositionLayerInput& in,
                        std::span<const std::int32_t> FarrChecked,
-                       std::span<const tBahnDat> FarrBahnDat,
-                       std::span<const std::string> names) {
+                       std::span<const tBahnDat> FarrBahnDat, std::span<const std::string> names) {
   foreground.CopyRect(in.area, orbitLayer, in.area);
   if (FarrChecked.empty()) return;
   const std::int32_t n = FarrChecked[0];

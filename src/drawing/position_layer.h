@@ -31,16 +31,16 @@ double ReduceAngle(double degrees);
 
 // Where an object is drawn on a date.
 struct Place {
-  Point pixel;            // the marker's centre
-  double longitude = 0;   // degrees: the angle that places it (see PlaceObject)
-  double xAu = 0;         // the drawn place in AU, +x toward 0 degrees,
-  double yAu = 0;         //   +y toward 90 degrees, before pixel rounding
+  Point pixel;           // the marker's centre
+  double longitude = 0;  // degrees: the angle that places it (see PlaceObject)
+  double xAu = 0;        // the drawn place in AU, +x toward 0 degrees,
+  double yAu = 0;        //   +y toward 90 degrees, before pixel rounding
 };
 
 struct PlacementFrame {
-  double jd = 0;          // Julian Day
-  double scale = 0;       // pixels per AU
-  std::int32_t bx = 0;    // the Sun's pixel
+  double jd = 0;        // Julian Day
+  double scale = 0;     // pixels per AU
+  std::int32_t bx = 0;  // the Sun's pixel
   std::int32_t hx = 0;
 };
 
@@ -55,7 +55,7 @@ Place PlaceObject(std::string_view name, const tBahnDat& orbit, const PlacementF
 Rect MarkerRect(BodyKind kind, Point at);
 
 struct PositionLayerInput {
-  Rect area;              // both layers' rectangle
+  Rect area;  // both layers' rectangle
   PlacementFrame frame;
 };
 
@@ -63,5 +63,4 @@ struct PositionLayerInput {
 // FarrChecked, each ticked object's marker in its colour and its label.
 void DrawPositionLayer(Canvas& foreground, Canvas& orbitLayer, const PositionLayerInput& in,
                        std::span<const std::int32_t> FarrChecked,
-                       std::span<const tBahnDat> FarrBahnDat,
-                       std::span<const std::string> names);
+                       std::span<const tBahnDat> FarrBahnDat, std::span<const std::string> names);

@@ -54,9 +54,8 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent) {
   setPalette(black);
 
   PB1 = new PaintBox(this);
-  PB1->SetFrameSource([this]() -> const QImage* {
-    return scene_.HasLayers() ? &scene_.Frame() : nullptr;
-  });
+  PB1->SetFrameSource(
+      [this]() -> const QImage* { return scene_.HasLayers() ? &scene_.Frame() : nullptr; });
   connect(PB1, &PaintBox::fullRedrawNeeded, this, &Tform1::NewOrbitals);
   connect(PB1, &PaintBox::resized, this, [this] {
     if (shown_) FormShow();

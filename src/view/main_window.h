@@ -58,9 +58,9 @@ class Tform1 final : public QWidget {
   // Controls, for tests and the about box.
   PaintBox* PB1 = nullptr;
   ObjectList* CL1 = nullptr;
-  QLineEdit* E1 = nullptr;  // day
-  QLineEdit* E2 = nullptr;  // month
-  QLineEdit* E3 = nullptr;  // year
+  QLineEdit* E1 = nullptr;     // day
+  QLineEdit* E2 = nullptr;     // month
+  QLineEdit* E3 = nullptr;     // year
   QLineEdit* Edit1 = nullptr;  // step
   UpDown* UpDown1 = nullptr;
   QPushButton* Button1 = nullptr;  // draw
@@ -72,8 +72,8 @@ class Tform1 final : public QWidget {
   QCheckBox* CheckBox1 = nullptr;  // belts
   QTimer* Timer1 = nullptr;
 
-  static constexpr int kPanelWidth = 209;      // pixels
-  static constexpr int kDesignWidth = 1081;    // client area at start
+  static constexpr int kPanelWidth = 209;    // pixels
+  static constexpr int kDesignWidth = 1081;  // client area at start
   static constexpr int kDesignHeight = 778;
   static constexpr std::int32_t kMaxStep = 1461;  // days
 

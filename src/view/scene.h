@@ -38,7 +38,7 @@ class Scene {
   Rect Fmyrect;
   std::int32_t Fbx = 0;  // the Sun's pixel
   std::int32_t Fhx = 0;
-  double FJuldat = 0;    // the displayed Julian Day
+  double FJuldat = 0;  // the displayed Julian Day
   std::vector<std::int32_t> FarrChecked;
   std::vector<tBahnDat> FarrBahnDat;
   std::vector<std::string> names;  // catalogue names, index = catalogue index

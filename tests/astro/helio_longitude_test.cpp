@@ -33,8 +33,7 @@ TEST(HelioLongitude, MatchesWorkedValues) {
       {"Земля", 2471533.5, -0.5486118},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(HelioLongitude(c.name, c.jd), c.expected, kLongitudeTol)
-        << c.name << " " << c.jd;
+    EXPECT_NEAR(HelioLongitude(c.name, c.jd), c.expected, kLongitudeTol) << c.name << " " << c.jd;
   }
 }
 
@@ -61,11 +60,10 @@ TEST(SolveKepler, MatchesWorkedValues) {
       {1.234, 0.0, 1.234},
       {5e-8, 0.0, 5e-8},
       {19.373 * std::numbers::pi / 180, 0.09340062, 0.3720787},  // Mars, T=0
-      {0.1, 0.99, 0.8316597},  // no convergence: E_39 is returned
+      {0.1, 0.99, 0.8316597},                                    // no convergence: E_39 is returned
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(SolveKepler(c.M_rad, c.e), c.expected, kAnomalyTol)
-        << c.M_rad << " " << c.e;
+    EXPECT_NEAR(SolveKepler(c.M_rad, c.e), c.expected, kAnomalyTol) << c.M_rad << " " << c.e;
   }
   EXPECT_EQ(SolveKepler(0.0, 0.5), 0.0);
   EXPECT_EQ(SolveKepler(1.234, 0.0), 1.234);

@@ -60,13 +60,11 @@ TEST(JulianDay, OutOfRangeMonthsAndDaysRollOver) {
 }
 
 TEST(JulianDay, AnyInt32InputGivesAFiniteValue) {
-  const std::int32_t values[] = {kMin, kMin + 1, -1, 0, 1, 2, 3, 12, 13,
-                                 kMax - 1, kMax};
+  const std::int32_t values[] = {kMin, kMin + 1, -1, 0, 1, 2, 3, 12, 13, kMax - 1, kMax};
   for (const std::int32_t y : values) {
     for (const std::int32_t m : values) {
       for (const std::int32_t d : values) {
-        EXPECT_TRUE(std::isfinite(JulianDay(y, m, d)))
-            << y << "-" << m << "-" << d;
+        EXPECT_TRUE(std::isfinite(JulianDay(y, m, d))) << y << "-" << m << "-" << d;
       }
     }
   }
@@ -156,13 +154,10 @@ struct StepCase {
 
 TEST(NormaliseDate, StepDayMovesOneDayAndHoldsAtInt32Limits) {
   const StepCase cases[] = {
-      {31, 12, 2016, +1, 1, 1, 2017},
-      {1, 1, 2017, -1, 31, 12, 2016},
-      {28, 2, 2016, +1, 29, 2, 2016},
-      {1, 3, 2017, -1, 28, 2, 2017},
+      {31, 12, 2016, +1, 1, 1, 2017},     {1, 1, 2017, -1, 31, 12, 2016},
+      {28, 2, 2016, +1, 29, 2, 2016},     {1, 3, 2017, -1, 28, 2, 2017},
       {kMax, 5, 2000, +1, kMax, 5, 2000},  // day cannot grow further
-      {kMin, 5, 2000, -1, kMin, 5, 2000},
-      {kMax, 5, 2000, -1, kMax - 1, 5, 2000},
+      {kMin, 5, 2000, -1, kMin, 5, 2000}, {kMax, 5, 2000, -1, kMax - 1, 5, 2000},
       {31, 12, kMax, +1, 31, 12, kMax},  // the last representable day
       {1, 1, kMin, -1, 1, 1, kMin},      // the first representable day
       {31, 12, kMax - 1, +1, 1, 1, kMax},
@@ -190,8 +185,7 @@ std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
 bool IsValidGregorian(std::int32_t d, std::int32_t m, std::int32_t y) {
   if (m < 1 || m > 12 || d < 1) return false;
   const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  const int length[] = {31, leap ? 29 : 28, 31, 30, 31, 30,
-                        31, 31, 30, 31, 30, 31};
+  const int length[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return d <= length[m - 1];
 }
 
@@ -218,8 +212,7 @@ TEST(NormaliseDate, DailyStepsVisitEveryGregorianDateOnce) {
       ASSERT_TRUE(IsValidGregorian(d, m, y)) << d << "." << m << "." << y;
       ASSERT_EQ(DaysFromCivil(y, m, d), serial) << d << "." << m << "." << y;
       const double next = JulianDay(y, m, d);
-      ASSERT_EQ(next - jd, static_cast<double>(delta))
-          << d << "." << m << "." << y;
+      ASSERT_EQ(next - jd, static_cast<double>(delta)) << d << "." << m << "." << y;
       jd = next;
     }
     EXPECT_EQ(steps, last - first);

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr double kWorkedTol = 1e-4;   // minutes of arc, worked values
-constexpr double kPeriodTol = 1e-9;   // minutes of arc, rounding only
+constexpr double kWorkedTol = 1e-4;  // minutes of arc, worked values
+constexpr double kPeriodTol = 1e-9;  // minutes of arc, rounding only
 
 struct SeriesCase {
   std::string_view name;
-  double atZero;    // JD 2438000.5, theta = 0
-  double atJ2000;   // JD 2451545.0
+  double atZero;   // JD 2438000.5, theta = 0
+  double atJ2000;  // JD 2451545.0
 };
 
 constexpr SeriesCase kCases[] = {
@@ -30,18 +30,15 @@ double Perturbation(std::string_view name, double jd) {
 
 TEST(OuterPerturbations, MatchesWorkedValues) {
   for (const auto& c : kCases) {
-    EXPECT_NEAR(Perturbation(c.name, 2438000.5), c.atZero, kWorkedTol)
-        << c.name;
-    EXPECT_NEAR(Perturbation(c.name, 2451545.0), c.atJ2000, kWorkedTol)
-        << c.name;
+    EXPECT_NEAR(Perturbation(c.name, 2438000.5), c.atZero, kWorkedTol) << c.name;
+    EXPECT_NEAR(Perturbation(c.name, 2451545.0), c.atJ2000, kWorkedTol) << c.name;
   }
 }
 
 TEST(OuterPerturbations, RepeatsEvery19200Days) {
   for (const auto& c : kCases) {
     for (const double jd : {2438000.5, 2451545.0, 2460000.25, 2400000.0}) {
-      EXPECT_NEAR(Perturbation(c.name, jd), Perturbation(c.name, jd + 19200),
-                  kPeriodTol)
+      EXPECT_NEAR(Perturbation(c.name, jd), Perturbation(c.name, jd + 19200), kPeriodTol)
           << c.name << " " << jd;
     }
   }
@@ -49,8 +46,7 @@ TEST(OuterPerturbations, RepeatsEvery19200Days) {
 
 TEST(OuterPerturbations, OtherNamesLeaveDeltaUntouched) {
   for (const std::string_view name :
-       {"Земля", "Меркурий", "Венера", "Марс", "юпитер", "Jupiter", "",
-        "Кп. Плутон"}) {
+       {"Земля", "Меркурий", "Венера", "Марс", "юпитер", "Jupiter", "", "Кп. Плутон"}) {
     double dL = 123.25;
     OuterPerturbations(name, 2451545.0, dL);
     EXPECT_EQ(dL, 123.25) << name;

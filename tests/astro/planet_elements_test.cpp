@@ -59,8 +59,7 @@ TEST(PlanetElements, NegativeMeanAnomalyIsBroughtIntoRange) {
   EXPECT_NEAR(Compute("Земля", -1.0).M, 358.4788, kTol);
   for (const double T : {-1.0, -3.7, -25.0, 0.3, 17.0}) {
     for (const std::string_view name :
-         {"Земля", "Меркурий", "Венера", "Марс", "Юпитер", "Сатурн", "Уран",
-          "Нептун"}) {
+         {"Земля", "Меркурий", "Венера", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун"}) {
       const double M = Compute(name, T).M;
       EXPECT_GE(M, 0.0) << name << " T=" << T;
       EXPECT_LT(M, 360.0) << name << " T=" << T;
@@ -78,8 +77,7 @@ TEST(PlanetElements, EarthLiesInTheEclipticForEveryT) {
 
 TEST(PlanetElements, UnknownNameWritesOnlyMAsZero) {
   for (const std::string_view name :
-       {"земля", "ЗЕМЛЯ", "Кп. Плутон", "Комета Энке", "", "Pluto", "Земля ",
-        "Земл"}) {
+       {"земля", "ЗЕМЛЯ", "Кп. Плутон", "Комета Энке", "", "Pluto", "Земля ", "Земл"}) {
     const Elements got = Compute(name, 0.25);
     EXPECT_EQ(got.e, -1.0) << name;
     EXPECT_EQ(got.i, -1.0) << name;

@@ -49,7 +49,9 @@ TEST_F(ImageCanvasTest, LineToLeavesItsEndPixelUnpainted) {
 }
 
 TEST_F(ImageCanvasTest, EllipseFillsTheBoxWithoutItsRightAndBottomEdges) {
-  struct Case { Rect box; };
+  struct Case {
+    Rect box;
+  };
   const Case cases[] = {{{10, 5, 18, 13}}, {{3, 4, 12, 13}}, {{20, 10, 27, 17}}};
   for (const Case& c : cases) {
     SetUp();

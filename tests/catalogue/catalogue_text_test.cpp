@@ -40,10 +40,7 @@ TEST(CatalogueText, NamesCarryTheirClassPrefix) {
   const auto text = CatalogueText();
   for (int k = 0; k < kCatalogueObjects; ++k) {
     const std::string_view name = text[k * kLinesPerObject];
-    const std::string_view prefix = k < 8    ? ""
-                                    : k < 13 ? "Кп. "
-                                    : k < 24 ? "Комета "
-                                             : "Астероид ";
+    const std::string_view prefix = k < 8 ? "" : k < 13 ? "Кп. " : k < 24 ? "Комета " : "Астероид ";
     EXPECT_TRUE(name.starts_with(prefix)) << k << " " << name;
     if (k < 8) {
       EXPECT_EQ(name.find(' '), std::string_view::npos) << name;

@@ -15,9 +15,17 @@ struct LoadedCatalogue final : CheckList {
 
   LoadedCatalogue() { LoadCatalogue(CatalogueText(), *this, FarrBahnDat, FarrChecked); }
 
-  void Clear() override { names.clear(); ticks.clear(); }
-  void Append(std::string_view name) override { names.emplace_back(name); ticks.push_back(false); }
-  void SetChecked(int index, bool checked) override { ticks.at(static_cast<std::size_t>(index)) = checked; }
+  void Clear() override {
+    names.clear();
+    ticks.clear();
+  }
+  void Append(std::string_view name) override {
+    names.emplace_back(name);
+    ticks.push_back(false);
+  }
+  void SetChecked(int index, bool checked) override {
+    ticks.at(static_cast<std::size_t>(index)) = checked;
+  }
   int Count() const override { return static_cast<int>(names.size()); }
 
   void TickOnly(std::initializer_list<int> indices) {

@@ -56,7 +56,8 @@ TEST_F(PositionLayerTest, EnckeOnNinthFebruary2017) {
 }
 
 TEST_F(PositionLayerTest, PlutoBelowTheVisibleArea) {
-  const Place pluto = PlaceObject(cat.names[kPluto], cat.FarrBahnDat[kPluto], DesignFrame(k9Feb2017));
+  const Place pluto =
+      PlaceObject(cat.names[kPluto], cat.FarrBahnDat[kPluto], DesignFrame(k9Feb2017));
   EXPECT_EQ(pluto.pixel, (Point{578, 2306}));
   EXPECT_NEAR(pluto.longitude, 274.240, 5e-4);
 
@@ -108,9 +109,11 @@ TEST(ReferenceDate, EpochsAsDecimalYears) {
 }
 
 TEST(ReduceAngle, RemovesWholeTurnsAboveThreeHundredSixty) {
-  struct Case { double in, out; };
-  const Case cases[] = {{720.5, 0.5}, {360, 360}, {720, 360}, {361, 1}, {-10, -10},
-                        {-1000, -1000}, {0, 0}, {716.587, 716.587 - 360}};
+  struct Case {
+    double in, out;
+  };
+  const Case cases[] = {{720.5, 0.5}, {360, 360},     {720, 360}, {361, 1},
+                        {-10, -10},   {-1000, -1000}, {0, 0},     {716.587, 716.587 - 360}};
   for (const Case& c : cases) EXPECT_EQ(ReduceAngle(c.in), c.out) << c.in;
 }
 
@@ -124,7 +127,11 @@ TEST(ReduceAngle, EqualsRepeatedSubtraction) {
 }
 
 TEST(Labels, NamesAndTheirLabels) {
-  struct Case { const char* name; const char* label; BodyKind kind; };
+  struct Case {
+    const char* name;
+    const char* label;
+    BodyKind kind;
+  };
   const Case cases[] = {
       {"Земля", "Земля", BodyKind::Planet},
       {"Кп. Плутон", "Плутон", BodyKind::Pluto},
@@ -149,9 +156,13 @@ TEST(Labels, LongLabelsStopAfter255Characters) {
 }
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
-  struct Case { double in; std::int32_t out; };
-  const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2},
-                        {1e12, 268435456}, {-1e12, -268435456}, {std::nan(""), 0}};
+  struct Case {
+    double in;
+    std::int32_t out;
+  };
+  const Case cases[] = {{0.5, 0},         {1.5, 2},    {2.5, 2},          {-0.5, 0},
+                        {-1.5, -2},       {2.4999, 2}, {1e12, 268435456}, {-1e12, -268435456},
+                        {std::nan(""), 0}};
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
   EXPECT_EQ(Half(-3), -1);
   EXPECT_EQ(Half(3), 1);

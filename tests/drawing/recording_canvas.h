@@ -10,9 +10,9 @@
 struct DrawCall {
   enum class Op { FillRect, MoveTo, LineTo, Ellipse, TextOut, CopyRect };
   Op op;
-  Rect rect;          // FillRect, Ellipse (x1, y1, x2, y2), CopyRect (destination)
-  Point at;           // MoveTo, LineTo, TextOut
-  std::string text;   // TextOut
+  Rect rect;         // FillRect, Ellipse (x1, y1, x2, y2), CopyRect (destination)
+  Point at;          // MoveTo, LineTo, TextOut
+  std::string text;  // TextOut
   TColor pen = 0;
   PenStyle penStyle = PenStyle::psSolid;
   TColor brush = 0;

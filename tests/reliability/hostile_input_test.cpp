@@ -2,12 +2,12 @@
 // ends of the 32-bit range, step texts that are no valid step, empty fields
 // while the animation runs, and zooming out two thousand times.
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QEventLoop>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -22,8 +22,8 @@ namespace {
 class HostileInput : public ShownWindow {};
 
 struct RangeEndCase {
-  FieldTexts start;           // day, month, year, step
-  FieldTexts afterOneStep;    // and after two more
+  FieldTexts start;               // day, month, year, step
+  FieldTexts afterOneStep;        // and after two more
   std::int32_t year, month, day;  // the date shown, as numbers
 };
 
@@ -31,16 +31,25 @@ struct RangeEndCase {
 // it can still hold, and keeps it there.
 const RangeEndCase kRangeEndCases[] = {
     {{"2147483647", "1", "2000", "1461"}, {"2147483647", "1", "2000", "1461"}, 2000, 1, 2147483647},
-    {{"-2147483648", "1", "2000", "-1461"}, {"-2147483648", "1", "2000", "-1461"}, 2000, 1, -2147483647 - 1},
+    {{"-2147483648", "1", "2000", "-1461"},
+     {"-2147483648", "1", "2000", "-1461"},
+     2000,
+     1,
+     -2147483647 - 1},
     {{"1", "1", "-2147483648", "-1461"}, {"1", "1", "-2147483648", "-1461"}, -2147483647 - 1, 1, 1},
-    {{"15", "3", "-2147483647", "-1461"}, {"1", "1", "-2147483648", "-1461"}, -2147483647 - 1, 1, 1},
+    {{"15", "3", "-2147483647", "-1461"},
+     {"1", "1", "-2147483648", "-1461"},
+     -2147483647 - 1,
+     1,
+     1},
     {{"31", "12", "2147483647", "1461"}, {"31", "12", "2147483647", "1461"}, 2147483647, 12, 31},
     {{"20", "12", "2147483647", "1461"}, {"31", "12", "2147483647", "1461"}, 2147483647, 12, 31},
 };
 
 TEST_F(HostileInput, StepsAtTheEndsOfTheIntegerRangeStopAtTheLastDate) {
   for (const RangeEndCase& c : kRangeEndCases) {
-    SCOPED_TRACE((c.start[0] + "." + c.start[1] + "." + c.start[2] + " step " + c.start[3]).toStdString());
+    SCOPED_TRACE(
+        (c.start[0] + "." + c.start[1] + "." + c.start[2] + " step " + c.start[3]).toStdString());
     SetFields(c.start);
     for (int step = 0; step < 3; ++step) form.Timer1Timer();
     DeliverReports();

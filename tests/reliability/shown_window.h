@@ -4,12 +4,12 @@
 // caught instead of shown in a modal box. The test program's main makes the
 // QApplication.
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QString>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <vector>

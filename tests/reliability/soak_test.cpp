@@ -5,9 +5,10 @@
 // ORRERY_SOAK_STEPS overrides the number of steps (the sanitizer build runs
 // a shorter soak).
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "catalogue/catalogue_text.h"
 #include "reliability/shown_window.h"
@@ -127,11 +126,12 @@ TEST(Soak, LongAnimationOfAllObjectsKeepsMemoryFlat) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - warmUpEnd).count();
 
-  std::printf("soak: %lld steps, %.3f ms per step after warm-up; resident %.2f MiB after warm-up, "
-              "%.2f MiB at end (%+ld bytes), peak %.2f MiB; %lld failed steps, %d reports\n",
-              static_cast<long long>(steps), 1000.0 * seconds / static_cast<double>(steps - kWarmUpSteps),
-              afterWarmUp / 1048576.0, atEnd / 1048576.0, atEnd - afterWarmUp, peak / 1048576.0,
-              static_cast<long long>(failedSteps), reports);
+  std::printf(
+      "soak: %lld steps, %.3f ms per step after warm-up; resident %.2f MiB after warm-up, "
+      "%.2f MiB at end (%+ld bytes), peak %.2f MiB; %lld failed steps, %d reports\n",
+      static_cast<long long>(steps), 1000.0 * seconds / static_cast<double>(steps - kWarmUpSteps),
+      afterWarmUp / 1048576.0, atEnd / 1048576.0, atEnd - afterWarmUp, peak / 1048576.0,
+      static_cast<long long>(failedSteps), reports);
 
   EXPECT_EQ(form.StepsDelivered(), static_cast<std::uint64_t>(steps));
   EXPECT_GT(failedSteps, 0);

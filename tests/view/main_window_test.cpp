@@ -1,5 +1,7 @@
 #include "view/main_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "astro/julian_day.h"
 #include "view/object_list.h"
@@ -70,9 +71,9 @@ TEST_F(WindowTest, PictureHasBlackFieldYellowSunAndColouredOrbits) {
   form.NewOrbitals();
   const QImage frame = S().Frame().copy();
   EXPECT_EQ(frame.pixel(3, 3), Rgb(0x000000));
-  EXPECT_EQ(frame.pixel(436, 389), Rgb(0x00FFFF));   // the Sun
-  EXPECT_EQ(frame.pixel(423, 332), Rgb(0xFF0000));   // Earth's orbit at its first vertex
-  EXPECT_EQ(frame.pixel(434, 350), Rgb(0x7FFFFF));   // Encke's marker
+  EXPECT_EQ(frame.pixel(436, 389), Rgb(0x00FFFF));  // the Sun
+  EXPECT_EQ(frame.pixel(423, 332), Rgb(0xFF0000));  // Earth's orbit at its first vertex
+  EXPECT_EQ(frame.pixel(434, 350), Rgb(0x7FFFFF));  // Encke's marker
 }
 
 TEST_F(WindowTest, ClickingAListItemRedrawsWithIt) {
@@ -96,8 +97,13 @@ TEST_F(WindowTest, ZoomButtonsReachTheCapAndReturnToSixty) {
 }
 
 TEST_F(WindowTest, AnimationStepsMoveTheDateByTheStep) {
-  struct Case { const char* day; const char* month; const char* year; const char* step;
-                QStringList after; };
+  struct Case {
+    const char* day;
+    const char* month;
+    const char* year;
+    const char* step;
+    QStringList after;
+  };
   const Case cases[] = {
       {"1", "1", "2000", "1461", {"1", "1", "2004"}},
       {"18", "2", "2002", "-1461", {"18", "2", "1998"}},
@@ -126,7 +132,9 @@ TEST_F(WindowTest, SwitchButtonCaptions) {
   EXPECT_EQ(form.Button2->text(), QStringLiteral("Стоп"));
   form.Button2->click();
   EXPECT_FALSE(form.AnimationRunning());
-  EXPECT_EQ(form.Button2->text(), QString::fromUtf8("M\u043E\u0434\u0435\u043B\u0438\u0440\u043E\u0432\u0430\u043D\u0438\u0435"));
+  EXPECT_EQ(form.Button2->text(),
+            QString::fromUtf8(
+                "M\u043E\u0434\u0435\u043B\u0438\u0440\u043E\u0432\u0430\u043D\u0438\u0435"));
   EXPECT_EQ(form.Button2->text().front(), QChar(u'M'));  // Latin M
 }
 

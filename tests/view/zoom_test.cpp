@@ -5,9 +5,14 @@
 namespace {
 
 TEST(Zoom, TwoClicksDoubleOrHalveExactly) {
-  struct Case { double start; ZoomAction action; std::vector<double> sequence; };
+  struct Case {
+    double start;
+    ZoomAction action;
+    std::vector<double> sequence;
+  };
   const Case cases[] = {
-      {60, ZoomAction::In,
+      {60,
+       ZoomAction::In,
        {84.8528137423857, 120, 169.7056274847714, 240, 339.4112549695428, 480, 500, 500}},
       {60, ZoomAction::Out, {42.42640687119285, 30, 21.213203435596427, 15}},
       {500, ZoomAction::Out, {353.5533905932738, 250, 176.7766952966369, 125}},
