@@ -82,7 +82,9 @@ struct Loaded {
   std::vector<tBahnDat> data;
   std::vector<std::int32_t> checked;
 
-  void Load(std::span<const std::string_view> lines) { LoadCatalogue(lines, list, data, checked); }
+  void Load(std::span<const std::string_view> lines) {
+    LoadCatalogue(lines, list, data, checked);
+  }
 };
 
 std::vector<std::string_view> BuiltIn() {
@@ -110,8 +112,8 @@ struct NumberRow {
 
 TEST(LoadCatalogue, NumberLinesLoadAsExactDoubles) {
   const NumberRow rows[] = {
-      {2, 103.0, 1.0, 0.016719, 0.0, 0.0},                  // Земля
-      {5, 93.0, 9.521, 0.055, 0.0, 0.0},                    // "0.0550"
+      {2, 103.0, 1.0, 0.016719, 0.0, 0.0},               // Земля
+      {5, 93.0, 9.521, 0.055, 0.0, 0.0},                 // "0.0550"
       {9, 311.28785, 524.3892, 0.85489, -9932.0, 12008.5},  // Седна
       {21, 12.78561, 3.4628, 0.640974, 2002.630137, 6.44},
       {33, 178.581472, 1.4584, 0.22292239, 1997.9614, 1.76123},
@@ -133,8 +135,8 @@ TEST(LoadCatalogue, NumberLinesLoadAsExactDoubles) {
 TEST(LoadCatalogue, ReloadRestoresTicksAndKeepsColours) {
   Loaded s;
   s.Load(CatalogueText());
-  s.list.SetChecked(3, false);  // the user clears "Марс"
-  s.list.SetChecked(16, true);  // and ticks "Комета Галлея"
+  s.list.SetChecked(3, false);   // the user clears "Марс"
+  s.list.SetChecked(16, true);   // and ticks "Комета Галлея"
   for (std::size_t k = 0; k < s.data.size(); ++k) {
     s.data[k].col = 0x00010203u + static_cast<TColor>(k);
   }
@@ -189,12 +191,12 @@ TEST(LoadCatalogue, HostileLineListsLoadWithoutFault) {
   };
   const std::vector<std::string_view> builtIn = BuiltIn();
   const Case cases[] = {
-      {{}, 0},     // nothing at all
-      {{"["}, 0},  // marker first
+      {{}, 0},                              // nothing at all
+      {{"["}, 0},                           // marker first
       {{"[", "Земля"}, 0},
-      {{""}, 1},  // an empty name is a name
+      {{""}, 1},                            // an empty name is a name
       {{"", "", "", "", "", ""}, 1},
-      {{"A", "1", "2", "3", "4", "5", "B"}, 2},        // B's numbers missing
+      {{"A", "1", "2", "3", "4", "5", "B"}, 2},  // B's numbers missing
       {{builtIn.begin(), builtIn.begin() + 200}, 34},  // text cut short
       {{builtIn.begin(), builtIn.begin() + 1}, 1},
   };
@@ -215,7 +217,8 @@ TEST(LoadCatalogue, HostileLineListsLoadWithoutFault) {
 }
 
 TEST(LoadCatalogue, GarbageNumberLinesGiveZeroOrTheirNumericPrefix) {
-  const std::vector<std::string_view> lines = {"X", "abc", "", "12abc", "-", "[1]"};
+  const std::vector<std::string_view> lines = {
+      "X", "abc", "", "12abc", "-", "[1]"};
   Loaded s;
   s.Load(lines);
   ASSERT_EQ(s.data.size(), 1u);
@@ -231,7 +234,8 @@ TEST(LoadCatalogue, GarbageNumberLinesGiveZeroOrTheirNumericPrefix) {
 // reads out of range.
 TEST(LoadCatalogue, MutatedCataloguesLoadWithoutFault) {
   const std::vector<std::string_view> builtIn = BuiltIn();
-  const std::string_view junk[] = {"[", "", "\xff\xfe", "1e99999", "-.5e", "Комета"};
+  const std::string_view junk[] = {"[", "", "\xff\xfe", "1e99999", "-.5e",
+                                   "Комета"};
   std::mt19937 rng(20240517);
   for (int round = 0; round < 300; ++round) {
     std::vector<std::string_view> lines = builtIn;
@@ -239,15 +243,9 @@ TEST(LoadCatalogue, MutatedCataloguesLoadWithoutFault) {
     for (int e = 0; e < edits && !lines.empty(); ++e) {
       const std::size_t at = rng() % lines.size();
       switch (rng() % 3) {
-        case 0:
-          lines[at] = junk[rng() % std::size(junk)];
-          break;
-        case 1:
-          lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
-          break;
-        default:
-          lines.resize(at);
-          break;
+        case 0: lines[at] = junk[rng() % std::size(junk)]; break;
+        case 1: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        default: lines.resize(at); break;
       }
     }
     Loaded s;
@@ -274,26 +272,23 @@ TEST(CatalogueNumber, ConvertsTheLongestValidPrefix) {
       {"7E-2", 0.07},
       {"12abc", 12.0},
       {"1.5.3", 1.5},
-      {"1,5", 1.0},  // "," is never a decimal separator
-      {"1.", 1.0},   // "." without digits is not part of the number
-      {"1e", 1.0},   // nor is an exponent without digits
+      {"1,5", 1.0},        // "," is never a decimal separator
+      {"1.", 1.0},         // "." without digits is not part of the number
+      {"1e", 1.0},         // nor is an exponent without digits
       {"1e+", 1.0},
       {"2e-x", 2.0},
-      {".5", 0.0},  // digits must come first
+      {".5", 0.0},         // digits must come first
       {"", 0.0},
       {"   ", 0.0},
       {"-", 0.0},
       {"+-1", 0.0},
       {"abc", 0.0},
-      {"inf", 0.0},  // only decimal digits count
+      {"inf", 0.0},        // only decimal digits count
       {"nan", 0.0},
       {"0x10", 0.0},
-      {"\t1", 0.0},  // blanks are spaces only
-      {{"4\0"
-        "2",
-        3},
-       4.0},
-      {"1e400", inf},  // beyond the double range
+      {"\t1", 0.0},        // blanks are spaces only
+      {{"4\0" "2", 3}, 4.0},
+      {"1e400", inf},      // beyond the double range
       {"-1e400", -inf},
       {"1e-400", 0.0},
       {"0.000001e-320", 0.0},
@@ -312,7 +307,8 @@ TEST(CatalogueNumber, ArbitraryBytesAreSafe) {
   for (int round = 0; round < 2000; ++round) {
     std::string text(rng() % 24, '\0');
     for (char& c : text) {
-      c = rng() % 4 == 0 ? static_cast<char>(rng() % 256) : alphabet[rng() % (sizeof alphabet - 1)];
+      c = rng() % 4 == 0 ? static_cast<char>(rng() % 256)
+                         : alphabet[rng() % (sizeof alphabet - 1)];
     }
     const double value = CatalogueNumber(text);
     EXPECT_FALSE(std::isnan(value)) << text;
@@ -334,8 +330,9 @@ class NumericLocaleGuard {
 TEST(CatalogueNumber, IgnoresACommaDecimalLocale) {
   NumericLocaleGuard guard;
   bool found = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "ru_RU.UTF-8", "ru_RU.utf8", "fr_FR.UTF-8",
-                           "fr_FR.utf8", "de_DE", "ru_RU"}) {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "ru_RU.UTF-8",
+                           "ru_RU.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE",
+                           "ru_RU"}) {
     if (std::setlocale(LC_NUMERIC, name) != nullptr &&
         std::string_view(std::localeconv()->decimal_point) == ",") {
       found = true;
