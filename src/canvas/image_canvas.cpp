@@ -34,6 +34,8 @@ QFont LabelFont(const QString& face, int pixelHeight) {
 ImageCanvas::ImageCanvas(int width, int height)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
   image_.fill(Qt::white);
+  surface_ = {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4,
+              image_.width(), image_.height()};
   painter_ = std::make_unique<QPainter>(&image_);
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, false);
@@ -42,25 +44,13 @@ ImageCanvas::ImageCanvas(int width, int height)
 
 ImageCanvas::~ImageCanvas() { painter_->end(); }
 
-void ImageCanvas::FlushLines() const {
-  if (pendingLine_.isEmpty()) return;
-  painter_->drawLines(pendingLine_.constData(), static_cast<int>(pendingLine_.size()));
-  pendingLine_.clear();
-}
-
 void ImageCanvas::SetFont(const QString& face, int points, TColor color) {
   font_ = LabelFont(face, static_cast<int>(std::lround(points * kDotsPerInch / 72.0)));
   fontColor_ = ToQColor(color);
-  textPen_ = QPen(fontColor_);
   labels_.clear();
-  FlushLines();
-  painter_->setFont(font_);
 }
 
-void ImageCanvas::PenChanged() {
-  FlushLines();
-  penDirty_ = true;
-}
+void ImageCanvas::PenChanged() { penDirty_ = true; }
 void ImageCanvas::BrushChanged() { brushDirty_ = true; }
 
 void ImageCanvas::ApplyPen() {
@@ -85,26 +75,42 @@ void ImageCanvas::ApplyBrush() {
 
 void ImageCanvas::FillRect(const Rect& r) {
   if (r.right <= r.left || r.bottom <= r.top) return;
-  FlushLines();
   painter_->fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)),
                      ToQColor(BrushColor()));
 }
 
-void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) {
-  FlushLines();
-  position_ = QPoint(x, y);
-}
+void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { position_ = QPoint(x, y); }
 
 void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  ApplyPen();
   const QPoint to(x, y);
-  pendingLine_.append(QLine(position_, to));
+  // Solid lines, the orbits, are drawn straight into the pixels: thousands
+  // of short segments per picture cost far less than as painter calls.
+  const bool drawn =
+      PenStyleNow() == PenStyle::psSolid &&
+      DrawSolidLine(surface_, position_.x(), position_.y(), x, y, ToQColor(PenColor()).rgb());
+  if (!drawn) {
+    ApplyPen();
+    painter_->drawLine(position_, to);
+  }
   position_ = to;
 }
 
 void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   if (x2 <= x1 || y2 <= y1) return;
-  FlushLines();
+  const std::int64_t width = std::int64_t{x2} - x1;
+  const std::int64_t height = std::int64_t{y2} - y1;
+  // Small filled ellipses with a solid outline (markers, the Sun) are
+  // replayed from a stamp; anything else goes to the painter.
+  if (PenStyleNow() == PenStyle::psSolid && BrushStyleNow() == BrushStyle::bsSolid &&
+      width <= kMaxStampedEllipse && height <= kMaxStampedEllipse) {
+    const auto key = std::make_pair(static_cast<int>(width), static_cast<int>(height));
+    auto it = ellipses_.find(key);
+    if (it == ellipses_.end())
+      it = ellipses_.emplace(key, EllipseStamp(key.first, key.second)).first;
+    const std::uint32_t fill = ToQColor(BrushColor()).rgb();
+    it->second.Paint(surface_, x1, y1, ToQColor(PenColor()).rgb(), &fill);
+    return;
+  }
   ApplyPen();
   ApplyBrush();
   // An aliased ellipse in a QRect of width w covers w + 1 pixels, so the box
@@ -113,29 +119,22 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 }
 
 void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  FlushLines();
   auto it = labels_.find(text);
   if (it == labels_.end()) {
-    QStaticText label(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    label.setTextFormat(Qt::PlainText);
-    label.prepare(QTransform(), font_);
-    it = labels_.emplace(std::string(text), std::move(label)).first;
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    it = labels_.emplace(std::string(text), Label{s, TextStamp(font_, s)}).first;
   }
   if (BrushStyleNow() == BrushStyle::bsSolid) {
     const QFontMetrics metrics(font_);
-    painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(it->second.text()), metrics.height()),
+    painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(it->second.text), metrics.height()),
                        ToQColor(BrushColor()));
   }
-  painter_->setPen(textPen_);
-  painter_->drawStaticText(QPoint(x, y), it->second);
-  penDirty_ = true;
+  it->second.stamp.Paint(surface_, x, y, fontColor_.rgb(), nullptr);
 }
 
 void ImageCanvas::CopyRect(const Rect& dst, Canvas& source, const Rect& src) {
   auto* from = dynamic_cast<ImageCanvas*>(&source);
   if (from == nullptr) return;
-  FlushLines();
-  from->FlushLines();
   const QImage& srcImage = from->image_;
   // The common case, a whole layer onto a layer of the same size, is one
   // memory copy.

@@ -3,12 +3,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPolygon>
-#include <QStaticText>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "canvas/pixel_stamp.h"
+#include "canvas/solid_line.h"
 #include "drawing/canvas.h"
 
 // A bitmap with its canvas: a QImage in the screen's 32-bit format drawn with
@@ -24,14 +25,8 @@ class ImageCanvas final : public Canvas {
 
   // The pixels, for presenting. Don't keep a copy while drawing goes on:
   // take Snapshot() for that.
-  const QImage& Image() const {
-    FlushLines();
-    return image_;
-  }
-  QImage Snapshot() const {
-    FlushLines();
-    return image_.copy();
-  }
+  const QImage& Image() const { return image_; }
+  QImage Snapshot() const { return image_.copy(); }
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
 
@@ -52,21 +47,21 @@ class ImageCanvas final : public Canvas {
  private:
   void ApplyPen();
   void ApplyBrush();
-  void FlushLines() const;
-
-  // Consecutive LineTo segments are drawn in one painter call when anything
-  // else happens: the same pixels as one call per segment, at a fraction of
-  // the per-call cost.
-  mutable QList<QLine> pendingLine_;
-  // Laid-out labels, keyed by their UTF-8 text: shaping a label once.
+  // Labels, keyed by their UTF-8 text, and markers, keyed by their box
+  // size: each laid out and rasterised once.
+  struct Label {
+    QString text;
+    PixelStamp stamp;
+  };
   struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> labels_;
-  QPen textPen_;
+  std::unordered_map<std::string, Label, TextHash, std::equal_to<>> labels_;
+  std::map<std::pair<int, int>, PixelStamp> ellipses_;
 
   QImage image_;
+  PixelSurface surface_;  // image_'s pixels, for solid lines drawn directly
   std::unique_ptr<QPainter> painter_;
   QPoint position_;
   QFont font_;

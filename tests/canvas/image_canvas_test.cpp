@@ -115,6 +115,36 @@ TEST_F(ImageCanvasTest, TextWithAClearBrushKeepsTheBackgroundBetweenLetters) {
   EXPECT_GT(background, 0);
 }
 
+// Markers and labels are replayed from stamps; they must give exactly the
+// pixels the painter itself gives.
+TEST_F(ImageCanvasTest, StampedMarkersAndLabelsMatchThePainter) {
+  QImage expected(40, 30, QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  {
+    QPainter p(&expected);
+    QPen pen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(ToQColor(kRedT));
+    p.drawEllipse(QRect(QPoint(2, 2), QPoint(2 + 7 - 2, 2 + 7 - 2)));      // 7 x 7 at (2, 2)
+    p.drawEllipse(QRect(QPoint(-3, 20), QPoint(-3 + 8 - 2, 20 + 8 - 2)));  // clipped 8 x 8
+    p.drawEllipse(QRect(QPoint(30, 2), QPoint(30 + 9 - 2, 2 + 9 - 2)));    // 9 x 9
+    p.setFont(LabelFont(QStringLiteral("Verdana"), 11));
+    p.setPen(ToQColor(kRedT));
+    p.drawText(QPoint(8, 12 + QFontMetrics(LabelFont(QStringLiteral("Verdana"), 11)).ascent()),
+               QStringLiteral("Юпитер"));
+  }
+  canvas.SetPenColor(kBlackT);
+  canvas.SetBrushColor(kRedT);
+  canvas.Ellipse(2, 2, 9, 9);
+  canvas.Ellipse(-3, 20, 5, 28);
+  canvas.Ellipse(30, 2, 39, 11);
+  canvas.SetFont(QStringLiteral("Verdana"), 8, kRedT);
+  canvas.SetBrushStyle(BrushStyle::bsClear);
+  canvas.TextOut(8, 12, "Юпитер");
+  EXPECT_EQ(Pixels(), expected);
+}
+
 TEST_F(ImageCanvasTest, CopyRectCopiesTheWholeLayer) {
   ImageCanvas source(40, 30);
   source.SetBrushColor(kRedT);
