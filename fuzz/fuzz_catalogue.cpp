@@ -19,29 +19,10 @@
 
 #include "catalogue/check_list.h"
 #include "catalogue/load_catalogue.h"
+#include "catalogue/name_list.h"
 #include "catalogue/orbit_data.h"
 
 namespace {
-
-class RecordingCheckList final : public CheckList {
- public:
-  void Clear() override {
-    names.clear();
-    ticks.clear();
-  }
-  void Append(std::string_view name) override {
-    names.emplace_back(name);
-    ticks.push_back(false);
-  }
-  void SetChecked(int index, bool checked) override {
-    if (index < 0 || static_cast<std::size_t>(index) >= ticks.size()) __builtin_trap();
-    ticks[static_cast<std::size_t>(index)] = checked;
-  }
-  int Count() const override { return static_cast<int>(names.size()); }
-
-  std::vector<std::string> names;
-  std::vector<bool> ticks;
-};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -102,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const std::string_view line : lines) CheckNumber(line);
 
-  RecordingCheckList list;
+  NameList list;
   // Start from a loaded state, as on a resize: old entries must be replaced.
   list.Append("old");
   std::vector<tBahnDat> orbits(3);
@@ -120,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!list.names[i].empty() && list.names[i][0] == '[') __builtin_trap();
     if (list.ticks[i] != (i < 8 || i == 23)) __builtin_trap();
   }
+  if (list.refusedTicks != 0) __builtin_trap();
   // A surviving element keeps its colour.
   if (n > 0 && orbits[0].col != 0x123456) __builtin_trap();
   return 0;

@@ -1,4 +1,5 @@
 #include "catalogue/load_catalogue.h"
+#include "catalogue/name_list.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +16,6 @@
 
 namespace {
 
-// Records what the loader does to the object list.
-class FakeCheckList : public CheckList {
- public:
-  void Clear() override {
-    names.clear();
-    ticks.clear();
-  }
-  void Append(std::string_view name) override {
-    names.emplace_back(name);
-    ticks.push_back(false);
-  }
-  void SetChecked(int index, bool checked) override {
-    ASSERT_GE(index, 0);
-    ASSERT_LT(static_cast<std::size_t>(index), ticks.size());
-    ticks[static_cast<std::size_t>(index)] = checked;
-  }
-  int Count() const override { return static_cast<int>(names.size()); }
-
-  std::vector<std::string> names;
-  std::vector<bool> ticks;
-};
 
 constexpr std::string_view kNames[] = {
     "Меркурий",
@@ -78,12 +58,13 @@ constexpr std::string_view kNames[] = {
 
 // The loader's state as the main window holds it.
 struct Loaded {
-  FakeCheckList list;
+  NameList list;
   std::vector<tBahnDat> data;
   std::vector<std::int32_t> checked;
 
   void Load(std::span<const std::string_view> lines) {
     LoadCatalogue(lines, list, data, checked);
+    EXPECT_EQ(list.refusedTicks, 0) << "a tick for an item that was never added";
   }
 };
 
