@@ -85,6 +85,17 @@ struct NormaliseCase {
   std::int32_t wantDay, wantMonth, wantYear;
 };
 
+template <std::size_t N>
+void ExpectNormalised(const NormaliseCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    std::int32_t d = c.day, m = c.month, y = c.year;
+    NormaliseDate(d, m, y);
+    EXPECT_EQ(d, c.wantDay) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(m, c.wantMonth) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(y, c.wantYear) << c.day << "." << c.month << "." << c.year;
+  }
+}
+
 TEST(NormaliseDate, RepairsOrKeepsDatesAsTheRulesSay) {
   const NormaliseCase cases[] = {
       {32, 12, 2016, 1, 1, 2017},
@@ -111,13 +122,7 @@ TEST(NormaliseDate, RepairsOrKeepsDatesAsTheRulesSay) {
       {0, 14, 2017, 0, 14, 2017},
       {31, 12, 2017, 31, 12, 2017},
   };
-  for (const auto& c : cases) {
-    std::int32_t d = c.day, m = c.month, y = c.year;
-    NormaliseDate(d, m, y);
-    EXPECT_EQ(d, c.wantDay) << c.day << "." << c.month << "." << c.year;
-    EXPECT_EQ(m, c.wantMonth) << c.day << "." << c.month << "." << c.year;
-    EXPECT_EQ(y, c.wantYear) << c.day << "." << c.month << "." << c.year;
-  }
+  ExpectNormalised(cases);
 }
 
 TEST(NormaliseDate, Int32LimitsAreNotWrapped) {
@@ -137,13 +142,7 @@ TEST(NormaliseDate, Int32LimitsAreNotWrapped) {
       {kMax, kMax, kMax, kMax, kMax, kMax},
       {kMin, kMin, kMin, kMin, kMin, kMin},
   };
-  for (const auto& c : cases) {
-    std::int32_t d = c.day, m = c.month, y = c.year;
-    NormaliseDate(d, m, y);
-    EXPECT_EQ(d, c.wantDay) << c.day << "." << c.month << "." << c.year;
-    EXPECT_EQ(m, c.wantMonth) << c.day << "." << c.month << "." << c.year;
-    EXPECT_EQ(y, c.wantYear) << c.day << "." << c.month << "." << c.year;
-  }
+  ExpectNormalised(cases);
 }
 
 struct StepCase {
