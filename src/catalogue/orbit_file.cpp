@@ -102,7 +102,9 @@ OrbitFileFormat RecogniseOrbitFormat(std::string_view head) {
   std::string_view text = head;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && text[first] == '{') return OrbitFileFormat::SbdbJson;
+  if (first != std::string_view::npos && (text[first] == '{' || text[first] == '[')) {
+    return OrbitFileFormat::SbdbJson;
+  }
   for (const std::string_view line : FirstLines(head, 400)) {
     const std::string_view content = TrimBlanks(line);
     if (content.empty() || content.front() == '#') continue;
