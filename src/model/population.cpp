@@ -74,6 +74,15 @@ void Population::Reserve(std::size_t bodies, std::size_t nameBytes) {
 
 void Population::Clear() { *this = Population(); }
 
+void Population::ShrinkToFit() {
+  for (auto* v : {&meanAnomaly_, &meanMotion_}) v->shrink_to_fit();
+  for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->shrink_to_fit();
+  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) v->shrink_to_fit();
+  textStart_.shrink_to_fit();
+  text_.shrink_to_fit();
+  unbound_.shrink_to_fit();
+}
+
 void Population::GrowColumns() {
   const std::size_t n = meanAnomaly_.size() + kPadding;
   const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -49,6 +49,8 @@ class Population {
   // describe an orbit (q <= 0, e < 0, any value not finite).
   bool Append(const OrbitRow& row);
   void Clear();
+  // Gives back the spare capacity growth left, once all rows are in.
+  void ShrinkToFit();
 
   std::size_t Size() const { return size_; }
   std::size_t PaddedSize() const { return meanAnomaly_.size(); }

@@ -43,9 +43,13 @@ HWY_INLINE void Kepler(D df, V m, V e, V& u, V& v) {
   V s = hn::Sin(df, ecc), k = hn::Cos(df, ecc);
   V step = hn::Zero(df);
   for (int i = 0; i < kNewtonSteps; ++i) {
+    // Newton's step corrected for the curvature (Halley's): one division
+    // as Newton's, and cubic convergence for the eccentric orbits.
     const V f = hn::Sub(hn::NegMulAdd(e, s, ecc), m);  // E - e sin E - M
     const V slope = hn::NegMulAdd(e, k, one);          // 1 - e cos E
-    const V next = hn::Min(hn::Max(hn::Sub(ecc, hn::Div(f, slope)), lo), hi);
+    const V bend = hn::Mul(hn::Mul(f, hn::Set(df, 0.5f)), hn::Mul(e, s));
+    const V delta = hn::Div(hn::Mul(f, slope), hn::NegMulAdd(one, bend, hn::Mul(slope, slope)));
+    const V next = hn::Min(hn::Max(hn::Sub(ecc, delta), lo), hi);
     step = hn::Sub(next, ecc);
     ecc = next;
     if (i + 1 < kNewtonSteps) {
