@@ -21,6 +21,14 @@ void RegisterHelioLongitudeBenchmarks();
 void RegisterTruePositionsBenchmarks();
 void RegisterJulianDayBenchmarks();
 
+// The animation step of 1.4 million synthetic bodies at 872x778 (their
+// places and the plotted points, both cores) and its floor, a plain
+// vectorised loop of the same work; also the step with the hit grid and the
+// places alone.
+std::string PopulationFloorName();
+std::string PopulationStepName();
+void RegisterPopulationBenchmarks();
+
 // "QtPngEncode/<w>x<h>": one default Qt PNG encode of the default picture;
 // "PngSequence/<w>x<h>": a PNG sequence of it, wall clock per frame.
 std::string QtPngEncodeName(AreaSize area);
