@@ -303,7 +303,7 @@ void MainWindow::FollowAt(QPoint at) {
 }
 
 QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
-  const std::string& name = scene_.Names()[static_cast<std::size_t>(drawn.index)];
+  const std::string name = scene_.NameOf(drawn.index);
   QStringList lines = FactsText::Lines(ObjectDisplayName(name), scene_.FactsOf(drawn));
   // Far from the span its theory or elements are made for, a true place is
   // only approximate: say so.
