@@ -35,6 +35,8 @@ class ImageCanvas final : public Canvas {
   int Width() const { return width_; }  // logical pixels
   int Height() const { return height_; }
   double PixelRatio() const { return ratio_; }
+  // The device pixels themselves, for plotting many points at once.
+  const PixelSurface& Pixels() const { return surface_; }
 
   // The text font: the program's face pair at a size in points (at 96 dots
   // per inch), in a colour.

@@ -121,6 +121,14 @@ void Scene::DrawPositions() {
     DrawPositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, orbits_,
                       bodies_, &drawnMarkers_);
   }
+  if (!populations_.empty()) {
+    if (!plotter_) plotter_ = std::make_unique<PopulationPlotter>();
+    const PixelSurface& pixels = picture_->Pixels();
+    const double ratio = picture_->PixelRatio();
+    const PixelFrame frame{pixels.pixels, pixels.width, pixels.height, static_cast<std::int32_t>(pixels.stride)};
+    const PlotView view{sunPixel_.x * ratio, sunPixel_.y * ratio, scale_ * ratio};
+    for (const auto& population : populations_) plotter_->Plot(*population, julianDay_, view, frame);
+  }
   if (!loaded_.empty()) {
     DrawLoadedMarkers(*picture_, lastFrame_, loaded_, static_cast<int>(names_.size()), &drawnMarkers_);
   }

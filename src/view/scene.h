@@ -17,6 +17,8 @@
 #include "drawing/sun_offset.h"
 #include "drawing/true_bodies.h"
 #include "model/loaded_bodies.h"
+#include "model/population.h"
+#include "model/population_plot.h"
 
 // The labels' font: 8 points, white.
 inline constexpr int kLabelPoints = 8;
@@ -40,6 +42,10 @@ class Scene {
   // index Names().size() + k in the drawn markers.
   void SetLoadedBodies(std::vector<LoadedBody> bodies) { loaded_ = std::move(bodies); orbitLayerDrawn_ = false; }
   std::span<const LoadedBody> LoadedBodies() const { return loaded_; }
+  // Large orbit files, each drawn as one point per body in its orbit
+  // class's colour over the picture, on all cores.
+  void AddPopulation(std::shared_ptr<const Population> population) { populations_.push_back(std::move(population)); }
+  std::span<const std::shared_ptr<const Population>> Populations() const { return populations_; }
   // The name of a catalogue object or loaded body by its index.
   std::string NameOf(int index) const;
   std::span<const OrbitElements> Orbits() const { return orbits_; }
@@ -130,6 +136,8 @@ class Scene {
 
   std::vector<std::string> names_;
   std::vector<LoadedBody> loaded_;
+  std::vector<std::shared_ptr<const Population>> populations_;
+  std::unique_ptr<PopulationPlotter> plotter_;
   std::vector<Body> bodies_;
   std::vector<OrbitElements> orbits_;
   std::vector<TrueBody> trueBodies_;
