@@ -203,7 +203,7 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
     LoadedOrbitFile file = LoadOrbitFile(this, path, already);
     if (file.report.cancelled) continue;
     if (!file.report.error.empty()) {
-      ReportError(tr("%1: %2").arg(QDir::toNativeSeparators(path), QString::fromStdString(file.report.error)));
+      ReportError(QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromStdString(file.report.error));
       continue;
     }
     if (file.population) {

@@ -152,7 +152,6 @@ class MainWindow final : public QWidget {
   SaveNameChooser saveNameChooser_;
   OpenNameChooser openNameChooser_;
   QLabel* loadStatus_ = nullptr;
-  std::vector<std::shared_ptr<Population>> populations_;
   QString saveFolder_;  // where the last picture was saved
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;
