@@ -14,6 +14,7 @@
 #include "catalogue/byte_source.h"
 #include "catalogue/orbit_file.h"
 #include "model/population.h"
+#include "model/population_loading.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ void OrbitLoad(benchmark::State& state) {
   std::size_t bodies = 0;
   for (auto _ : state) {
     Population population;
-    const OrbitFileReport report = ReadOrbitFile(path, [&](const OrbitRow& row) { population.Append(row); });
-    population.ShrinkToFit();
+    const OrbitFileReport report = LoadPopulation(path, population).report;
     if (!report.error.empty()) state.SkipWithError(report.error.c_str());
     bodies = population.Size();
     bytesPerBody = static_cast<double>(population.BytesUsed()) / static_cast<double>(std::max<std::size_t>(bodies, 1));
@@ -73,12 +73,6 @@ std::string OrbitLoadName() { return "OrbitLoad/" + std::to_string(kBodies); }
 std::string ReadAndCountLinesName() { return "ReadAndCountLines/" + std::to_string(kBodies); }
 
 void RegisterOrbitLoadBenchmarks() {
-  benchmark::RegisterBenchmark(ReadAndCountLinesName().c_str(), ReadAndCountLines)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(3);
-  benchmark::RegisterBenchmark(OrbitLoadName().c_str(), OrbitLoad)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(2);
+  benchmark::RegisterBenchmark(ReadAndCountLinesName().c_str(), ReadAndCountLines)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(OrbitLoadName().c_str(), OrbitLoad)->Unit(benchmark::kMillisecond);
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "canvas/qt_text.h"
+#include "model/population_loading.h"
 
 namespace {
 
@@ -28,22 +29,15 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
 
   std::thread worker([&] {
     auto population = std::make_shared<Population>();
-    std::uint64_t ordinal = firstOrdinal;
-    loaded.report = ReadOrbitFile(
-        file,
-        [&](const OrbitRow& row) {
-          if (loaded.bodies.size() <= kMostListed) loaded.bodies.push_back(LoadedBodyOf(row, ordinal));
-          ++ordinal;
-          population->Append(row);
-        },
-        [&](std::uint64_t bytes) {
-          consumed = bytes;
-          return !cancel.load();
-        });
-    if (loaded.bodies.size() > kMostListed) {
-      loaded.bodies.clear();
-      population->ShrinkToFit();
+    PopulationLoad load = LoadPopulation(file, *population, kMostListed + 1, firstOrdinal, [&](std::uint64_t bytes) {
+      consumed = bytes;
+      return !cancel.load();
+    });
+    loaded.report = std::move(load.report);
+    if (load.firstBodies.size() > kMostListed) {
       loaded.population = std::move(population);
+    } else {
+      loaded.bodies = std::move(load.firstBodies);
     }
     done = true;
   });
