@@ -21,7 +21,8 @@ void PopulationLayer::Draw(const PixelFrame& frame, double jd, const PlotView& v
   drawn_ = false;
   if (!Shown()) return;
   deviceView_ = {view.sunX * pixelRatio, view.sunY * pixelRatio, view.scale * pixelRatio};
-  plotter_.Plot(*population_, jd, deviceView_, frame);
+  if (!plotter_) plotter_ = std::make_unique<PopulationPlotter>(threads_);
+  plotter_->Plot(*population_, jd, deviceView_, frame);
   drawn_ = true;
   jd_ = jd;
   pixelRatio_ = pixelRatio;
@@ -32,7 +33,7 @@ void PopulationLayer::Draw(const PixelFrame& frame, double jd, const PlotView& v
 std::optional<std::size_t> PopulationLayer::BodyAt(double x, double y, double radiusPx) {
   if (!drawn_ || !Shown()) return std::nullopt;
   if (!grid_.Built()) {
-    plotter_.Plot(*population_, jd_, deviceView_, {nullptr, width_, height_, width_}, &grid_);
+    plotter_->Plot(*population_, jd_, deviceView_, {nullptr, width_, height_, width_}, &grid_);
   }
   return grid_.BodyAt(*population_, x * pixelRatio_, y * pixelRatio_, radiusPx * pixelRatio_);
 }

@@ -14,7 +14,8 @@
 // The scene draws it over the orbits and under the markers.
 class PopulationLayer {
  public:
-  explicit PopulationLayer(int threads = 0) : plotter_(threads) {}
+  // The threads start at the first drawing of a population.
+  explicit PopulationLayer(int threads = 0) : threads_(threads) {}
 
   // The bodies to show (null: none); shown until SetShown(false).
   void SetPopulation(std::shared_ptr<const Population> population);
@@ -44,7 +45,8 @@ class PopulationLayer {
  private:
   std::shared_ptr<const Population> population_;
   bool shown_ = true;
-  PopulationPlotter plotter_;
+  int threads_;
+  std::unique_ptr<PopulationPlotter> plotter_;
   PopulationHitGrid grid_;
   // What the last drawing was made with, for the hit grid.
   bool drawn_ = false;

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "astro/calendar.h"
+#include "view/drawing_area.h"
 #include "view/scene.h"
 #include "view/zoom.h"
 
@@ -113,6 +115,9 @@ class MainWindow final : public QWidget {
   void ZoomAboutCentre(ZoomAction action);
   // The facts of a drawn object, one per line.
   QStringList FactsLines(const DrawnMarker& drawn) const;
+  // The tooltip of a loaded population's body under the mouse (none when
+  // there is none).
+  DrawingArea::Tip PopulationTipAt(QPoint at);
   void ShowSelectedFacts();
   // Reads the fields' integers in order; reports the first field that holds
   // none and gives false.
@@ -135,6 +140,7 @@ class MainWindow final : public QWidget {
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;
   std::uint64_t dragRedraws_ = 0;
+  std::optional<std::size_t> selectedBody_;  // a loaded population's body picked by a click
   bool shown_ = false;
   bool startedAtToday_ = false;
   bool errorPending_ = false;

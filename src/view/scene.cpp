@@ -109,12 +109,13 @@ void Scene::DrawPositions() {
   shownPositions_ = {area_, lastFrame_};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
+  PositionLayerInput input{area_, lastFrame_, {}};
+  if (population_.Shown()) input.underMarkers = [this] { DrawPopulation(); };
   if (model_ == PositionModel::True) {
-    DrawTruePositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, trueBodies_,
-                          bodies_, &drawnMarkers_);
+    DrawTruePositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, trueBodies_, bodies_,
+                          &drawnMarkers_);
   } else {
-    DrawPositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, orbits_,
-                      bodies_, &drawnMarkers_);
+    DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, orbits_, bodies_, &drawnMarkers_);
   }
   earthPlace_.reset();
   for (const DrawnMarker& m : drawnMarkers_) {
@@ -131,7 +132,7 @@ std::optional<int> Scene::ObjectAt(Point pixel) const {
   return hit->index;
 }
 
-ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
+Place Scene::EarthPlace() const {
   Place earth;
   if (earthPlace_) {
     earth = *earthPlace_;
@@ -146,8 +147,30 @@ ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
   } else {
     earth.xAu = earth.yAu = std::numeric_limits<double>::quiet_NaN();
   }
-  return FactsFromPlaces(names_[static_cast<std::size_t>(drawn.index)], drawn.place, earth,
+  return earth;
+}
+
+ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
+  return FactsFromPlaces(names_[static_cast<std::size_t>(drawn.index)], drawn.place, EarthPlace(),
                          lastFrame_.jd);
+}
+
+void Scene::DrawPopulation() {
+  QImage& image = picture_->MutableImage();
+  const PixelFrame frame{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                         static_cast<std::int32_t>(image.bytesPerLine() / 4)};
+  population_.Draw(frame, lastFrame_.jd,
+                   {static_cast<double>(sunPixel_.x), static_cast<double>(sunPixel_.y), scale_},
+                   picture_->PixelRatio());
+}
+
+std::optional<std::size_t> Scene::PopulationBodyAt(Point pixel) {
+  return population_.BodyAt(pixel.x, pixel.y);
+}
+
+PopulationLayer::Facts Scene::PopulationFactsOf(std::size_t body) const {
+  const Place earth = EarthPlace();
+  return population_.FactsOf(body, {earth.xAu, earth.yAu, 0.0});
 }
 
 std::optional<TruePlace> Scene::TruePlaceOf(int index) const {

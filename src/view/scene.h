@@ -16,6 +16,7 @@
 #include "drawing/position_layer.h"
 #include "drawing/sun_offset.h"
 #include "drawing/true_bodies.h"
+#include "model/population_layer.h"
 
 // The labels' font: 8 points, white.
 inline constexpr int kLabelPoints = 8;
@@ -103,6 +104,14 @@ class Scene {
   // it is not ticked).
   ObjectFacts FactsOf(const DrawnMarker& drawn) const;
 
+  // A loaded population, drawn over the orbits and under the markers at
+  // every composition while it is shown, and the body drawn under a
+  // pixel with its facts (the Earth at its place in the last picture).
+  PopulationLayer& LoadedPopulation() { return population_; }
+  const PopulationLayer& LoadedPopulation() const { return population_; }
+  std::optional<std::size_t> PopulationBodyAt(Point pixel);
+  PopulationLayer::Facts PopulationFactsOf(std::size_t body) const;
+
   // Draws the picture as last composed (the orbit layer's and the
   // positions' last drawing, with the same settings, and the selection ring)
   // onto another canvas, through the same layer functions: both layers go
@@ -119,6 +128,8 @@ class Scene {
 
  private:
   void DrawKeptOrbits();  // for the kept ticks, belts, scale and Sun pixel
+  void DrawPopulation();    // into the picture's pixels, for the last frame
+  Place EarthPlace() const;  // in the last picture (NaN without an Earth)
 
   std::vector<std::string> names_;
   std::vector<Body> bodies_;
@@ -166,4 +177,5 @@ class Scene {
   std::vector<DrawnMarker> drawnMarkers_;
   PlacementFrame lastFrame_;
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
+  PopulationLayer population_;
 };
