@@ -16,6 +16,8 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream dpkg-dev file groff-base
   # true positions: ERFA for the planets, libnova for Pluto
   liberfa-dev libnova-dev
+  # orbit files: SBDB query answers are JSON
+  nlohmann-json3-dev
 )
 
 missing=()

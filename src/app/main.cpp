@@ -87,15 +87,41 @@ int PrintText(const std::string& text) {
 }
 
 int RunPositions(const PositionsJob& job) {
+  // The named bodies of the orbit files are found, and the files checked,
+  // before a line is written.
+  LoadedSelection chosen;
+  const bool centred = !job.loaded.centre.empty();
+  if (job.loaded.Any() && !(job.loaded.all && job.loaded.names.empty() && !centred)) {
+    std::vector<std::string> names = job.loaded.names;
+    if (centred) names.push_back(job.loaded.centre);
+    chosen = SelectLoadedBodies(job.loaded.files, names);
+    if (!chosen.error.empty()) {
+      Say(chosen.error);
+      return kExitBadInput;
+    }
+  }
+  const LoadedBody* centre = centred ? &chosen.bodies.back() : nullptr;
+  std::span<const LoadedBody> named(chosen.bodies.data(), job.loaded.names.size());
   StandardOutput out;
-  WritePositions(job, LoadBuiltInCatalogue(), out.Stream());
-  return Report(out.Finish());
+  std::string loadError;
+  WritePositions(job, LoadBuiltInCatalogue(), out.Stream(), named, centre, &loadError);
+  const int status = Report(out.Finish());
+  if (!loadError.empty()) {
+    Say(loadError);
+    return kExitBadInput;
+  }
+  return status;
 }
 
-int RunList(TableFormat format) {
+int RunList(TableFormat format, const std::vector<std::string>& elementFiles) {
   StandardOutput out;
-  WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream());
-  return Report(out.Finish());
+  const std::string error = WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream(), elementFiles);
+  const int status = Report(out.Finish());
+  if (!error.empty()) {
+    Say(error);
+    return kExitBadInput;
+  }
+  return status;
 }
 
 int RunRenderCommand(char* program, const RenderJob& job) {
@@ -203,7 +229,7 @@ int main(int argc, char* argv[]) {
     case RunMode::Positions:
       return RunPositions(commandLine.positions);
     case RunMode::List:
-      return RunList(commandLine.listFormat);
+      return RunList(commandLine.listFormat, commandLine.listElements);
     case RunMode::Render:
       return RunRenderCommand(argv[0], commandLine.render);
     case RunMode::Window:

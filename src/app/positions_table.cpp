@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -101,7 +102,7 @@ void PositionsWriter::Begin() {
     if (range_ && i == kDateColumnBefore) out_ << "date" << separator;
     out_ << kColumns[i];
   }
-  if (precise_) {
+  if (placeColumns_) {
     for (const std::string_view column : kTrueColumns) out_ << separator << column;
   }
   out_ << '\n';
@@ -109,20 +110,30 @@ void PositionsWriter::Begin() {
 
 void PositionsWriter::Block(const CalendarDate& date, double jd,
                             std::span<const PositionRow> rows) {
-  const std::string isoDate = FormatDate(date);
+  BeginBlock(date, jd);
+  for (const PositionRow& row : rows) AddRow(row);
+  EndBlock();
+}
+
+void PositionsWriter::BeginBlock(const CalendarDate& date, double jd) {
+  blockDate_ = FormatDate(date);
+  firstRow_ = true;
   if (format_ == TableFormat::Json) {
-    out_ << (firstBlock_ ? "\n" : ",\n") << "  {\"date\": " << JsonString(isoDate)
+    out_ << (firstBlock_ ? "\n" : ",\n") << "  {\"date\": " << JsonString(blockDate_)
          << ", \"jd\": " << JsonNumber(jd);
     if (precise_) out_ << ", \"model\": " << JsonString(kTrueModel);
     out_ << ", \"objects\": [";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      out_ << (i == 0 ? "\n" : ",\n");
-      Row(isoDate, rows[i]);
-    }
-    out_ << (rows.empty() ? "]}" : "\n  ]}");
-  } else {
-    for (const PositionRow& row : rows) Row(isoDate, row);
   }
+}
+
+void PositionsWriter::AddRow(const PositionRow& row) {
+  if (format_ == TableFormat::Json) out_ << (firstRow_ ? "\n" : ",\n");
+  firstRow_ = false;
+  Row(blockDate_, row);
+}
+
+void PositionsWriter::EndBlock() {
+  if (format_ == TableFormat::Json) out_ << (firstRow_ ? "]}" : "\n  ]}");
   firstBlock_ = false;
 }
 
@@ -135,7 +146,7 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
          << ", \"longitude_deg\": " << JsonNumber(r.longitudeDeg)
          << ", \"x_au\": " << JsonNumber(r.xAu) << ", \"y_au\": " << JsonNumber(r.yAu)
          << ", \"x_px\": " << r.xPx << ", \"y_px\": " << r.yPx;
-    if (precise_) {
+    if (placeColumns_) {
       out_ << ", \"r_au\": " << JsonNumber(r.rAu)
            << ", \"latitude_deg\": " << JsonNumber(r.latitudeDeg)
            << ", \"accuracy\": " << JsonString(Accuracy(r));
@@ -148,7 +159,7 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
   if (range_) out_ << date << sep;
   out_ << ShortestNumber(r.jd) << sep << ShortestNumber(r.longitudeDeg) << sep
        << ShortestNumber(r.xAu) << sep << ShortestNumber(r.yAu) << sep << r.xPx << sep << r.yPx;
-  if (precise_) {
+  if (placeColumns_) {
     out_ << sep << ShortestNumber(r.rAu) << sep << ShortestNumber(r.latitudeDeg) << sep
          << Accuracy(r);
   }
@@ -159,9 +170,20 @@ void PositionsWriter::End() {
   if (format_ == TableFormat::Json) out_ << (firstBlock_ ? "]\n" : "\n]\n");
 }
 
+PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame) {
+  const HelioPosition p = LoadedBodyPosition(body, frame.jd);
+  const Point pixel = TruePixel(p.xAu, p.yAu, frame.scale, frame.sun);
+  const auto index = static_cast<std::int32_t>(std::min<std::uint64_t>(catalogueSize + body.ordinal, std::numeric_limits<std::int32_t>::max()));
+  return {index, body.name, body.kind == OrbitRowKind::Comet ? ObjectClass::Comet : ObjectClass::Asteroid,
+          frame.jd, NormalisedDegrees(p.longitudeDeg), p.xAu, p.yAu, pixel.x, pixel.y, p.rAu,
+          p.latitudeDeg, false};
+}
+
 bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
-                    std::ostream& out) {
-  PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, job.precise);
+                    std::ostream& out, std::span<const LoadedBody> chosen, const LoadedBody* centreBody,
+                    std::string* loadError) {
+  const bool loaded = job.loaded.Any();
+  PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, job.precise, loaded);
   const std::vector<TrueBody> trueBodies =
       job.precise ? TrueBodiesOf(catalogue) : std::vector<TrueBody>{};
   writer.Begin();
@@ -179,10 +201,34 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
                            .pixel;
       offset = {static_cast<double>(centre.x) - at.x, static_cast<double>(centre.y) - at.y};
     }
+    if (centreBody != nullptr) {
+      const PositionRow at = LoadedPositionRow(*centreBody, catalogue.names.size(), {jd, job.scale, centre});
+      offset = {static_cast<double>(centre.x) - at.xPx, static_cast<double>(centre.y) - at.yPx};
+    }
     const PlacementFrame frame = {jd, job.scale, SunPixel(centre, offset)};
-    writer.Block(date, frame.jd,
-                 job.precise ? TruePositionRows(catalogue, trueBodies, job.objects, frame)
-                             : PositionRows(catalogue, job.objects, frame));
+    std::vector<PositionRow> rows = job.precise ? TruePositionRows(catalogue, trueBodies, job.objects, frame)
+                                                : PositionRows(catalogue, job.objects, frame);
+    if (!loaded) {
+      writer.Block(date, frame.jd, rows);
+      continue;
+    }
+    writer.BeginBlock(date, frame.jd);
+    for (PositionRow& row : rows) {
+      // The built-in theory keeps the bodies in the ecliptic plane.
+      if (!job.precise) row.rAu = std::hypot(row.xAu, row.yAu);
+      writer.AddRow(row);
+    }
+    for (const LoadedBody& body : chosen) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+    if (job.loaded.all) {
+      const std::string error = ForEachLoadedBody(job.loaded.files, [&](const LoadedBody& body) {
+        if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+      });
+      if (!error.empty()) {
+        if (loadError != nullptr) *loadError = error;
+        return false;
+      }
+    }
+    writer.EndBlock();
   }
   if (!out) return false;
   writer.End();

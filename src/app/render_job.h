@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/loaded_request.h"
 #include <string>
 #include <vector>
 
@@ -25,4 +26,5 @@ struct RenderJob {
   double pixelRatio = 1;
   int framesPerSecond = 25;  // video
   int threads = 0;           // threads encoding PNG frames; 0: one per core
+  LoadedRequest loaded = {};  // bodies from orbit files
 };
