@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/benchmarks.h"
+#include "bench/bench_window.h"
 #include "bench/population_floor.h"
 #include "model/batch_threads.h"
 #include "model/population.h"
@@ -15,17 +16,19 @@ namespace {
 constexpr std::size_t kBodies = 1'400'000;
 constexpr double kStepDays = 1.0;
 
-const Population& LargePopulation() {
-  static const Population population = [] {
+std::shared_ptr<const Population> SharedLargePopulation() {
+  static const std::shared_ptr<const Population> population = [] {
     const SyntheticPopulation synthetic(kBodies, 1);
-    Population p;
-    p.Reserve(kBodies, kBodies * 20);
-    for (std::size_t i = 0; i < kBodies; ++i) p.Append(synthetic.Body(i).row);
-    p.ShrinkToFit();
+    auto p = std::make_shared<Population>();
+    p->Reserve(kBodies, kBodies * 20);
+    for (std::size_t i = 0; i < kBodies; ++i) p->Append(synthetic.Body(i).row);
+    p->ShrinkToFit();
     return p;
   }();
   return population;
 }
+
+const Population& LargePopulation() { return *SharedLargePopulation(); }
 
 struct Frame {
   std::vector<std::uint32_t> pixels =
@@ -81,6 +84,29 @@ void PopulationFloor(benchmark::State& state, int threads) {
   }
 }
 
+// The window's animation step (1461 days) with every object ticked and the
+// population shown: the orbit layer copied, the points plotted, the markers
+// and labels drawn, the frame painted. The population goes away afterwards,
+// so that the other benchmarks measure what they always have.
+void WindowStepWithPopulation(benchmark::State& state) {
+  MainWindow& form = BenchWindow(kDesignArea);
+  Select(form, Selection::All);
+  SetFields(form, 1, 1, 2000, 1461);
+  form.ShowPopulation(SharedLargePopulation());
+  DeliverPaints();
+  int steps = 0;
+  for (auto _ : state) {
+    form.AnimationStep();
+    DeliverPaints();
+    if (++steps == 256) {
+      steps = 0;
+      SetFields(form, 1, 1, 2000, 1461);
+    }
+  }
+  form.ShowPopulation(nullptr);
+  DeliverPaints();
+}
+
 }  // namespace
 
 void RegisterPopulationBenchmarks() {
@@ -93,6 +119,8 @@ void RegisterPopulationBenchmarks() {
   benchmark::RegisterBenchmark("PopulationStep/1400000/hitgrid", PopulationStep, true)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationPositions/1400000", PopulationPositions)
+      ->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("AnimationStep/1461/all36/population1400000", WindowStepWithPopulation)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
