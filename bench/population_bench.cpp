@@ -40,9 +40,9 @@ struct Frame {
 // (so the main belt, the Hildas and the Trojans are all on the picture).
 constexpr PlotView kView{kDesignArea.width / 2.0, kDesignArea.height / 2.0, 60};
 
-void PopulationStep(benchmark::State& state, bool withHitGrid) {
+void PopulationStep(benchmark::State& state, bool withHitGrid, int threads) {
   const Population& population = LargePopulation();
-  PopulationPlotter plotter(2);
+  PopulationPlotter plotter(threads);
   PopulationHitGrid grid;
   Frame frame;
   double jd = kSyntheticEpochJd;
@@ -114,9 +114,11 @@ void RegisterPopulationBenchmarks() {
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationFloor/1400000/1thread", PopulationFloor, 1)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark(PopulationStepName().c_str(), PopulationStep, false)
+  benchmark::RegisterBenchmark(PopulationStepName().c_str(), PopulationStep, false, 2)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("PopulationStep/1400000/hitgrid", PopulationStep, true)
+  benchmark::RegisterBenchmark("PopulationStep/1400000/1thread", PopulationStep, false, 1)
+      ->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("PopulationStep/1400000/hitgrid", PopulationStep, true, 2)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationPositions/1400000", PopulationPositions)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
