@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/benchmarks.h"
+#include "bench/bench_window.h"
 #include "bench/population_floor.h"
 #include "model/batch_threads.h"
 #include "model/population.h"
@@ -15,17 +16,19 @@ namespace {
 constexpr std::size_t kBodies = 1'400'000;
 constexpr double kStepDays = 1.0;
 
-const Population& LargePopulation() {
-  static const Population population = [] {
+std::shared_ptr<const Population> SharedLargePopulation() {
+  static const std::shared_ptr<const Population> population = [] {
     const SyntheticPopulation synthetic(kBodies, 1);
-    Population p;
-    p.Reserve(kBodies, kBodies * 20);
-    for (std::size_t i = 0; i < kBodies; ++i) p.Append(synthetic.Body(i).row);
-    p.ShrinkToFit();
+    auto p = std::make_shared<Population>();
+    p->Reserve(kBodies, kBodies * 20);
+    for (std::size_t i = 0; i < kBodies; ++i) p->Append(synthetic.Body(i).row);
+    p->ShrinkToFit();
     return p;
   }();
   return population;
 }
+
+const Population& LargePopulation() { return *SharedLargePopulation(); }
 
 struct Frame {
   std::vector<std::uint32_t> pixels =
@@ -37,9 +40,9 @@ struct Frame {
 // (so the main belt, the Hildas and the Trojans are all on the picture).
 constexpr PlotView kView{kDesignArea.width / 2.0, kDesignArea.height / 2.0, 60};
 
-void PopulationStep(benchmark::State& state, bool withHitGrid) {
+void PopulationStep(benchmark::State& state, bool withHitGrid, int threads) {
   const Population& population = LargePopulation();
-  PopulationPlotter plotter(2);
+  PopulationPlotter plotter(threads);
   PopulationHitGrid grid;
   Frame frame;
   double jd = kSyntheticEpochJd;
@@ -81,6 +84,29 @@ void PopulationFloor(benchmark::State& state, int threads) {
   }
 }
 
+// The window's animation step (1461 days) with every object ticked and the
+// population shown: the orbit layer copied, the points plotted, the markers
+// and labels drawn, the frame painted. The population goes away afterwards,
+// so that the other benchmarks measure what they always have.
+void WindowStepWithPopulation(benchmark::State& state) {
+  MainWindow& form = BenchWindow(kDesignArea);
+  Select(form, Selection::All);
+  SetFields(form, 1, 1, 2000, 1461);
+  form.ShowPopulation(SharedLargePopulation());
+  DeliverPaints();
+  int steps = 0;
+  for (auto _ : state) {
+    form.AnimationStep();
+    DeliverPaints();
+    if (++steps == 256) {
+      steps = 0;
+      SetFields(form, 1, 1, 2000, 1461);
+    }
+  }
+  form.ShowPopulation(nullptr);
+  DeliverPaints();
+}
+
 }  // namespace
 
 void RegisterPopulationBenchmarks() {
@@ -88,11 +114,15 @@ void RegisterPopulationBenchmarks() {
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationFloor/1400000/1thread", PopulationFloor, 1)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark(PopulationStepName().c_str(), PopulationStep, false)
+  benchmark::RegisterBenchmark(PopulationStepName().c_str(), PopulationStep, false, 2)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("PopulationStep/1400000/hitgrid", PopulationStep, true)
+  benchmark::RegisterBenchmark("PopulationStep/1400000/1thread", PopulationStep, false, 1)
+      ->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("PopulationStep/1400000/hitgrid", PopulationStep, true, 2)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationPositions/1400000", PopulationPositions)
+      ->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("AnimationStep/1461/all36/population1400000", WindowStepWithPopulation)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 

@@ -18,6 +18,8 @@ packages=(
   liberfa-dev libnova-dev
   # orbit files: SBDB query answers are JSON
   nlohmann-json3-dev
+  # the minor-planet population: SIMD with run-time dispatch
+  libhwy-dev
 )
 
 missing=()

@@ -172,6 +172,7 @@ void DrawPositionLayer(Canvas& picture, Canvas& orbitLayer, const PositionLayerI
                        std::span<const Body> bodies, std::vector<DrawnMarker>* drawn) {
   if (drawn != nullptr) drawn->clear();
   picture.CopyRect(in.area, orbitLayer, in.area);
+  if (in.underMarkers) in.underMarkers();
   for (const int index : objects) {
     const auto i = static_cast<std::size_t>(index);
     if (index < 0 || i >= orbits.size() || i >= bodies.size()) continue;

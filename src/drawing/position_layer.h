@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ void DrawMarker(Canvas& picture, std::size_t index, const Body& body, Point at);
 struct PositionLayerInput {
   Rect area;  // both layers' rectangle
   PlacementFrame frame;
+  // Drawn over the copied orbit layer and under the markers when given (a
+  // loaded population's points).
+  std::function<void()> underMarkers = nullptr;
 };
 
 struct DrawnMarker;  // marker_hits.h

@@ -47,11 +47,12 @@ PopulationPlotter::PopulationPlotter(int threads) : threads_(threads) {
 
 void PopulationPlotter::Plot(const Population& population, double jd, const PlotView& view,
                              const PixelFrame& frame, PopulationHitGrid* grid) {
-  if (frame.width <= 0 || frame.height <= 0 || !frame.pixels) return;
+  if (frame.width <= 0 || frame.height <= 0 || (!frame.pixels && !grid)) return;
+  const bool drawing = frame.pixels != nullptr;
   const int parts = threads_.Size();
   const std::size_t area = static_cast<std::size_t>(frame.height) * static_cast<std::size_t>(frame.strideWords);
   for (auto& layer : layers_) {
-    if (layer.size() != area) layer.assign(area, 0);  // merging leaves layers cleared
+    if (drawing && layer.size() != area) layer.assign(area, 0);  // merging leaves layers cleared
   }
   if (grid) grid->Prepare(parts, frame, view, jd);
   const PlotGeometry geometry =
@@ -69,7 +70,9 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
       const std::size_t count = std::min(kPopulationBlock, end - b);
       PlotPopulationBlock(columns, b, count, days, geometry, pixels, grid ? cells : nullptr);
       const std::uint8_t* classes = columns.orbitClass + b;
-      if (part == 0) {
+      if (!drawing) {
+        // the hit grid alone
+      } else if (part == 0) {
         for (std::size_t j = 0; j < count; ++j) {
           if (pixels[j] >= 0) frame.pixels[pixels[j]] = colours_[classes[j]];
         }
@@ -87,7 +90,7 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
     }
   });
 
-  if (parts > 1) {
+  if (drawing && parts > 1) {
     // Each thread's layer over the frame in thread order, a band of rows per
     // thread; each layer byte is cleared once read.
     threads_.Run([&](int part) {
@@ -119,8 +122,10 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
   for (const Population::Unbound& u : population.UnboundBodies()) {
     std::int32_t x, y;
     if (!PixelOf(population.PositionAu(u.index, jd), view, frame.width, frame.height, x, y)) continue;
-    frame.pixels[static_cast<std::size_t>(y) * frame.strideWords + x] =
-        colours_[static_cast<std::size_t>(population.Class(u.index))];
+    if (drawing) {
+      frame.pixels[static_cast<std::size_t>(y) * frame.strideWords + x] =
+          colours_[static_cast<std::size_t>(population.Class(u.index))];
+    }
     if (grid) {
       const std::size_t cell = static_cast<std::size_t>(y >> grid->cellShift_) * grid->cellsPerRow_ +
                                static_cast<std::size_t>(x >> grid->cellShift_);

@@ -41,7 +41,8 @@ class PopulationPlotter {
   void SetColour(OrbitClass c, std::uint32_t argb) { colours_[static_cast<std::size_t>(c)] = argb; }
 
   // Plots every body at `jd` (Julian Day, TT). When grid is given it is
-  // rebuilt to answer hits on exactly this picture.
+  // rebuilt to answer hits on exactly this picture; with a grid, a frame
+  // without pixels (null) builds the grid alone.
   void Plot(const Population& population, double jd, const PlotView& view, const PixelFrame& frame,
             PopulationHitGrid* grid = nullptr);
 

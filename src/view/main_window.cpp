@@ -28,6 +28,7 @@
 #include "encode/picture_format.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
+#include "view/population_facts_text.h"
 #include "view/facts_text.h"
 #include "view/int_text.h"
 #include "view/object_list.h"
@@ -138,7 +139,7 @@ void MainWindow::ConnectControls() {
       [this](QPoint at) {
         DrawingArea::Tip tip;
         const DrawnMarker* hit = scene_.MarkerAt({at.x(), at.y()});
-        if (hit == nullptr) return tip;
+        if (hit == nullptr) return PopulationTipAt(at);
         tip.text = FactsLines(*hit).join(QLatin1Char('\n'));
         // The tooltip goes when the mouse leaves the marker's hit area.
         const Rect r = hit->marker;
@@ -190,9 +191,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 std::size_t MainWindow::PopulationBodyCount() const {
-  std::size_t count = 0;
-  for (const auto& population : scene_.Populations()) count += population->Size();
-  return count;
+  const Population* bodies = scene_.LoadedPopulation().Bodies();
+  return bodies ? bodies->Size() : 0;
 }
 
 QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
@@ -207,7 +207,8 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
       continue;
     }
     if (file.population) {
-      scene_.AddPopulation(std::move(file.population));
+      // One population is shown at a time: a new large file takes its place.
+      scene_.LoadedPopulation().SetPopulation(std::move(file.population));
     } else {
       std::vector<LoadedBody> bodies(scene_.LoadedBodies().begin(), scene_.LoadedBodies().end());
       for (LoadedBody& body : file.bodies) bodies.push_back(std::move(body));
@@ -361,6 +362,8 @@ void MainWindow::PanBy(QPoint by) {
 
 void MainWindow::SelectAt(QPoint at) {
   scene_.Select(scene_.ObjectAt({at.x(), at.y()}));
+  // Off the markers, a click on a population's point picks that body.
+  selectedBody_ = scene_.Selected() ? std::nullopt : scene_.PopulationBodyAt({at.x(), at.y()});
   RedrawPositions();
 }
 
@@ -396,6 +399,11 @@ void MainWindow::ShowSelectedFacts() {
     for (const DrawnMarker& m : scene_.DrawnMarkers()) {
       if (m.index == *selected) drawn = &m;
     }
+  }
+  if (!drawn && selectedBody_ && scene_.LoadedPopulation().Shown()) {
+    drawingArea_->ShowFacts(
+        PopulationFactsText::Lines(scene_.PopulationFactsOf(*selectedBody_)).join(QStringLiteral("  ·  ")));
+    return;
   }
   drawingArea_->ShowFacts(drawn ? FactsLines(*drawn).join(QStringLiteral("  ·  ")) : QString());
 }
@@ -531,4 +539,14 @@ void MainWindow::ReportError(const QString& text) {
 void MainWindow::ShowErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, ProductTitle(), text, QMessageBox::Ok, this);
   box.exec();
+}
+
+DrawingArea::Tip MainWindow::PopulationTipAt(QPoint at) {
+  DrawingArea::Tip tip;
+  const std::optional<std::size_t> body = scene_.PopulationBodyAt({at.x(), at.y()});
+  if (!body) return tip;
+  tip.text = PopulationFactsText::Lines(scene_.PopulationFactsOf(*body)).join(QLatin1Char('\n'));
+  // Points lie close together: the tip goes as soon as the mouse moves on.
+  tip.area = QRect(at - QPoint(1, 1), at + QPoint(1, 1));
+  return tip;
 }

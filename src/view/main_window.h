@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "astro/calendar.h"
+#include "view/drawing_area.h"
 #include "view/scene.h"
 #include "view/zoom.h"
 
@@ -99,7 +101,7 @@ class MainWindow final : public QWidget {
   void OpenOrbitFile();
   // What the last load said, as the status line shows it.
   QString LoadStatus() const;
-  // Bodies loaded one by one, and the large files loaded as populations.
+  // Bodies loaded one by one, and those of the large file shown as a population.
   std::size_t LoadedBodyCount() const { return scene_.LoadedBodies().size(); }
   std::size_t PopulationBodyCount() const;
   using OpenNameChooser = std::function<QString()>;
@@ -130,6 +132,9 @@ class MainWindow final : public QWidget {
   void ZoomAboutCentre(ZoomAction action);
   // The facts of a drawn object, one per line.
   QStringList FactsLines(const DrawnMarker& drawn) const;
+  // The tooltip of a loaded population's body under the mouse (none when
+  // there is none).
+  DrawingArea::Tip PopulationTipAt(QPoint at);
   void ShowSelectedFacts();
   // Reads the fields' integers in order; reports the first field that holds
   // none and gives false.
@@ -156,6 +161,7 @@ class MainWindow final : public QWidget {
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;
   std::uint64_t dragRedraws_ = 0;
+  std::optional<std::size_t> selectedBody_;  // a loaded population's body picked by a click
   bool shown_ = false;
   bool startedAtToday_ = false;
   bool errorPending_ = false;

@@ -114,20 +114,13 @@ void Scene::DrawPositions() {
   shownPositions_ = {area_, lastFrame_};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
+  PositionLayerInput input{area_, lastFrame_, {}};
+  if (population_.Shown()) input.underMarkers = [this] { DrawPopulation(); };
   if (model_ == PositionModel::True) {
-    DrawTruePositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, trueBodies_,
-                          bodies_, &drawnMarkers_);
+    DrawTruePositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, trueBodies_, bodies_,
+                          &drawnMarkers_);
   } else {
-    DrawPositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, orbits_,
-                      bodies_, &drawnMarkers_);
-  }
-  if (!populations_.empty()) {
-    if (!plotter_) plotter_ = std::make_unique<PopulationPlotter>();
-    const PixelSurface& pixels = picture_->Pixels();
-    const double ratio = picture_->PixelRatio();
-    const PixelFrame frame{pixels.pixels, pixels.width, pixels.height, static_cast<std::int32_t>(pixels.stride)};
-    const PlotView view{sunPixel_.x * ratio, sunPixel_.y * ratio, scale_ * ratio};
-    for (const auto& population : populations_) plotter_->Plot(*population, julianDay_, view, frame);
+    DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, orbits_, bodies_, &drawnMarkers_);
   }
   if (!loaded_.empty()) {
     DrawLoadedMarkers(*picture_, lastFrame_, loaded_, static_cast<int>(names_.size()), &drawnMarkers_);
@@ -147,7 +140,7 @@ std::optional<int> Scene::ObjectAt(Point pixel) const {
   return hit->index;
 }
 
-ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
+Place Scene::EarthPlace() const {
   Place earth;
   if (earthPlace_) {
     earth = *earthPlace_;
@@ -162,7 +155,11 @@ ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
   } else {
     earth.xAu = earth.yAu = std::numeric_limits<double>::quiet_NaN();
   }
-  return FactsFromPlaces(NameOf(drawn.index), drawn.place, earth, lastFrame_.jd);
+  return earth;
+}
+
+ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
+  return FactsFromPlaces(NameOf(drawn.index), drawn.place, EarthPlace(), lastFrame_.jd);
 }
 
 std::string Scene::NameOf(int index) const {
@@ -171,6 +168,24 @@ std::string Scene::NameOf(int index) const {
   if (i < names_.size()) return names_[i];
   if (i - names_.size() < loaded_.size()) return loaded_[i - names_.size()].name;
   return {};
+}
+
+void Scene::DrawPopulation() {
+  QImage& image = picture_->MutableImage();
+  const PixelFrame frame{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                         static_cast<std::int32_t>(image.bytesPerLine() / 4)};
+  population_.Draw(frame, lastFrame_.jd,
+                   {static_cast<double>(sunPixel_.x), static_cast<double>(sunPixel_.y), scale_},
+                   picture_->PixelRatio());
+}
+
+std::optional<std::size_t> Scene::PopulationBodyAt(Point pixel) {
+  return population_.BodyAt(pixel.x, pixel.y);
+}
+
+PopulationLayer::Facts Scene::PopulationFactsOf(std::size_t body) const {
+  const Place earth = EarthPlace();
+  return population_.FactsOf(body, {earth.xAu, earth.yAu, 0.0});
 }
 
 std::optional<TruePlace> Scene::TruePlaceOf(int index) const {

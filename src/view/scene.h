@@ -17,8 +17,7 @@
 #include "drawing/sun_offset.h"
 #include "drawing/true_bodies.h"
 #include "model/loaded_bodies.h"
-#include "model/population.h"
-#include "model/population_plot.h"
+#include "model/population_layer.h"
 
 // The labels' font: 8 points, white.
 inline constexpr int kLabelPoints = 8;
@@ -42,10 +41,7 @@ class Scene {
   // index Names().size() + k in the drawn markers.
   void SetLoadedBodies(std::vector<LoadedBody> bodies) { loaded_ = std::move(bodies); orbitLayerDrawn_ = false; }
   std::span<const LoadedBody> LoadedBodies() const { return loaded_; }
-  // Large orbit files, each drawn as one point per body in its orbit
-  // class's colour over the picture, on all cores.
-  void AddPopulation(std::shared_ptr<const Population> population) { populations_.push_back(std::move(population)); }
-  std::span<const std::shared_ptr<const Population>> Populations() const { return populations_; }
+
   // The name of a catalogue object or loaded body by its index.
   std::string NameOf(int index) const;
   std::span<const OrbitElements> Orbits() const { return orbits_; }
@@ -117,6 +113,14 @@ class Scene {
   // it is not ticked).
   ObjectFacts FactsOf(const DrawnMarker& drawn) const;
 
+  // A loaded population, drawn over the orbits and under the markers at
+  // every composition while it is shown, and the body drawn under a
+  // pixel with its facts (the Earth at its place in the last picture).
+  PopulationLayer& LoadedPopulation() { return population_; }
+  const PopulationLayer& LoadedPopulation() const { return population_; }
+  std::optional<std::size_t> PopulationBodyAt(Point pixel);
+  PopulationLayer::Facts PopulationFactsOf(std::size_t body) const;
+
   // Draws the picture as last composed (the orbit layer's and the
   // positions' last drawing, with the same settings, and the selection ring)
   // onto another canvas, through the same layer functions: both layers go
@@ -133,11 +137,11 @@ class Scene {
 
  private:
   void DrawKeptOrbits();  // for the kept ticks, belts, scale and Sun pixel
+  void DrawPopulation();    // into the picture's pixels, for the last frame
+  Place EarthPlace() const;  // in the last picture (NaN without an Earth)
 
   std::vector<std::string> names_;
   std::vector<LoadedBody> loaded_;
-  std::vector<std::shared_ptr<const Population>> populations_;
-  std::unique_ptr<PopulationPlotter> plotter_;
   std::vector<Body> bodies_;
   std::vector<OrbitElements> orbits_;
   std::vector<TrueBody> trueBodies_;
@@ -183,4 +187,5 @@ class Scene {
   std::vector<DrawnMarker> drawnMarkers_;
   PlacementFrame lastFrame_;
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
+  PopulationLayer population_;
 };

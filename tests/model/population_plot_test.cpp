@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/population_kernels.h"
+#include "model/population_layer.h"
 #include "model/synthetic_population.h"
 
 namespace {
@@ -110,6 +112,39 @@ TEST(PopulationHitGrid, FindsTheBodyDrawnUnderThePointerAndNothingFarAway) {
 TEST(PopulationKernels, RunOnADispatchedTarget) {
   EXPECT_STRNE(PopulationKernelTarget(), "");
   RecordProperty("simd_target", PopulationKernelTarget());
+}
+
+}  // namespace
+
+namespace {
+
+// The layer builds its hit grid only when asked, for the picture last drawn,
+// in logical pixels whatever the pixel ratio.
+TEST(PopulationLayer, AnswersTheMouseForTheLastDrawingAtAnyPixelRatio) {
+  auto population = std::make_shared<Population>();
+  OrbitRow row;
+  row.name = "(7) Test";
+  row.designation = "7";
+  row.perihelionDistanceAu = 2.0;
+  row.argPerihelionDeg = 90;  // at longitude 90 degrees on the reference day
+  row.referenceJd = Population::kEpochJd;
+  ASSERT_TRUE(population->Append(row));
+  for (double ratio : {1.0, 2.0}) {
+    PopulationLayer layer(2);
+    layer.SetPopulation(population);
+    EXPECT_FALSE(layer.BodyAt(50, 20).has_value());  // nothing drawn yet
+    Frame frame(static_cast<int>(100 * ratio), static_cast<int>(80 * ratio));
+    layer.Draw(frame.View(), Population::kEpochJd, {50, 40, 10}, ratio);
+    ASSERT_EQ(layer.BodyAt(51, 21), std::optional<std::size_t>(0)) << ratio;
+    EXPECT_FALSE(layer.BodyAt(70, 60).has_value());
+    const PopulationLayer::Facts facts = layer.FactsOf(0, {1, 0, 0});
+    EXPECT_EQ(facts.name, "(7) Test");
+    EXPECT_EQ(facts.designation, "7");
+    EXPECT_NEAR(facts.sunDistanceAu, 2.0, 1e-6);
+    EXPECT_NEAR(facts.earthDistanceAu, std::sqrt(5.0), 1e-6);
+    layer.SetShown(false);
+    EXPECT_FALSE(layer.BodyAt(51, 21).has_value());
+  }
 }
 
 }  // namespace
