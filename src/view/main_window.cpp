@@ -215,6 +215,9 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
       scene_.SetLoadedBodies(std::move(bodies));
     }
     loadStatus_->setText(LoadedSummary(file));
+    // A long line wraps within the picture.
+    loadStatus_->setWordWrap(true);
+    loadStatus_->setFixedWidth(std::max(100, drawingArea_->width() - 8));
     loadStatus_->adjustSize();
     loadStatus_->show();
   }
