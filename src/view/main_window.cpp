@@ -198,12 +198,13 @@ std::size_t MainWindow::PopulationBodyCount() const {
 QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
 
 void MainWindow::LoadOrbitFiles(const QStringList& paths) {
+  QStringList problems;  // one message for all the files that failed
   for (const QString& path : paths) {
     const std::uint64_t already = scene_.LoadedBodies().size() + PopulationBodyCount();
     LoadedOrbitFile file = LoadOrbitFile(this, path, already);
     if (file.report.cancelled) continue;
     if (!file.report.error.empty()) {
-      ReportError(QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromStdString(file.report.error));
+      problems << QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromStdString(file.report.error);
       continue;
     }
     if (file.population) {
@@ -221,6 +222,7 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
     loadStatus_->adjustSize();
     loadStatus_->show();
   }
+  if (!problems.isEmpty()) ReportError(problems.join(QLatin1Char('\n')));
   RedrawAll();
 }
 

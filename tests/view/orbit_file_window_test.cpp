@@ -2,6 +2,7 @@
 // population, the status line, and files that cannot be used.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,9 +64,11 @@ TEST_F(OrbitFileWindowTest, ABadFileIsReportedAndTheShownBodiesStay) {
   ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
   empty.close();
   form.LoadOrbitFiles({empty.fileName(), dir.filePath("missing.dat")});
-  ASSERT_EQ(errors.size(), 2);
+  QCoreApplication::processEvents();
+  // One message box for both.
+  ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains("not an orbit file this program reads"));
-  EXPECT_TRUE(errors[1].contains("No such file"));
+  EXPECT_TRUE(errors[0].contains("No such file"));
   EXPECT_EQ(form.LoadedBodyCount(), 4u);
   EXPECT_EQ(form.LoadStatus(), "4 objects from comets.txt");
 }
