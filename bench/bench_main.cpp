@@ -23,6 +23,8 @@ constexpr double kFullRedrawLimit = 25;
 constexpr double kPngSequenceLimit = 0.45;
 // The population step, as a multiple of its plain vectorised floor.
 constexpr double kPopulationStepLimit = 1.3;
+// Loading a catalogue, as a multiple of reading it and counting its lines.
+constexpr double kOrbitLoadLimit = 15;
 
 std::string SizeSuffix(AreaSize area) {
   return area.width == kDesignArea.width && area.height == kDesignArea.height &&
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   RegisterTruePositionsBenchmarks();
   RegisterJulianDayBenchmarks();
   RegisterPopulationBenchmarks();
+  RegisterOrbitLoadBenchmarks();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
       {PngSequenceName(kDesignArea), QtPngEncodeName(kDesignArea), kPngSequenceLimit, true});
   // Wall clock: both run on both cores.
   ratios.push_back({PopulationStepName(), PopulationFloorName(), kPopulationStepLimit, true});
+  ratios.push_back({OrbitLoadName(), ReadAndCountLinesName(), kOrbitLoadLimit, true});
   const int missed = PrintRatios(reporter, ratios);
   std::printf("\nCores: %u. Targets missed: %d.\n", std::thread::hardware_concurrency(), missed);
   std::fflush(stdout);

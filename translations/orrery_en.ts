@@ -141,6 +141,22 @@
         <translation>&apos;%1&apos; is not a valid integer value.</translation>
     </message>
     <message>
+        <source>Открыть файл орбит</source>
+        <translation>Open an orbit file</translation>
+    </message>
+    <message>
+        <source>Файлы орбит (*.dat *.txt *.json *.edb *.gz);;Все файлы (*)</source>
+        <translation>Orbit files (*.dat *.txt *.json *.edb *.gz);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Чтение %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Сохранить картинку</source>
         <translation>Save picture</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
@@ -148,7 +149,7 @@ int RunRenderCommand(char* program, const RenderJob& job) {
 }
 
 int RunWindow(int argc, char* argv[], const WindowOptions& options,
-              std::optional<StepLog>& stepLog) {
+              const std::vector<std::string>& elementFiles, std::optional<StepLog>& stepLog) {
   if (stepLog) {
     if (const std::string why = stepLog->CheckPath(); !why.empty()) {
       Say(why);
@@ -185,6 +186,12 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
   }
   window.show();
   ApplyWindowOptions(window, options);
+  if (!elementFiles.empty()) {
+    QStringList paths;
+    for (const std::string& file : elementFiles) paths << QString::fromStdString(file);
+    // Once the window is up, so that a long load shows its progress over it.
+    QTimer::singleShot(0, &window, [&window, paths] { window.LoadOrbitFiles(paths); });
+  }
   if (stepLog && window.AnimationRunning()) stepLog->AnimationStarted();
 
   const int status = QApplication::exec();
@@ -236,5 +243,5 @@ int main(int argc, char* argv[]) {
       break;
   }
   if (!commandLine.warning.empty()) Say(commandLine.warning);
-  return RunWindow(argc, argv, commandLine.window, stepLog);
+  return RunWindow(argc, argv, commandLine.window, commandLine.windowElements, stepLog);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/loaded_request.h"
+#include "model/loaded_bodies.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,4 +29,7 @@ struct RenderJob {
   int framesPerSecond = 25;  // video
   int threads = 0;           // threads encoding PNG frames; 0: one per core
   LoadedRequest loaded = {};  // bodies from orbit files
+  // What RunRender found in them: the bodies to draw and the one centred on.
+  std::vector<LoadedBody> loadedBodies = {};
+  std::optional<LoadedBody> loadedCentre = {};
 };

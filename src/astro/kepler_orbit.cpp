@@ -159,3 +159,11 @@ HelioPosition ConicPosition(const ConicElements& orbit, double jd) {
   const double s = 2 * std::sinh(std::asinh(W / 2) / 3);
   return InEcliptic(AxesOf(plane), q * (1 - s * s), 2 * q * s);
 }
+
+HelioPosition ConicPointAtTrueAnomaly(const ConicElements& orbit, double trueAnomalyDeg) {
+  const double v = trueAnomalyDeg * kDegToRad;
+  const double e = orbit.eccentricity;
+  const double r = orbit.perihelionDistanceAu * (1 + e) / (1 + e * std::cos(v));
+  const KeplerElements plane{1, 0, orbit.inclinationDeg, orbit.nodeDeg, orbit.argPerihelionDeg, 0, 0, 0};
+  return InEcliptic(AxesOf(plane), r * std::cos(v), r * std::sin(v));
+}

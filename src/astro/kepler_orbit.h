@@ -79,3 +79,8 @@ struct ConicElements {
 // The two-body place at jd (TT): Kepler's equation for the ellipse, its
 // hyperbolic form for the hyperbola, Barker's equation for the parabola.
 HelioPosition ConicPosition(const ConicElements& orbit, double jd);
+
+// The point of the orbit at true anomaly trueAnomalyDeg (0 at perihelion),
+// for drawing: r = q (1 + e) / (1 + e cos v). For an open orbit only
+// |v| < acos(-1 / e) lies on it.
+HelioPosition ConicPointAtTrueAnomaly(const ConicElements& orbit, double trueAnomalyDeg);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 namespace {
-constexpr std::size_t kBufferBytes = 1 << 20;
+constexpr std::size_t kBufferBytes = 1 << 16;
 }
 
 LineReader::LineReader(ByteSource& source) : source_(source), buffer_(kBufferBytes) {}

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +33,7 @@
 #include "view/int_text.h"
 #include "view/object_list.h"
 #include "view/object_names.h"
+#include "view/orbit_file_loading.h"
 #include "view/picture_file.h"
 #include "view/pictures.h"
 #include "view/product.h"
@@ -148,7 +154,71 @@ void MainWindow::ConnectControls() {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) new QShortcut(QKeySequence(key), this);
   auto* save = new QShortcut(QKeySequence::Save, this);
   connect(save, &QShortcut::activated, this, &MainWindow::SavePictureAs);
+  auto* open = new QShortcut(QKeySequence::Open, this);
+  connect(open, &QShortcut::activated, this, &MainWindow::OpenOrbitFile);
   AddShortcuts();
+
+  // Orbit files: Ctrl+O, a file dropped on the window, or --elements.
+  setAcceptDrops(true);
+  openNameChooser_ = [this] {
+    return QFileDialog::getOpenFileName(this, tr("Открыть файл орбит"), QString(),
+                                        tr("Файлы орбит (*.dat *.txt *.json *.edb *.gz);;Все файлы (*)"));
+  };
+  loadStatus_ = new QLabel(drawingArea_);
+  loadStatus_->setObjectName(QStringLiteral("loadStatus"));
+  loadStatus_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 160); padding: 2px; }"));
+  loadStatus_->move(4, 4);
+  loadStatus_->hide();
+}
+
+void MainWindow::OpenOrbitFile() {
+  const QString path = openNameChooser_();
+  if (!path.isEmpty()) LoadOrbitFiles({path});
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  }
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  LoadOrbitFiles(paths);
+}
+
+std::size_t MainWindow::PopulationBodyCount() const {
+  const Population* bodies = scene_.LoadedPopulation().Bodies();
+  return bodies ? bodies->Size() : 0;
+}
+
+QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
+
+void MainWindow::LoadOrbitFiles(const QStringList& paths) {
+  for (const QString& path : paths) {
+    const std::uint64_t already = scene_.LoadedBodies().size() + PopulationBodyCount();
+    LoadedOrbitFile file = LoadOrbitFile(this, path, already);
+    if (file.report.cancelled) continue;
+    if (!file.report.error.empty()) {
+      ReportError(QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromStdString(file.report.error));
+      continue;
+    }
+    if (file.population) {
+      // One population is shown at a time: a new large file takes its place.
+      scene_.LoadedPopulation().SetPopulation(std::move(file.population));
+    } else {
+      std::vector<LoadedBody> bodies(scene_.LoadedBodies().begin(), scene_.LoadedBodies().end());
+      for (LoadedBody& body : file.bodies) bodies.push_back(std::move(body));
+      scene_.SetLoadedBodies(std::move(bodies));
+    }
+    loadStatus_->setText(LoadedSummary(file));
+    loadStatus_->adjustSize();
+    loadStatus_->show();
+  }
+  RedrawAll();
 }
 
 void MainWindow::AddShortcuts() {
@@ -318,7 +388,7 @@ void MainWindow::FollowAt(QPoint at) {
 }
 
 QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
-  const std::string& name = scene_.Names()[static_cast<std::size_t>(drawn.index)];
+  const std::string name = scene_.NameOf(drawn.index);
   QStringList lines = FactsText::Lines(ObjectDisplayName(name), scene_.FactsOf(drawn));
   // Far from the span its theory or elements are made for, a true place is
   // only approximate: say so.

@@ -12,7 +12,10 @@
 #include "view/scene.h"
 #include "view/zoom.h"
 
+class QLabel;
 class QLineEdit;
+class QDragEnterEvent;
+class QDropEvent;
 class QTimer;
 class ControlPanel;
 class DrawingArea;
@@ -95,6 +98,20 @@ class MainWindow final : public QWidget {
   // takes it away), or hides and shows it again, and redraws.
   void ShowPopulation(std::shared_ptr<const Population> population);
   void SetPopulationShown(bool shown);
+  // Reads orbit files (MPCORB, CometEls, SBDB JSON, XEphem; plain or gzip)
+  // and shows their bodies, moved by their own elements in either model; a
+  // line then says what was loaded. A file that cannot be used is reported
+  // to the error sink, and the bodies already shown stay.
+  void LoadOrbitFiles(const QStringList& paths);
+  // Asks for an orbit file (Ctrl+O) and loads it.
+  void OpenOrbitFile();
+  // What the last load said, as the status line shows it.
+  QString LoadStatus() const;
+  // Bodies loaded one by one, and those of the large file shown as a population.
+  std::size_t LoadedBodyCount() const { return scene_.LoadedBodies().size(); }
+  std::size_t PopulationBodyCount() const;
+  using OpenNameChooser = std::function<QString()>;
+  void SetOpenNameChooser(OpenNameChooser chooser) { openNameChooser_ = std::move(chooser); }
 
   // The step in days: the last integer within -1461..1461 that the step
   // field held (each change of its text that is one sets it at once).
@@ -134,6 +151,8 @@ class MainWindow final : public QWidget {
   void TakeStepText(const QString& text);
   void WriteDateFields(const CalendarDate& date);
   QString AskSaveName();
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
   Scene scene_;
   DrawingArea* drawingArea_ = nullptr;
@@ -142,6 +161,8 @@ class MainWindow final : public QWidget {
   ErrorSink errorSink_;
   std::function<void()> aboutOpener_;
   SaveNameChooser saveNameChooser_;
+  OpenNameChooser openNameChooser_;
+  QLabel* loadStatus_ = nullptr;
   QString saveFolder_;  // where the last picture was saved
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;

@@ -1,5 +1,7 @@
 #include "view/scene.h"
 
+#include "drawing/loaded_layer.h"
+
 #include <cmath>
 #include <limits>
 
@@ -93,6 +95,9 @@ void Scene::DrawKeptOrbits() {
   } else {
     ::DrawOrbitLayer(*orbitLayer_, in, tickedObjects_, orbits_);
   }
+  if (!loaded_.empty()) {
+    DrawLoadedOrbits(*orbitLayer_, {julianDay_, scale_, sunPixel_}, loaded_, static_cast<int>(names_.size()));
+  }
   orbitLayerDrawn_ = true;
   orbitLayerSun_ = sunPixel_;
   orbitLayerScale_ = scale_;
@@ -116,6 +121,9 @@ void Scene::DrawPositions() {
                           &drawnMarkers_);
   } else {
     DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, orbits_, bodies_, &drawnMarkers_);
+  }
+  if (!loaded_.empty()) {
+    DrawLoadedMarkers(*picture_, lastFrame_, loaded_, static_cast<int>(names_.size()), &drawnMarkers_);
   }
   earthPlace_.reset();
   for (const DrawnMarker& m : drawnMarkers_) {
@@ -151,8 +159,15 @@ Place Scene::EarthPlace() const {
 }
 
 ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
-  return FactsFromPlaces(names_[static_cast<std::size_t>(drawn.index)], drawn.place, EarthPlace(),
-                         lastFrame_.jd);
+  return FactsFromPlaces(NameOf(drawn.index), drawn.place, EarthPlace(), lastFrame_.jd);
+}
+
+std::string Scene::NameOf(int index) const {
+  if (index < 0) return {};
+  const auto i = static_cast<std::size_t>(index);
+  if (i < names_.size()) return names_[i];
+  if (i - names_.size() < loaded_.size()) return loaded_[i - names_.size()].name;
+  return {};
 }
 
 void Scene::DrawPopulation() {
@@ -198,6 +213,10 @@ void Scene::DrawOn(Canvas& canvas) const {
   } else {
     DrawOrbitLayer(canvas, shownOrbits_, tickedObjects_, orbits_);
   }
+  if (!loaded_.empty()) {
+    DrawLoadedOrbits(canvas, {shownPositions_.frame.jd, shownOrbits_.scale, shownOrbits_.sun}, loaded_,
+                     static_cast<int>(names_.size()));
+  }
   Apply(pictureStart_, canvas);
   // The position layer's first step, the copy of the orbit layer, copies the
   // canvas onto itself: the orbits are already there.
@@ -205,6 +224,9 @@ void Scene::DrawOn(Canvas& canvas) const {
     DrawTruePositionLayer(canvas, canvas, shownPositions_, tickedObjects_, trueBodies_, bodies_);
   } else {
     DrawPositionLayer(canvas, canvas, shownPositions_, tickedObjects_, orbits_, bodies_);
+  }
+  if (!loaded_.empty()) {
+    DrawLoadedMarkers(canvas, shownPositions_.frame, loaded_, static_cast<int>(names_.size()));
   }
   for (const DrawnMarker& m : drawnMarkers_) {
     if (selected_ && m.index == *selected_) DrawSelectionRing(canvas, m.marker);

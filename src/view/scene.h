@@ -16,6 +16,7 @@
 #include "drawing/position_layer.h"
 #include "drawing/sun_offset.h"
 #include "drawing/true_bodies.h"
+#include "model/loaded_bodies.h"
 #include "model/population_layer.h"
 
 // The labels' font: 8 points, white.
@@ -35,6 +36,14 @@ class Scene {
   // place of those the catalogue names give; extra entries are ignored.
   void SetLabels(std::span<const std::string> labels);
   std::span<const std::string> Names() const { return names_; }
+  // Bodies from orbit files, drawn after the catalogue's objects (orbit,
+  // marker, label) by their own elements in either model; body k has the
+  // index Names().size() + k in the drawn markers.
+  void SetLoadedBodies(std::vector<LoadedBody> bodies) { loaded_ = std::move(bodies); orbitLayerDrawn_ = false; }
+  std::span<const LoadedBody> LoadedBodies() const { return loaded_; }
+
+  // The name of a catalogue object or loaded body by its index.
+  std::string NameOf(int index) const;
   std::span<const OrbitElements> Orbits() const { return orbits_; }
 
   // New layers of the given size in logical pixels, drawn at a device pixel
@@ -132,6 +141,7 @@ class Scene {
   Place EarthPlace() const;  // in the last picture (NaN without an Earth)
 
   std::vector<std::string> names_;
+  std::vector<LoadedBody> loaded_;
   std::vector<Body> bodies_;
   std::vector<OrbitElements> orbits_;
   std::vector<TrueBody> trueBodies_;
