@@ -12,7 +12,7 @@
 # With POPULATION=N (e.g. 1400000) both runs also show a synthetic population
 # of N made-up minor planets (written by orrery-make-population N 1, or read
 # from POPULATION_FILE), loaded with --elements. The animation is then
-# started with Space once the viewer has gone idle after loading, and the
+# started with its button once the viewer has gone idle after loading, and the
 # targets are >= 45 steps per second and a drag of >= 30 redraws per second.
 #
 #   POPULATION=1400000 bash scripts/window-rate.sh
@@ -106,7 +106,10 @@ window=$(timeout 20 xdotool search --sync --name "Солнечная систе�
 [[ -n $window ]] || { echo "window-rate: the viewer's window did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
 if ((${#elements[@]})); then
   wait_idle "$app_pid"
-  xdotool windowfocus --sync "$window" key space
+  # A click on the animation button (the panel's 209 pixels on the right,
+  # the button at 108, 622, 88 x 25 in it) starts the animation and the log.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove "$((X + WIDTH - 209 + 152))" "$((Y + 634))" click 1
 fi
 
 # Measure the steady animation: CPU time over the run, the viewer's and the

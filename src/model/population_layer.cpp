@@ -30,7 +30,7 @@ void PopulationLayer::Draw(const PixelFrame& frame, double jd, const PlotView& v
   height_ = frame.height;
 }
 
-std::optional<std::size_t> PopulationLayer::BodyAt(double x, double y, double radiusPx) {
+std::optional<std::size_t> PopulationLayer::BodyAt(double x, double y, double radiusPx) const {
   if (!drawn_ || !Shown()) return std::nullopt;
   if (!grid_.Built()) {
     plotter_->Plot(*population_, jd_, deviceView_, {nullptr, width_, height_, width_}, &grid_);

@@ -30,7 +30,7 @@ class PopulationLayer {
   // The body drawn nearest to the logical pixel (x, y) in the last drawing,
   // within radiusPx logical pixels. The hit grid is built on the first
   // question after a drawing, so frames nobody points at do not pay for it.
-  std::optional<std::size_t> BodyAt(double x, double y, double radiusPx = 4.0);
+  std::optional<std::size_t> BodyAt(double x, double y, double radiusPx = 4.0) const;
 
   struct Facts {
     std::string_view name, designation;
@@ -46,8 +46,9 @@ class PopulationLayer {
   std::shared_ptr<const Population> population_;
   bool shown_ = true;
   int threads_;
-  std::unique_ptr<PopulationPlotter> plotter_;
-  PopulationHitGrid grid_;
+  // The grid is a cache of the last drawing, built by const questions.
+  mutable std::unique_ptr<PopulationPlotter> plotter_;
+  mutable PopulationHitGrid grid_;
   // What the last drawing was made with, for the hit grid.
   bool drawn_ = false;
   double jd_ = 0;

@@ -325,6 +325,18 @@ void MainWindow::RedrawAll() {
   RedrawPositions();
 }
 
+void MainWindow::ShowPopulation(std::shared_ptr<const Population> population) {
+  selectedBody_.reset();
+  scene_.LoadedPopulation().SetPopulation(std::move(population));
+  RedrawPositions();
+}
+
+void MainWindow::SetPopulationShown(bool shown) {
+  if (!shown) selectedBody_.reset();
+  scene_.LoadedPopulation().SetShown(shown);
+  RedrawPositions();
+}
+
 void MainWindow::RedrawPositions() {
   if (!scene_.HasLayers()) return;
   scene_.DrawPositions();
@@ -394,7 +406,7 @@ QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
 
 QString MainWindow::TipAt(QPoint at) const {
   const DrawnMarker* hit = scene_.MarkerAt({at.x(), at.y()});
-  return hit ? FactsLines(*hit).join(QLatin1Char('\n')) : QString();
+  return hit ? FactsLines(*hit).join(QLatin1Char('\n')) : PopulationTipAt(at).text;
 }
 
 void MainWindow::ShowSelectedFacts() {
@@ -546,7 +558,7 @@ void MainWindow::ShowErrorBox(const QString& text) {
   box.exec();
 }
 
-DrawingArea::Tip MainWindow::PopulationTipAt(QPoint at) {
+DrawingArea::Tip MainWindow::PopulationTipAt(QPoint at) const {
   DrawingArea::Tip tip;
   const std::optional<std::size_t> body = scene_.PopulationBodyAt({at.x(), at.y()});
   if (!body) return tip;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 #include "astro/calendar.h"
@@ -70,7 +71,8 @@ class MainWindow final : public QWidget {
   // Follows the object whose marker is at the pixel; elsewhere ends following.
   void FollowAt(QPoint at);
   // The tooltip for a pixel of the drawing area: the facts of the object
-  // whose marker is there, else nothing.
+  // whose marker is there, else those of a shown population's body drawn
+  // within a few pixels, else nothing.
   QString TipAt(QPoint at) const;
   // Today's date into the date fields, then a full redraw.
   void ShowToday();
@@ -92,6 +94,10 @@ class MainWindow final : public QWidget {
   // Saves the drawing area as shown, as PNG or SVG by the chosen name's
   // extension; failures are reported to the error sink.
   void SavePictureAs();
+  // Shows a loaded population as one point per body under the markers (null
+  // takes it away), or hides and shows it again, and redraws.
+  void ShowPopulation(std::shared_ptr<const Population> population);
+  void SetPopulationShown(bool shown);
   // Reads orbit files (MPCORB, CometEls, SBDB JSON, XEphem; plain or gzip)
   // and shows their bodies, moved by their own elements in either model; a
   // line then says what was loaded. A file that cannot be used is reported
@@ -134,7 +140,7 @@ class MainWindow final : public QWidget {
   QStringList FactsLines(const DrawnMarker& drawn) const;
   // The tooltip of a loaded population's body under the mouse (none when
   // there is none).
-  DrawingArea::Tip PopulationTipAt(QPoint at);
+  DrawingArea::Tip PopulationTipAt(QPoint at) const;
   void ShowSelectedFacts();
   // Reads the fields' integers in order; reports the first field that holds
   // none and gives false.

@@ -179,7 +179,7 @@ void Scene::DrawPopulation() {
                    picture_->PixelRatio());
 }
 
-std::optional<std::size_t> Scene::PopulationBodyAt(Point pixel) {
+std::optional<std::size_t> Scene::PopulationBodyAt(Point pixel) const {
   return population_.BodyAt(pixel.x, pixel.y);
 }
 

@@ -118,7 +118,7 @@ class Scene {
   // pixel with its facts (the Earth at its place in the last picture).
   PopulationLayer& LoadedPopulation() { return population_; }
   const PopulationLayer& LoadedPopulation() const { return population_; }
-  std::optional<std::size_t> PopulationBodyAt(Point pixel);
+  std::optional<std::size_t> PopulationBodyAt(Point pixel) const;
   PopulationLayer::Facts PopulationFactsOf(std::size_t body) const;
 
   // Draws the picture as last composed (the orbit layer's and the
