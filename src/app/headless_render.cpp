@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/output_file.h"
 #include "app/output_format.h"
 #include "app/png_sequence.h"
 #include "app/progress_line.h"
+#include "encode/output_target.h"
 #include "encode/video_encoder.h"
 #include "view/picture_file.h"
 
@@ -38,15 +38,20 @@ CommandError FrameFailed(CommandError error, std::int64_t frame, const DateRange
   return error;
 }
 
-// One SVG document written through OutputFile.
+// One SVG document written through OutputTarget.
 CommandError SaveSvg(const Scene& scene, const std::string& name) {
-  CommandError error;
-  const std::unique_ptr<OutputFile> file = OutputFile::Open(name, error);
-  if (!file) return error;
-  const QByteArray svg = SvgDocument(scene);
-  if (svg.isEmpty()) return file->Abandon("the SVG generator failed");
-  file->write(svg);
-  return file->Commit();
+  OutputStatus error;
+  const std::unique_ptr<OutputTarget> file = OutputTarget::Open(name, error);
+  if (file) {
+    const QByteArray svg = SvgDocument(scene);
+    if (svg.isEmpty()) {
+      error = file->Abandon("the SVG generator failed");
+    } else {
+      file->Write(svg.constData(), static_cast<std::size_t>(svg.size()));
+      error = file->Commit();
+    }
+  }
+  return {error.status, error.message};
 }
 
 CommandError RenderVideo(const RenderJob& job, OutputFormat format, const RenderControl& control) {

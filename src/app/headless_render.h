@@ -40,7 +40,7 @@ struct RenderControl {
   bool showProgress = false;            // one updating line on standard error
 };
 
-// Runs the render command. Each picture goes to its file as OutputFile
+// Runs the render command. Each picture goes to its file as OutputTarget
 // writes it (a regular file is replaced only when complete; a FIFO or a
 // device is written in place). When a frame fails, the frames before it
 // stay, and the error names the failed frame. A stop request ends the run
