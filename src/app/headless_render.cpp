@@ -57,9 +57,11 @@ CommandError SaveSvg(const Scene& scene, const std::string& name) {
 CommandError RenderVideo(const RenderJob& job, OutputFormat format, const RenderControl& control) {
   // The encoder writes the file itself, beside it and then in its place:
   // only a regular file (or a new name) may take a video.
+  // "%%" stands for "%" here as in every other name.
+  const std::string output = LiteralName(job.output);
   struct stat status = {};
-  if (::stat(job.output.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    return {kExitBadInput, "-o: '" + job.output + "' is not a regular file: a video needs one"};
+  if (::stat(output.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return {kExitBadInput, "-o: '" + output + "' is not a regular file: a video needs one"};
   }
   VideoSettings settings;
   settings.codec = format == OutputFormat::Mp4 ? VideoCodec::H264 : VideoCodec::Vp9;
@@ -67,8 +69,8 @@ CommandError RenderVideo(const RenderJob& job, OutputFormat format, const Render
   settings.height = job.size.height;
   settings.framesPerSecond = job.framesPerSecond;
   std::string error;
-  std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(job.output, settings, error);
-  if (!video) return CannotWrite(job.output, error);
+  std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(output, settings, error);
+  if (!video) return CannotWrite(output, error);
 
   HeadlessScene scene(job);
   if (!scene.Ready()) return {kExitFailed, NotEnoughMemory(job.size)};
@@ -80,13 +82,13 @@ CommandError RenderVideo(const RenderJob& job, OutputFormat format, const Render
     if (StopRequested(control)) break;
     if (!video->AddFrame(PixelsOf(scene.Draw(date)), error)) {
       progress.End();
-      return CannotWrite(job.output, error);  // the encoder removes the file
+      return CannotWrite(output, error);  // the encoder removes the file
     }
     progress.Update(++done);
   }
   progress.End();
   if (done == 0) return Stopped(0, total, "encoded: no video written");
-  if (!video->Finish(error)) return CannotWrite(job.output, error);
+  if (!video->Finish(error)) return CannotWrite(output, error);
   return done < total ? Stopped(done, total, "in the video") : CommandError{};
 }
 

@@ -333,8 +333,8 @@ TEST_F(ProgramTest, APictureBeyondTheMemoryLimitIsReportedAsSuch) {
   EXPECT_TRUE(Entries().isEmpty());
 }
 #endif
-// Ctrl-C or SIGTERM in the middle of a long run: the program stops between
-// frames with the signal's status; the finished frames stay, numbered from
+// Ctrl-C, SIGTERM, SIGHUP (a closed terminal) or SIGQUIT in the middle of a
+// long run: the program stops between frames with the signal's status; the finished frames stay, numbered from
 // 0 and whole, and the video holds the frames encoded; no temporary file
 // is left behind.
 TEST_F(ProgramTest, ASignalStopsALongRenderCleanly) {
@@ -342,7 +342,8 @@ TEST_F(ProgramTest, ASignalStopsALongRenderCleanly) {
     int signal;
     const char* output;
   };
-  for (const Case c : {Case{SIGINT, "a.mp4"}, Case{SIGTERM, "f%05d.png"}}) {
+  for (const Case c : {Case{SIGINT, "a.mp4"}, Case{SIGTERM, "f%05d.png"}, Case{SIGHUP, "a.webm"},
+                       Case{SIGQUIT, "f%05d.png"}}) {
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
     QProcess p;
@@ -368,9 +369,9 @@ TEST_F(ProgramTest, ASignalStopsALongRenderCleanly) {
     EXPECT_GT(frames, 0);
 
     const QStringList entries = Entries();
-    if (c.signal == SIGINT) {
-      EXPECT_EQ(entries, QStringList{"a.mp4"});
-      EXPECT_EQ(DecodeVideo(dir.filePath("a.mp4").toStdString(), {}).frames, frames);
+    if (QString(c.output).startsWith("a.")) {
+      EXPECT_EQ(entries, QStringList{c.output});
+      EXPECT_EQ(DecodeVideo(dir.filePath(c.output).toStdString(), {}).frames, frames);
     } else {
       ASSERT_EQ(entries.size(), frames);
       for (int k = 0; k < frames; ++k) {
