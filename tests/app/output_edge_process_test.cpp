@@ -111,18 +111,21 @@ TEST_F(OutputEdgeTest, AReaderThatClosesEarlyEndsTheOutputQuietly) {
     [[maybe_unused]] const ssize_t n = ::read(fd, head, sizeof head);
     ::close(fd);
   });
-  const Outcome run = RunProgram(kPicture + QStringList{"-o", "f.png"}, dir.path());
+  // Far more bytes than a pipe holds.
+  const QStringList large = {"render", "--objects", "all", "--size", "800x600", "--pixel-ratio", "4"};
+  const Outcome run = RunProgram(large + QStringList{"-o", "f.png"}, dir.path());
   const int unblock = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
   if (unblock >= 0) ::close(unblock);
   reader.join();
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err.toStdString(), "");
 
   QProcess shell;
   shell.setProcessEnvironment(Environment(true));
   shell.start("/bin/bash",
-              {"-c", "\"$0\" \"${@}\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}",
-               QStringLiteral(ORRERY_EXECUTABLE), "render", "--size", "400x300", "-o", "-"});
+              QStringList{"-c", "\"$0\" \"${@}\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}",
+                          QStringLiteral(ORRERY_EXECUTABLE)} +
+                  large + QStringList{"-o", "-"});
   ASSERT_TRUE(shell.waitForFinished(kTimeoutMs));
   EXPECT_EQ(shell.exitCode(), 0);
   EXPECT_EQ(shell.readAllStandardError(), "");
