@@ -9,6 +9,7 @@
 #include "app/output_format.h"
 #include "app/png_sequence.h"
 #include "app/progress_line.h"
+#include "canvas/pixel_ratio.h"
 #include "encode/output_target.h"
 #include "encode/video_encoder.h"
 #include "view/picture_file.h"
@@ -65,8 +66,9 @@ CommandError RenderVideo(const RenderJob& job, OutputFormat format, const Render
   }
   VideoSettings settings;
   settings.codec = format == OutputFormat::Mp4 ? VideoCodec::H264 : VideoCodec::Vp9;
-  settings.width = job.size.width;
-  settings.height = job.size.height;
+  // The frames are drawn at the pixel ratio: the video takes their size.
+  settings.width = DeviceSide(job.size.width, job.pixelRatio);
+  settings.height = DeviceSide(job.size.height, job.pixelRatio);
   settings.framesPerSecond = job.framesPerSecond;
   std::string error;
   std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(output, settings, error);
@@ -101,7 +103,8 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
     pattern = std::move(parsed.value);
   }
 
-  HeadlessScene scene(job);
+  // An SVG document is drawn from the scene's drawing operations, not its pixels.
+  HeadlessScene scene(job, format != OutputFormat::Svg);
   if (!scene.Ready()) return {kExitFailed, NotEnoughMemory(job.size)};
   const std::int64_t total = DatesIn(job.dates);
   PngSequenceWriter pngs(job.threads, total == 1);
@@ -148,10 +151,14 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
 
 }  // namespace
 
-HeadlessScene::HeadlessScene(const RenderJob& job) {
+HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
   CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
   scene_.SetCatalogue(std::move(catalogue.names), std::move(catalogue.orbits));
-  scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
+  if (pixels) {
+    scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
+  } else {
+    scene_.ResizeWithoutPixels(job.size.width, job.size.height);
+  }
   // QImage gives a null image when its pixels cannot be allocated.
   ready_ = !scene_.Frame().isNull() && !scene_.OrbitLayer().Image().isNull();
   if (!ready_) return;

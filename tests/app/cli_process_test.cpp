@@ -331,6 +331,17 @@ TEST_F(ProgramTest, APictureBeyondTheMemoryLimitIsReportedAsSuch) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "orrery: not enough memory for a 16384\u00D716384 picture\n");
   EXPECT_TRUE(Entries().isEmpty());
+
+  // An SVG document of that size needs no picture-sized buffer: it is made
+  // within the same limit, and is the same document as a small picture's
+  // but for its size.
+  const Outcome svg = RunProgram({"render", "--size", "16384x16384", "-o", "huge.svg"}, dir.path(),
+                                 Environment(true), limited);
+  EXPECT_EQ(svg.status, 0) << svg.err.toStdString();
+  EXPECT_EQ(svg.err, "");
+  QFile document(dir.filePath("huge.svg"));
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(document.readAll().contains("width=\"16384\""));
 }
 #endif
 // Ctrl-C, SIGTERM, SIGHUP (a closed terminal) or SIGQUIT in the middle of a

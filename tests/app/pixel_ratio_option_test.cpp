@@ -7,6 +7,7 @@
 #include "app/cli_values.h"
 #include "app/command_line.h"
 #include "app/headless_render.h"
+#include "encode/video_reader.h"
 #include "qt_application.h"
 
 namespace {
@@ -78,6 +79,33 @@ TEST(PixelRatioOption, WrittenPictureHasTheDevicePixels) {
   QImage drawn = scene.Draw(kFeb9);
   drawn.setDevicePixelRatio(1.0);
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+// A video is made at the device size too, for every ratio whose device
+// sides are even.
+TEST(PixelRatioOption, VideoHasTheDevicePixels) {
+  EnsureQtApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    double ratio;
+    const char* output;
+    QSize device;
+  };
+  for (const Case& c : {Case{2, "twice.mp4", {80, 48}}, Case{1.5, "half-again.webm", {60, 36}},
+                        Case{0.5, "half.mp4", {20, 12}}}) {
+    RenderJob job;
+    job.dates = {kFeb9, {2017, 2, 11}, 1};
+    job.ticked = LoadBuiltInCatalogue().defaultTicks;
+    job.size = {40, 24};
+    job.pixelRatio = c.ratio;
+    job.output = dir.filePath(c.output).toStdString();
+    const CommandError error = RunRender(job);
+    ASSERT_FALSE(error.Failed()) << c.output << ": " << error.message;
+    const DecodedVideo video = DecodeVideo(job.output, {});
+    EXPECT_EQ(QSize(video.width, video.height), c.device) << c.output;
+    EXPECT_EQ(video.frames, 3) << c.output;
+  }
 }
 
 }  // namespace
