@@ -4,18 +4,12 @@
 #include <cmath>
 
 #include "app/cli_values.h"
+#include "app/decimal_number.h"
 #include "drawing/position_layer.h"
 
 namespace {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-// The whole text as a finite decimal number.
-bool ReadNumber(std::string_view text, double& out) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
-  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
-}
 
 }  // namespace
 
@@ -31,8 +25,8 @@ Parsed<ViewCentre> ParseCentre(std::string_view text, std::span<const std::strin
     return Parsed<ViewCentre>::Ok(view);
   }
   view.on = ViewCentre::On::Point;
-  if (!ReadNumber(text.substr(0, comma), view.xAu) ||
-      !ReadNumber(text.substr(comma + 1), view.yAu)) {
+  if (!ReadDecimal(text.substr(0, comma), view.xAu) ||
+      !ReadDecimal(text.substr(comma + 1), view.yAu)) {
     return Parsed<ViewCentre>::Fail(Quoted(text) +
                                     " is not a point X,Y in AU (two numbers, such as 1.5,-2)");
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/decimal_number.h"
 #include "app/object_names.h"
 #include "canvas/pixel_ratio.h"
 #include "catalogue/english_names.h"
@@ -39,10 +40,7 @@ std::string_view TrimBlanks(std::string_view s) {
 
 Parsed<double> ParseScale(std::string_view text) {
   double value = 0;
-  const auto [ptr, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
-      !std::isfinite(value)) {
+  if (!ReadDecimal(text, value)) {
     return Parsed<double>::Fail(Quoted(text) + " is not a number of pixels per AU");
   }
   if (!(value > 0) || value > kMaxScale) {
@@ -54,10 +52,7 @@ Parsed<double> ParseScale(std::string_view text) {
 
 Parsed<double> ParsePixelRatio(std::string_view text) {
   double value = 0;
-  const auto [ptr, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
-      !std::isfinite(value)) {
+  if (!ReadDecimal(text, value)) {
     return Parsed<double>::Fail(Quoted(text) + " is not a pixel ratio such as 2 or 1.5");
   }
   if (!(value > 0) || value > kMaxPixelRatio) {
