@@ -377,13 +377,17 @@ TEST_F(ProgramTest, ASignalStopsALongRenderCleanly) {
         QRegularExpression(R"(^orrery: stopped: (\d+) of 36525 frames [a-z :]+\n$)").match(err);
     ASSERT_TRUE(stopped.hasMatch()) << err.toStdString();
     const int frames = stopped.captured(1).toInt();
-    EXPECT_GT(frames, 0);
 
     const QStringList entries = Entries();
     if (QString(c.output).startsWith("a.")) {
-      EXPECT_EQ(entries, QStringList{c.output});
-      EXPECT_EQ(DecodeVideo(dir.filePath(c.output).toStdString(), {}).frames, frames);
+      // On a busy machine the encoder may still be starting: then no video
+      // is written, and nothing is left behind either.
+      EXPECT_EQ(entries, frames > 0 ? QStringList{c.output} : QStringList{});
+      if (frames > 0) {
+        EXPECT_EQ(DecodeVideo(dir.filePath(c.output).toStdString(), {}).frames, frames);
+      }
     } else {
+      EXPECT_GT(frames, 0);
       ASSERT_EQ(entries.size(), frames);
       for (int k = 0; k < frames; ++k) {
         const QString name = QStringLiteral("f%1.png").arg(k, 5, 10, QLatin1Char('0'));
