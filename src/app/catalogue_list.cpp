@@ -1,12 +1,13 @@
 #include "app/catalogue_list.h"
 
 #include "app/positions_table.h"
+#include "model/body_kind.h"
 #include "model/loaded_bodies.h"
 
 namespace {
 
 std::string_view LoadedClass(const LoadedBody& body) {
-  return ClassName(body.kind == OrbitRowKind::Comet ? ObjectClass::Comet : ObjectClass::Asteroid);
+  return KindName(LoadedKind(body));
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
     for (std::size_t i = 0; i < builtIn; ++i) {
       const std::string& name = catalogue.names[i];
       out << (i == 0 ? "\n" : ",\n") << "  {\"index\": " << i << ", \"name\": " << JsonString(name)
-          << ", \"class\": " << JsonString(ClassName(ClassOf(name))) << "}";
+          << ", \"class\": " << JsonString(KindName(catalogue.bodies->Kind(i))) << "}";
     }
     bool any = builtIn > 0;
     if (!elementFiles.empty()) {
@@ -38,7 +39,8 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
   out << "index" << sep << "name" << sep << "class\n";
   for (std::size_t i = 0; i < builtIn; ++i) {
     const std::string& name = catalogue.names[i];
-    out << i << sep << TextField(name, format) << sep << ClassName(ClassOf(name)) << '\n';
+    out << i << sep << TextField(name, format) << sep << KindName(catalogue.bodies->Kind(i))
+        << '\n';
   }
   if (!elementFiles.empty()) {
     error = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/output_file.h"
 #include "app/output_format.h"
 #include "app/png_sequence.h"
 #include "app/progress_line.h"
+#include "canvas/pixel_ratio.h"
+#include "encode/output_target.h"
 #include "encode/video_encoder.h"
+#include "model/true_model.h"
 #include "view/picture_file.h"
 
 namespace {
@@ -38,32 +40,40 @@ CommandError FrameFailed(CommandError error, std::int64_t frame, const DateRange
   return error;
 }
 
-// One SVG document written through OutputFile.
+// One SVG document written through OutputTarget.
 CommandError SaveSvg(const Scene& scene, const std::string& name) {
-  CommandError error;
-  const std::unique_ptr<OutputFile> file = OutputFile::Open(name, error);
-  if (!file) return error;
-  const QByteArray svg = SvgDocument(scene);
-  if (svg.isEmpty()) return file->Abandon("the SVG generator failed");
-  file->write(svg);
-  return file->Commit();
+  OutputStatus error;
+  const std::unique_ptr<OutputTarget> file = OutputTarget::Open(name, error);
+  if (file) {
+    const QByteArray svg = SvgDocument(scene);
+    if (svg.isEmpty()) {
+      error = file->Abandon("the SVG generator failed");
+    } else {
+      file->Write(svg.constData(), static_cast<std::size_t>(svg.size()));
+      error = file->Commit();
+    }
+  }
+  return {error.status, error.message};
 }
 
 CommandError RenderVideo(const RenderJob& job, OutputFormat format, const RenderControl& control) {
   // The encoder writes the file itself, beside it and then in its place:
   // only a regular file (or a new name) may take a video.
+  // "%%" stands for "%" here as in every other name.
+  const std::string output = LiteralName(job.output);
   struct stat status = {};
-  if (::stat(job.output.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    return {kExitBadInput, "-o: '" + job.output + "' is not a regular file: a video needs one"};
+  if (::stat(output.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return {kExitBadInput, "-o: '" + output + "' is not a regular file: a video needs one"};
   }
   VideoSettings settings;
   settings.codec = format == OutputFormat::Mp4 ? VideoCodec::H264 : VideoCodec::Vp9;
-  settings.width = job.size.width;
-  settings.height = job.size.height;
+  // The frames are drawn at the pixel ratio: the video takes their size.
+  settings.width = DeviceSide(job.size.width, job.pixelRatio);
+  settings.height = DeviceSide(job.size.height, job.pixelRatio);
   settings.framesPerSecond = job.framesPerSecond;
   std::string error;
-  std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(job.output, settings, error);
-  if (!video) return CannotWrite(job.output, error);
+  std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(output, settings, error);
+  if (!video) return CannotWrite(output, error);
 
   HeadlessScene scene(job);
   if (!scene.Ready()) return {kExitFailed, NotEnoughMemory(job.size)};
@@ -75,13 +85,13 @@ CommandError RenderVideo(const RenderJob& job, OutputFormat format, const Render
     if (StopRequested(control)) break;
     if (!video->AddFrame(PixelsOf(scene.Draw(date)), error)) {
       progress.End();
-      return CannotWrite(job.output, error);  // the encoder removes the file
+      return CannotWrite(output, error);  // the encoder removes the file
     }
     progress.Update(++done);
   }
   progress.End();
   if (done == 0) return Stopped(0, total, "encoded: no video written");
-  if (!video->Finish(error)) return CannotWrite(job.output, error);
+  if (!video->Finish(error)) return CannotWrite(output, error);
   return done < total ? Stopped(done, total, "in the video") : CommandError{};
 }
 
@@ -94,7 +104,8 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
     pattern = std::move(parsed.value);
   }
 
-  HeadlessScene scene(job);
+  // An SVG document is drawn from the scene's drawing operations, not its pixels.
+  HeadlessScene scene(job, format != OutputFormat::Svg);
   if (!scene.Ready()) return {kExitFailed, NotEnoughMemory(job.size)};
   const std::int64_t total = DatesIn(job.dates);
   PngSequenceWriter pngs(job.threads, total == 1);
@@ -141,15 +152,18 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
 
 }  // namespace
 
-HeadlessScene::HeadlessScene(const RenderJob& job) {
-  CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
-  scene_.SetCatalogue(std::move(catalogue.names), std::move(catalogue.orbits));
-  scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
+HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
+  scene_.SetBodies(LoadBuiltInCatalogue().bodies);
+  if (pixels) {
+    scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
+  } else {
+    scene_.ResizeWithoutPixels(job.size.width, job.size.height);
+  }
   // QImage gives a null image when its pixels cannot be allocated.
   ready_ = !scene_.Frame().isNull() && !scene_.OrbitLayer().Image().isNull();
   if (!ready_) return;
   scene_.SetScale(job.scale);
-  scene_.SetPositionModel(job.precise ? PositionModel::True : PositionModel::BuiltIn);
+  scene_.SetPositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn);
   scene_.SetLoadedBodies(job.loadedBodies);
   centre_ = job.centre;
   loadedCentre_ = job.loadedCentre;
@@ -163,15 +177,12 @@ const QImage& HeadlessScene::Draw(const CalendarDate& date) {
     if (loadedCentre_) {
       // A loaded body moves with the Sun pixel for pixel: one move centres it.
       const HelioPosition p = LoadedBodyPosition(*loadedCentre_, scene_.DisplayedDay());
-      const Point at = TruePixel(p.xAu, p.yAu, scene_.Scale(), scene_.Centre());
+      const Point at = PixelOfPoint(p.xAu, p.yAu, scene_.Scale(), scene_.Centre());
       scene_.SetOffset({static_cast<double>(scene_.Centre().x) - at.x,
                         static_cast<double>(scene_.Centre().y) - at.y});
-    } else if (scene_.Model() == PositionModel::True && centre_.on == ViewCentre::On::Object) {
-      scene_.Follow(centre_.object);
-      scene_.CentreOnFollowed();
     } else {
-      scene_.SetOffset(CentreOffset(centre_, scene_.Names(), scene_.Orbits(), scene_.DisplayedDay(),
-                                    scene_.Scale(), scene_.Centre()));
+      scene_.SetOffset(CentreOffset(centre_, scene_.Model(), scene_.DisplayedDay(), scene_.Scale(),
+                                    scene_.Centre()));
     }
     scene_.DrawPositions();
   }

@@ -6,15 +6,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "model/true_model.h"
+
 namespace {
 
 constexpr std::string_view kColumns[] = {"index", "name", "class", "jd",  "longitude_deg",
                                          "x_au",  "y_au", "x_px",  "y_px"};
 constexpr std::size_t kDateColumnBefore = 3;  // a range's date goes before "jd"
 constexpr std::string_view kTrueColumns[] = {"r_au", "latitude_deg", "accuracy"};
-constexpr std::string_view kTrueModel =
-    "true positions (ERFA for the planets, Meeus' series for Pluto, two-body motion on JPL "
-    "osculating elements for the other small bodies; mean ecliptic and equinox of J2000)";
 
 std::string JsonNumber(double value) {
   return std::isfinite(value) ? ShortestNumber(value) : "null";
@@ -33,59 +32,17 @@ double NormalisedDegrees(double degrees) {
   return angle >= 360.0 ? 0.0 : angle;
 }
 
-std::string_view ClassName(ObjectClass c) {
-  switch (c) {
-    case ObjectClass::Planet:
-      return "planet";
-    case ObjectClass::Dwarf:
-      return "dwarf";
-    case ObjectClass::Comet:
-      return "comet";
-    case ObjectClass::Asteroid:
-      return "asteroid";
-  }
-  return "planet";
-}
-
-std::vector<PositionRow> PositionRows(const CatalogueSnapshot& catalogue,
-                                      std::span<const int> objects, const PlacementFrame& frame) {
+std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<const int> objects,
+                                      const PlacementFrame& frame) {
   std::vector<PositionRow> rows;
-  const std::size_t n = std::min(catalogue.names.size(), catalogue.orbits.size());
+  const BodySet& bodies = model.Bodies();
   for (const int index : objects) {
-    if (index < 0 || static_cast<std::size_t>(index) >= n) continue;
+    if (!bodies.Contains(index)) continue;
     const auto b = static_cast<std::size_t>(index);
-    const std::string& name = catalogue.names[b];
-    const Place place = PlaceObject(IdentifyBody(name), catalogue.orbits[b], frame);
-    rows.push_back({index, name, ClassOf(name), frame.jd, NormalisedDegrees(place.longitude),
-                    place.xAu, place.yAu, place.pixel.x, place.pixel.y});
-  }
-  return rows;
-}
-
-std::vector<TrueBody> TrueBodiesOf(const CatalogueSnapshot& catalogue) {
-  std::vector<TrueBody> bodies;
-  const std::size_t n = std::min(catalogue.names.size(), catalogue.orbits.size());
-  for (std::size_t b = 0; b < n; ++b) {
-    const std::string& name = catalogue.names[b];
-    bodies.push_back(TrueBodyFor(IdentifyBody(name), name, catalogue.orbits[b]));
-  }
-  return bodies;
-}
-
-std::vector<PositionRow> TruePositionRows(const CatalogueSnapshot& catalogue,
-                                          std::span<const TrueBody> trueBodies,
-                                          std::span<const int> objects,
-                                          const PlacementFrame& frame) {
-  std::vector<PositionRow> rows;
-  const std::size_t n = std::min(catalogue.names.size(), trueBodies.size());
-  for (const int index : objects) {
-    if (index < 0 || static_cast<std::size_t>(index) >= n) continue;
-    const auto b = static_cast<std::size_t>(index);
-    const std::string& name = catalogue.names[b];
-    const TruePlace place = PlaceTrue(trueBodies[b], frame);
-    const HelioPosition& p = place.position;
-    rows.push_back({index, name, ClassOf(name), frame.jd, NormalisedDegrees(p.longitudeDeg), p.xAu,
-                    p.yAu, place.pixel.x, place.pixel.y, p.rAu, p.latitudeDeg, p.approximate});
+    const Place p = model.PlaceOf(b, frame);
+    rows.push_back({index, std::string(bodies.Name(b)), bodies.Kind(b), frame.jd,
+                    NormalisedDegrees(p.longitude), p.xAu, p.yAu, p.pixel.x, p.pixel.y, p.rAu,
+                    p.latitudeDeg, p.approximate});
   }
   return rows;
 }
@@ -95,7 +52,7 @@ void PositionsWriter::Begin() {
     out_ << "[";
     return;
   }
-  if (precise_) out_ << "# model: " << kTrueModel << '\n';
+  if (precise_) out_ << "# model: " << model_ << '\n';
   const char separator = FieldSeparator(format_);
   for (std::size_t i = 0; i < std::size(kColumns); ++i) {
     if (i > 0) out_ << separator;
@@ -121,7 +78,7 @@ void PositionsWriter::BeginBlock(const CalendarDate& date, double jd) {
   if (format_ == TableFormat::Json) {
     out_ << (firstBlock_ ? "\n" : ",\n") << "  {\"date\": " << JsonString(blockDate_)
          << ", \"jd\": " << JsonNumber(jd);
-    if (precise_) out_ << ", \"model\": " << JsonString(kTrueModel);
+    if (precise_) out_ << ", \"model\": " << JsonString(model_);
     out_ << ", \"objects\": [";
   }
 }
@@ -140,7 +97,7 @@ void PositionsWriter::EndBlock() {
 void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
   if (format_ == TableFormat::Json) {
     out_ << "    {\"index\": " << r.index << ", \"name\": " << JsonString(r.name)
-         << ", \"class\": " << JsonString(ClassName(r.objectClass));
+         << ", \"class\": " << JsonString(KindName(r.kind));
     if (range_) out_ << ", \"date\": " << JsonString(date);
     out_ << ", \"jd\": " << JsonNumber(r.jd)
          << ", \"longitude_deg\": " << JsonNumber(r.longitudeDeg)
@@ -155,7 +112,7 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
     return;
   }
   const char sep = FieldSeparator(format_);
-  out_ << r.index << sep << TextField(r.name, format_) << sep << ClassName(r.objectClass) << sep;
+  out_ << r.index << sep << TextField(r.name, format_) << sep << KindName(r.kind) << sep;
   if (range_) out_ << date << sep;
   out_ << ShortestNumber(r.jd) << sep << ShortestNumber(r.longitudeDeg) << sep
        << ShortestNumber(r.xAu) << sep << ShortestNumber(r.yAu) << sep << r.xPx << sep << r.yPx;
@@ -172,9 +129,9 @@ void PositionsWriter::End() {
 
 PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame) {
   const HelioPosition p = LoadedBodyPosition(body, frame.jd);
-  const Point pixel = TruePixel(p.xAu, p.yAu, frame.scale, frame.sun);
+  const Point pixel = PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
   const auto index = static_cast<std::int32_t>(std::min<std::uint64_t>(catalogueSize + body.ordinal, std::numeric_limits<std::int32_t>::max()));
-  return {index, body.name, body.kind == OrbitRowKind::Comet ? ObjectClass::Comet : ObjectClass::Asteroid,
+  return {index, body.name, LoadedKind(body),
           frame.jd, NormalisedDegrees(p.longitudeDeg), p.xAu, p.yAu, pixel.x, pixel.y, p.rAu,
           p.latitudeDeg, false};
 }
@@ -183,41 +140,27 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
                     std::ostream& out, std::span<const LoadedBody> chosen, const LoadedBody* centreBody,
                     std::string* loadError) {
   const bool loaded = job.loaded.Any();
-  PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, job.precise, loaded);
-  const std::vector<TrueBody> trueBodies =
-      job.precise ? TrueBodiesOf(catalogue) : std::vector<TrueBody>{};
+  const std::shared_ptr<const PositionModel> model =
+      MakePositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn, catalogue.bodies);
+  PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, model->Description(), loaded);
   writer.Begin();
   for (CalendarDate date = job.dates.from; out && job.dates.Contains(date);
        date = StepDate(date, job.dates.step)) {
     const double jd = JulianDayOf(date);
     const Point centre = {job.size.width / 2, job.size.height / 2};
-    SunOffset offset =
-        CentreOffset(job.centre, catalogue.names, catalogue.orbits, jd, job.scale, centre);
-    if (job.precise && job.centre.on == ViewCentre::On::Object &&
-        static_cast<std::size_t>(job.centre.object) < trueBodies.size()) {
-      // True places move with the Sun pixel for pixel: one move centres them.
-      const Point at = PlaceTrue(trueBodies[static_cast<std::size_t>(job.centre.object)],
-                                 {jd, job.scale, centre})
-                           .pixel;
-      offset = {static_cast<double>(centre.x) - at.x, static_cast<double>(centre.y) - at.y};
-    }
+    SunOffset offset = CentreOffset(job.centre, *model, jd, job.scale, centre);
     if (centreBody != nullptr) {
       const PositionRow at = LoadedPositionRow(*centreBody, catalogue.names.size(), {jd, job.scale, centre});
       offset = {static_cast<double>(centre.x) - at.xPx, static_cast<double>(centre.y) - at.yPx};
     }
     const PlacementFrame frame = {jd, job.scale, SunPixel(centre, offset)};
-    std::vector<PositionRow> rows = job.precise ? TruePositionRows(catalogue, trueBodies, job.objects, frame)
-                                                : PositionRows(catalogue, job.objects, frame);
+    const std::vector<PositionRow> rows = PositionRows(*model, job.objects, frame);
     if (!loaded) {
       writer.Block(date, frame.jd, rows);
       continue;
     }
     writer.BeginBlock(date, frame.jd);
-    for (PositionRow& row : rows) {
-      // The built-in theory keeps the bodies in the ecliptic plane.
-      if (!job.precise) row.rAu = std::hypot(row.xAu, row.yAu);
-      writer.AddRow(row);
-    }
+    for (const PositionRow& row : rows) writer.AddRow(row);
     for (const LoadedBody& body : chosen) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
     if (job.loaded.all) {
       const std::string error = ForEachLoadedBody(job.loaded.files, [&](const LoadedBody& body) {

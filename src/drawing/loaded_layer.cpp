@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "drawing/orbit_layer.h"
-#include "drawing/true_bodies.h"
+#include "model/true_model.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void DrawLoadedOrbits(Canvas& layer, const PlacementFrame& frame, std::span<cons
       const HelioPosition p = ConicPointAtTrueAnomaly(orbit, v);
       // Far points of a wide scale would overflow the pixel type.
       const double limit = 1e6 / std::max(frame.scale, 1e-9);
-      const Point at = TruePixel(std::clamp(p.xAu, -limit, limit), std::clamp(p.yAu, -limit, limit),
+      const Point at = PixelOfPoint(std::clamp(p.xAu, -limit, limit), std::clamp(p.yAu, -limit, limit),
                                  frame.scale, frame.sun);
       if (step == 0) {
         layer.MoveTo(at.x, at.y);
@@ -64,7 +64,7 @@ void DrawLoadedMarkers(Canvas& picture, const PlacementFrame& frame, std::span<c
   for (std::size_t k = 0; k < bodies.size(); ++k) {
     const HelioPosition p = LoadedBodyPosition(bodies[k], frame.jd);
     const double limit = 1e6 / std::max(frame.scale, 1e-9);
-    const Point at = TruePixel(std::clamp(p.xAu, -limit, limit), std::clamp(p.yAu, -limit, limit),
+    const Point at = PixelOfPoint(std::clamp(p.xAu, -limit, limit), std::clamp(p.yAu, -limit, limit),
                                frame.scale, frame.sun);
     if (bodies.size() > kMostDrawnOneByOne) {
       // A crowd: one pixel each, no label.
@@ -73,16 +73,18 @@ void DrawLoadedMarkers(Canvas& picture, const PlacementFrame& frame, std::span<c
       picture.FillRect({at.x, at.y, at.x + 1, at.y + 1});
       continue;
     }
-    const Body body{BodyKind::SmallBody, Planet::Venus, std::string(LoadedLabel(bodies[k].name))};
+    const BodyKind kind = LoadedKind(bodies[k]);
     picture.SetBrushStyle(BrushStyle::Solid);
-    DrawMarker(picture, static_cast<std::size_t>(firstIndex) + k, body, at);
+    DrawMarker(picture, static_cast<std::size_t>(firstIndex) + k, kind, LoadedLabel(bodies[k].name), at);
     if (drawn != nullptr) {
       Place place;
       place.pixel = at;
       place.longitude = p.longitudeDeg;
       place.xAu = p.xAu;
       place.yAu = p.yAu;
-      drawn->push_back({firstIndex + static_cast<int>(k), MarkerRect(BodyKind::SmallBody, at), place});
+      place.rAu = p.rAu;
+      place.latitudeDeg = p.latitudeDeg;
+      drawn->push_back({firstIndex + static_cast<int>(k), MarkerRect(kind, at), place});
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "astro/kepler_orbit.h"
 #include "catalogue/orbit_file.h"
 #include "catalogue/orbit_row.h"
+#include "model/body_kind.h"
 
 // A body from an orbit file, moved by its own elements (two-body motion in
 // the J2000 ecliptic, every eccentricity) whatever the view's model.
@@ -21,6 +22,11 @@ struct LoadedBody {
   int mpcOrbitType = -1;
   std::uint64_t ordinal = 0;  // its place among the bodies of all files read, from 0
 };
+
+// A loaded body's kind: a comet or, for every other row, an asteroid.
+inline BodyKind LoadedKind(const LoadedBody& body) {
+  return body.kind == OrbitRowKind::Comet ? BodyKind::Comet : BodyKind::Asteroid;
+}
 
 LoadedBody LoadedBodyOf(const OrbitRow& row, std::uint64_t ordinal);
 ConicElements ConicOf(const OrbitRow& row);

@@ -23,15 +23,15 @@
 
 #include "astro/julian_day.h"
 #include "canvas/qt_text.h"
-#include "catalogue/catalogue_text.h"
-#include "catalogue/load_catalogue.h"
 #include "encode/picture_format.h"
+#include "model/built_in_bodies.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/population_facts_text.h"
 #include "view/facts_text.h"
 #include "view/int_text.h"
 #include "view/object_list.h"
+#include "view/step_field_mark.h"
 #include "view/object_names.h"
 #include "view/orbit_file_loading.h"
 #include "view/picture_file.h"
@@ -79,18 +79,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   saveNameChooser_ = [this] { return AskSaveName(); };
 
   // The catalogue fills the object list once; later resizes keep the ticks.
-  std::vector<OrbitElements> orbits;
-  LoadCatalogue(CatalogueText(), *panel_->objectList, orbits);
-  // The scene places objects by their catalogue names and labels them in
-  // the user's language.
-  std::vector<std::string> names;
+  // The markers are labelled in the user's language.
+  auto bodies = std::make_shared<BodySet>(BuiltInBodySet());
+  FillCheckList(*bodies, *panel_->objectList);
   std::vector<std::string> labels;
-  for (int i = 0; i < panel_->objectList->count(); ++i) {
-    names.push_back(panel_->objectList->CatalogueName(i));
-    labels.push_back(ObjectLabel(names.back()));
+  for (std::size_t i = 0; i < bodies->Size(); ++i) {
+    labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
   }
-  scene_.SetCatalogue(std::move(names), std::move(orbits));
-  scene_.SetLabels(labels);
+  bodies->SetLabels(labels);
+  scene_.SetBodies(std::move(bodies));
 
   setMinimumSize(kPanelWidth + kMinimumDrawingWidth, kMinimumHeight);
   resize(kWindowWidth, kWindowHeight);
@@ -148,10 +145,18 @@ void MainWindow::ConnectControls() {
         return tip;
       });
 
-  // Esc closes the program from anywhere in the window; Enter does nothing.
+  // Esc closes the program from anywhere in the window; Enter draws the
+  // typed date in a date field and does nothing elsewhere.
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, &MainWindow::Quit);
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) new QShortcut(QKeySequence(key), this);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == panel_->dayEdit || focus == panel_->monthEdit || focus == panel_->yearEdit) {
+        RedrawAll();
+      }
+    });
+  }
   auto* save = new QShortcut(QKeySequence::Save, this);
   connect(save, &QShortcut::activated, this, &MainWindow::SavePictureAs);
   auto* open = new QShortcut(QKeySequence::Open, this);
@@ -395,12 +400,9 @@ void MainWindow::FollowAt(QPoint at) {
 QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
   const std::string name = scene_.NameOf(drawn.index);
   QStringList lines = FactsText::Lines(ObjectDisplayName(name), scene_.FactsOf(drawn));
-  // Far from the span its theory or elements are made for, a true place is
-  // only approximate: say so.
-  if (scene_.Model() == PositionModel::True) {
-    const std::optional<TruePlace> place = scene_.TruePlaceOf(drawn.index);
-    if (place && place->position.approximate) lines << tr("приблизительно");
-  }
+  // Far from the span its theory or elements are made for, a place is only
+  // approximate: say so.
+  if (drawn.place.approximate) lines << tr("приблизительно");
   return lines;
 }
 
@@ -448,7 +450,7 @@ void MainWindow::SetPrecise(bool precise) {
     panel_->preciseCheckBox->setChecked(precise);  // toggled() comes back here
     return;
   }
-  scene_.SetPositionModel(precise ? PositionModel::True : PositionModel::BuiltIn);
+  scene_.SetPositionModel(precise ? ModelChoice::True : ModelChoice::BuiltIn);
   RedrawAll();
 }
 
@@ -469,7 +471,9 @@ void MainWindow::StopAnimation() {
 
 void MainWindow::TakeStepText(const QString& text) {
   const auto value = TextToInt(ToUtf8(text));
-  if (value && *value >= -kMaxStepDays && *value <= kMaxStepDays) lastStep_ = *value;
+  const bool valid = value && *value >= -kMaxStepDays && *value <= kMaxStepDays;
+  if (valid) lastStep_ = *value;
+  MarkStepField(*panel_->stepEdit, valid, lastStep_);
 }
 
 void MainWindow::NudgeStep(int delta) {

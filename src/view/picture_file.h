@@ -21,8 +21,9 @@ QString SavePicture(const Scene& scene, const QString& path);
 // What the scene shows as an SVG document, at the drawing area's size.
 QByteArray SvgDocument(const Scene& scene);
 
-// Writes `bytes` as the whole file `path`, through a temporary file as
-// above; empty text or the reason.
+// Writes `bytes` as the whole file `path` as the render command writes its
+// files (a temporary file as above, links followed, write-protected files
+// kept); empty text or the reason.
 QString WriteWholeFile(const QString& path, const char* bytes, std::size_t size);
 
 // A view of an RGB32 image's pixels for the encoders; the image must

@@ -7,6 +7,7 @@
 #include "app/catalogue_snapshot.h"
 #include "app/positions_table.h"
 #include "drawing/orbit_layer.h"
+#include "model/built_in_model.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ TEST(ParseCentre, TakesAnObjectOrAPointInAu) {
       {"Марс", ViewCentre::On::Object, kMars, 0, 0},
       {"3", ViewCentre::On::Object, kMars, 0, 0},
       {"Комета Энке", ViewCentre::On::Object, 23, 0, 0},
+      // Names as --objects takes them: any case, no class word, English.
+      {"марс", ViewCentre::On::Object, kMars, 0, 0},
+      {"земля", ViewCentre::On::Object, 2, 0, 0},
+      {"Earth", ViewCentre::On::Object, 2, 0, 0},
+      {"энке", ViewCentre::On::Object, 23, 0, 0},
+      {"Плутон", ViewCentre::On::Object, 8, 0, 0},
+      {"Halley", ViewCentre::On::Object, 16, 0, 0},
       {"1.5,-2", ViewCentre::On::Point, -1, 1.5, -2},
       {"0,0", ViewCentre::On::Point, -1, 0, 0},
       {"-1e4,10000", ViewCentre::On::Point, -1, -10000, 10000},
@@ -53,8 +61,8 @@ TEST(ParseCentre, RefusesWhatNamesNoObjectOrPoint) {
       {"Луна", "unknown object 'Луна'"},
       {"", "unknown object ''"},
       {"36", "index 36"},
-      {"99999999999", "unknown object"},
-      {"марс", "unknown object"},  // names are exact
+      {"99999999999", "no object has the index"},
+      {"Марсс", "unknown object 'Марсс' (closest: Марс)"},
       {"1,", "not a point"},
       {",2", "not a point"},
       {"1,2,3", "not a point"},
@@ -74,14 +82,14 @@ TEST(ParseCentre, RefusesWhatNamesNoObjectOrPoint) {
 
 TEST(CentreOffset, MovesTheSunSoThatTheCentreIsTheViewsCentre) {
   const CatalogueSnapshot c = LoadBuiltInCatalogue();
+  const BuiltInModel model(c.bodies);
   const double jd = JulianDayOf({2017, 2, 9});
-  EXPECT_EQ(CentreOffset({}, c.names, c.orbits, jd, 60, kCentre), (SunOffset{0, 0}));
+  EXPECT_EQ(CentreOffset({}, model, jd, 60, kCentre), (SunOffset{0, 0}));
   ViewCentre point{ViewCentre::On::Point, -1, 1.5, -2};
-  EXPECT_EQ(CentreOffset(point, c.names, c.orbits, jd, 60, kCentre), (SunOffset{-90, -120}));
+  EXPECT_EQ(CentreOffset(point, model, jd, 60, kCentre), (SunOffset{-90, -120}));
   ViewCentre mars{ViewCentre::On::Object, kMars, 0, 0};
-  const SunOffset o = CentreOffset(mars, c.names, c.orbits, jd, 60, kCentre);
-  const Place place =
-      PlaceObject(IdentifyBody(c.names[kMars]), c.orbits[kMars], {jd, 60, SunPixel(kCentre, o)});
+  const SunOffset o = CentreOffset(mars, model, jd, 60, kCentre);
+  const Place place = model.PlaceOf(kMars, {jd, 60, SunPixel(kCentre, o)});
   EXPECT_EQ(place.pixel, kCentre);
 }
 

@@ -34,9 +34,10 @@ TEST(ElementsCli, PositionsFindLoadedBodiesByEveryKindOfName) {
   for (int k = 0; k < 5; ++k) EXPECT_TRUE(lines[k + 2].startsWith(expected[k])) << lines[k + 2].toStdString();
 }
 
+// "all" in any case, as without orbit files.
 TEST(ElementsCli, AllStreamsEveryBodyWithDistanceAndLatitude) {
   const Outcome run = RunProgram({"positions", "--elements", kData + "/comets.txt", "--elements",
-                                  kData + "/bright-2018.edb", "--objects", "all", "--format", "csv"},
+                                  kData + "/bright-2018.edb", "--objects", "All", "--format", "csv"},
                                  QDir::tempPath());
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QStringList lines = Lines(run.out);

@@ -92,6 +92,56 @@ TEST_F(WindowTest, ClickingAListItemRedrawsWithIt) {
   EXPECT_TRUE(Ticked(kHalley));
 }
 
+// The space bar ticks and unticks the current row, and the picture follows
+// at once, as after a click.
+TEST_F(WindowTest, SpaceOnAListRowTicksAndRedraws) {
+  ObjectList* list = form.Panel().objectList;
+  list->setFocus();
+  list->setCurrentRow(kHalley);
+  ASSERT_FALSE(Ticked(kHalley));
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_TRUE(list->IsChecked(kHalley));
+  EXPECT_TRUE(Ticked(kHalley));
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_FALSE(list->IsChecked(kHalley));
+  EXPECT_FALSE(Ticked(kHalley));
+}
+
+// Enter in a date field draws the typed date, as the draw button does.
+TEST_F(WindowTest, EnterInADateFieldDrawsTheTypedDate) {
+  for (QLineEdit* field :
+       {form.Panel().dayEdit, form.Panel().monthEdit, form.Panel().yearEdit}) {
+    SetDate("9", "2", "2017");
+    form.RedrawAll();
+    ASSERT_EQ(S().DisplayedDay(), JulianDay(2017, 2, 9));
+    SetDate("10", "3", "2018");
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(S().DisplayedDay(), JulianDay(2018, 3, 10)) << field->objectName().toStdString();
+  }
+}
+
+// A step field that holds no valid step says so (a red frame, a tooltip
+// with the step in use), while the animation keeps the last valid step.
+TEST_F(WindowTest, AnInvalidStepFieldShowsTheStepStillInUse) {
+  QLineEdit* step = form.Panel().stepEdit;
+  const QString usualTip = step->toolTip();
+  step->setText("5");
+  EXPECT_EQ(step->styleSheet(), "");
+  for (const char* text : {"x", "", "1462", "-"}) {
+    step->setText(text);
+    EXPECT_EQ(form.Step(), 5) << text;
+    EXPECT_TRUE(step->styleSheet().contains("red")) << text;
+    EXPECT_TRUE(step->toolTip().contains(QStringLiteral("используется шаг 5"))) << text;
+  }
+  step->setText("-7");
+  EXPECT_EQ(form.Step(), -7);
+  EXPECT_EQ(step->styleSheet(), "");
+  EXPECT_EQ(step->toolTip(), usualTip);
+}
+
 TEST_F(WindowTest, ZoomButtonsReachTheCapAndReturnToSixty) {
   for (int i = 0; i < 7; ++i) form.Panel().zoomInButton->click();
   EXPECT_EQ(form.DisplayState().Scale(), 500.0);
@@ -326,7 +376,7 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
 
   QTest::mouseClick(precise, Qt::LeftButton, {}, QPoint(8, precise->height() / 2));
   EXPECT_TRUE(precise->isChecked());
-  EXPECT_EQ(S().Model(), PositionModel::True);
+  EXPECT_EQ(S().Choice(), ModelChoice::True);
   const QImage truePositions = S().Frame().copy();
   EXPECT_NE(truePositions, builtIn);
   // Halley's marker, in its colour, behind the Sun at about (454, 417).
@@ -337,19 +387,19 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   }
   EXPECT_TRUE(found);
 
-  const std::optional<TruePlace> halley = S().TruePlaceOf(kHalley);
+  const std::optional<Place> halley = S().PlaceOf(kHalley);
   ASSERT_TRUE(halley.has_value());
-  EXPECT_FALSE(halley->position.approximate);
+  EXPECT_FALSE(halley->approximate);
   EXPECT_EQ(truePositions.pixel(halley->pixel.x, halley->pixel.y), halleyColour);
-  EXPECT_FALSE(S().TruePlaceOf(36).has_value());
-  EXPECT_FALSE(S().TruePlaceOf(-1).has_value());
+  EXPECT_FALSE(S().PlaceOf(36).has_value());
+  EXPECT_FALSE(S().PlaceOf(-1).has_value());
 
   // The animation keeps the true orbits; unticking brings back the old picture.
   form.Panel().stepEdit->setText("0");
   form.AnimationStep();
   EXPECT_EQ(S().Frame(), truePositions);
   precise->click();
-  EXPECT_EQ(S().Model(), PositionModel::BuiltIn);
+  EXPECT_EQ(S().Choice(), ModelChoice::BuiltIn);
   EXPECT_EQ(S().Frame(), builtIn);
   EXPECT_TRUE(errors.isEmpty());
 }
@@ -363,7 +413,7 @@ TEST_F(WindowTest, EscapeClosesTheWindowEvenFromAnEditField) {
   EXPECT_FALSE(S().HasLayers());
 }
 
-TEST_F(WindowTest, EnterDoesNothing) {
+TEST_F(WindowTest, EnterElsewhereThanInADateFieldDoesNothing) {
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   form.Panel().animationButton->setFocus();
