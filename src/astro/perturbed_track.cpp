@@ -1,0 +1,189 @@
+#include "astro/perturbed_track.h"
+
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_odeiv2.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Local error per step: 1e-12 of the state (AU, AU per day) or 1e-12
+// absolute, whichever is larger: an eccentric two-body orbit keeps its
+// energy to 1e-10 over a century (1e-11 would lose 8e-10).
+constexpr double kAbsoluteError = 1e-12;
+constexpr double kRelativeError = 1e-12;
+constexpr double kFirstStepDays = 0.5;
+// A step shorter than this (about nine seconds) means the body is falling
+// into the Sun or a planet: the integration is given up there.
+constexpr double kShortestStepDays = 1e-4;
+
+struct SystemParams {
+  const MotionModel* model;
+  long long* evaluations;
+};
+
+int Derivatives(double t, const double y[], double dydt[], void* params) {
+  const auto* p = static_cast<const SystemParams*>(params);
+  ++*p->evaluations;
+  MotionDerivatives(*p->model, t, y, dydt);
+  for (int k = 0; k < 6; ++k) {
+    if (!std::isfinite(dydt[k])) return GSL_EBADFUNC;
+  }
+  return GSL_SUCCESS;
+}
+
+}  // namespace
+
+struct PerturbedTrack::Gsl {
+  SystemParams params;
+  gsl_odeiv2_system system;
+  gsl_odeiv2_step* step;
+  gsl_odeiv2_control* control;
+  gsl_odeiv2_evolve* evolve;
+
+  Gsl(const MotionModel* model, long long* evaluations)
+      : params{model, evaluations},
+        system{Derivatives, nullptr, 6, &params},
+        step(gsl_odeiv2_step_alloc(gsl_odeiv2_step_rk8pd, 6)),
+        control(gsl_odeiv2_control_standard_new(kAbsoluteError, kRelativeError, 1, 0)),
+        evolve(gsl_odeiv2_evolve_alloc(6)) {}
+  ~Gsl() {
+    gsl_odeiv2_evolve_free(evolve);
+    gsl_odeiv2_control_free(control);
+    gsl_odeiv2_step_free(step);
+  }
+  Gsl(const Gsl&) = delete;
+  Gsl& operator=(const Gsl&) = delete;
+};
+
+PerturbedTrack::PerturbedTrack(const OrbitState& start, MotionModel model, double firstJd,
+                               double lastJd)
+    : model_(model), gsl_(std::make_unique<Gsl>(&model_, &evaluations_)) {
+  // GSL's default handler aborts the program; failures are handled here.
+  static const bool handlerOff = [] {
+    gsl_set_error_handler_off();
+    return true;
+  }();
+  (void)handlerOff;
+  Checkpoint first{start.jd, {}, kFirstStepDays};
+  for (int k = 0; k < 3; ++k) {
+    first.y[k] = start.position[k];
+    first.y[3 + k] = start.velocity[k];
+  }
+  forward_.points.push_back(first);
+  forward_.endJd = std::max(lastJd, start.jd);
+  first.nextStep = -kFirstStepDays;
+  backward_.points.push_back(first);
+  backward_.endJd = std::min(firstJd, start.jd);
+}
+
+PerturbedTrack::~PerturbedTrack() = default;
+
+bool PerturbedTrack::ChainReaches(const Chain& chain, double jd) const {
+  const double last = chain.points.back().jd;
+  const bool forward = &chain == &forward_;
+  if (chain.failed || last == chain.endJd) return true;
+  return forward ? last >= jd : last <= jd;
+}
+
+bool PerturbedTrack::Reached(double jd) const {
+  std::lock_guard lock(mutex_);
+  const Chain& chain = jd >= forward_.points.front().jd ? forward_ : backward_;
+  return ChainReaches(chain, jd);
+}
+
+void PerturbedTrack::Extend(Chain& chain, double jd) {
+  while (!ChainReaches(chain, jd)) {
+    const Checkpoint& last = chain.points.back();
+    Checkpoint next = last;
+    double t = last.jd;
+    double h = last.nextStep;
+    // A fresh start of the evolution from the kept state and step: the same
+    // step a single long run would have taken.
+    gsl_odeiv2_evolve_reset(gsl_->evolve);
+    const int status = gsl_odeiv2_evolve_apply(gsl_->evolve, gsl_->control, gsl_->step,
+                                               &gsl_->system, &t, chain.endJd, &h, next.y);
+    bool finite = std::isfinite(t) && std::isfinite(h);
+    for (double v : next.y) finite = finite && std::isfinite(v);
+    if (status != GSL_SUCCESS || !finite || t == last.jd ||
+        (std::fabs(h) < kShortestStepDays && t != chain.endJd)) {
+      chain.failed = true;
+      return;
+    }
+    next.jd = t;
+    next.nextStep = h;
+    chain.points.push_back(next);
+  }
+}
+
+PerturbedTrack::Place PerturbedTrack::TwoBodyFrom(const Checkpoint& point, double jd) {
+  OrbitState state;
+  state.jd = point.jd;
+  for (int k = 0; k < 3; ++k) {
+    state.position[k] = point.y[k];
+    state.velocity[k] = point.y[3 + k];
+  }
+  Place place;
+  place.state = KeplerState(OsculatingElements(state), jd);
+  place.approximate = true;
+  return place;
+}
+
+PerturbedTrack::Place PerturbedTrack::FromChain(const Chain& chain, double jd) {
+  const std::vector<Checkpoint>& points = chain.points;
+  const bool forward = &chain == &forward_;
+  const double last = points.back().jd;
+  if (forward ? jd > last : jd < last) return TwoBodyFrom(points.back(), jd);
+
+  // The last checkpoint not beyond jd, counted from the start.
+  const auto beyond =
+      forward ? std::upper_bound(points.begin(), points.end(), jd,
+                                 [](double d, const Checkpoint& c) { return d < c.jd; })
+              : std::upper_bound(points.begin(), points.end(), jd,
+                                 [](double d, const Checkpoint& c) { return d > c.jd; });
+  const Checkpoint& from = *(beyond - 1);
+  Place place;
+  place.state.jd = jd;
+  double y[6];
+  std::copy(std::begin(from.y), std::end(from.y), y);
+  if (jd != from.jd) {
+    // One step, shorter than the accepted one that follows the checkpoint.
+    double error[6];
+    gsl_odeiv2_step_reset(gsl_->step);
+    const int status =
+        gsl_odeiv2_step_apply(gsl_->step, from.jd, jd - from.jd, y, error, nullptr, nullptr,
+                              &gsl_->system);
+    if (status != GSL_SUCCESS) return TwoBodyFrom(from, jd);
+  }
+  for (int k = 0; k < 3; ++k) {
+    place.state.position[k] = y[k];
+    place.state.velocity[k] = y[3 + k];
+  }
+  return place;
+}
+
+PerturbedTrack::Place PerturbedTrack::StateAt(double jd) {
+  std::lock_guard lock(mutex_);
+  Chain& chain = jd >= forward_.points.front().jd ? forward_ : backward_;
+  Extend(chain, jd);
+  // Beyond the span's end, or past a failure: the two-body continuation,
+  // approximate.
+  return FromChain(chain, jd);
+}
+
+std::size_t PerturbedTrack::Checkpoints() const {
+  std::lock_guard lock(mutex_);
+  return forward_.points.size() + backward_.points.size();
+}
+
+std::size_t PerturbedTrack::MemoryBytes() const {
+  std::lock_guard lock(mutex_);
+  return sizeof(*this) +
+         (forward_.points.capacity() + backward_.points.capacity()) * sizeof(Checkpoint);
+}
+
+long long PerturbedTrack::Evaluations() const {
+  std::lock_guard lock(mutex_);
+  return evaluations_;
+}

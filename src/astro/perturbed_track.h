@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "astro/orbit_state.h"
+#include "astro/perturbed_motion.h"
+
+// One small body's path under a motion model, integrated from its start
+// state with GSL's adaptive Runge-Kutta-Prince-Dormand (8, 9) method and
+// remembered: every accepted step is kept as a checkpoint, so that a date
+// already reached costs one step from the checkpoint before it, and only
+// dates beyond the reach of the kept steps integrate further.
+//
+// The steps are the same whichever dates are asked first: each direction is
+// one chain of steps from the start toward the span's end, so a place
+// depends on the date alone, never on what the cache held.
+//
+// Thread-safe: one body's track may be read from several threads.
+class PerturbedTrack {
+ public:
+  // Integrates within [firstJd, lastJd] (which must hold start.jd); outside
+  // it the body keeps the two-body motion of its state at the nearer end.
+  PerturbedTrack(const OrbitState& start, MotionModel model, double firstJd, double lastJd);
+  ~PerturbedTrack();
+  PerturbedTrack(const PerturbedTrack&) = delete;
+  PerturbedTrack& operator=(const PerturbedTrack&) = delete;
+
+  struct Place {
+    OrbitState state;
+    // Outside the span, or beyond a point where the integration failed:
+    // two-body motion from the last good state.
+    bool approximate = false;
+  };
+  Place StateAt(double jd);
+
+  // Whether jd can be answered without integrating further (a cheap step
+  // from a kept checkpoint).
+  bool Reached(double jd) const;
+
+  // What the cache holds and what it cost.
+  std::size_t Checkpoints() const;
+  std::size_t MemoryBytes() const;
+  long long Evaluations() const;  // of the equations of motion
+
+ private:
+  struct Checkpoint {
+    double jd;
+    double y[6];
+    double nextStep;  // the step size the integrator proposed next
+  };
+  struct Chain {
+    std::vector<Checkpoint> points;  // points[0] is the start
+    double endJd = 0;                // the span's end in this direction
+    bool failed = false;             // the integrator gave up before endJd
+  };
+  struct Gsl;
+
+  bool ChainReaches(const Chain& chain, double jd) const;
+  void Extend(Chain& chain, double jd);
+  Place FromChain(const Chain& chain, double jd);
+  static Place TwoBodyFrom(const Checkpoint& point, double jd);
+
+  MotionModel model_;
+  mutable std::mutex mutex_;
+  Chain forward_;
+  Chain backward_;
+  std::unique_ptr<Gsl> gsl_;
+  long long evaluations_ = 0;
+};
