@@ -12,8 +12,10 @@ constexpr std::string_view kColumns[] = {"index", "name", "class", "jd",  "longi
 constexpr std::size_t kDateColumnBefore = 3;  // a range's date goes before "jd"
 constexpr std::string_view kTrueColumns[] = {"r_au", "latitude_deg", "accuracy"};
 constexpr std::string_view kTrueModel =
-    "true positions (ERFA for the planets, Meeus' series for Pluto, two-body motion on JPL "
-    "osculating elements for the other small bodies; mean ecliptic and equinox of J2000)";
+    "true positions (ERFA for the planets, Meeus' series for Pluto; the other small bodies "
+    "perturbed by the planets, integrated from JPL osculating elements over 1600-2500 with "
+    "the comets' published non-gravitational forces, two-body motion outside; mean ecliptic "
+    "and equinox of J2000)";
 
 std::string JsonNumber(double value) {
   return std::isfinite(value) ? ShortestNumber(value) : "null";

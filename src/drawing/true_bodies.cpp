@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/perturbed_tracks.h"
 #include "astro/planet_ephemeris.h"
 #include "astro/pluto_ephemeris.h"
 #include "catalogue/small_body_elements.h"
@@ -70,6 +71,10 @@ TrueBody TrueBodyFor(const Body& body, std::string_view name, const OrbitElement
       t.orbit = FromTable(*row);
       t.epochJd = row->epochJd;
       t.alwaysApproximate = !row->fromJpl;
+      if (row->fromJpl) {
+        t.track = SharedPerturbedTrack(row->designation, t.orbit, row->epochJd,
+                                       {row->nonGravA1, row->nonGravA2, row->nonGravA3});
+      }
     } else {
       t.orbit = FromBuiltIn(builtIn);
       t.epochJd = t.orbit.anchorJd;
@@ -89,6 +94,7 @@ HelioPosition TruePosition(const TrueBody& body, double jd) {
     case TrueBody::Theory::TwoBody:
       break;
   }
+  if (body.track) return PerturbedPosition(*body.track, jd);
   HelioPosition place = KeplerPosition(body.orbit, jd);
   place.approximate =
       body.alwaysApproximate || !(std::fabs(jd - body.epochJd) <= kOsculationSpanDays);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "astro/helio_position.h"
 #include "astro/kepler_orbit.h"
+#include "astro/perturbed_track.h"
 #include "astro/planet.h"
 #include "catalogue/orbit_elements.h"
 #include "drawing/pixel_math.h"
@@ -36,6 +38,9 @@ struct TrueBody {
   KeplerElements orbit;
   double epochJd = 0;              // osculation epoch of two-body elements
   bool alwaysApproximate = false;  // no published elements behind the orbit
+  // The path under the planets' pull, for the bodies with published
+  // elements; shared with every other holder of the same body.
+  std::shared_ptr<PerturbedTrack> track;
   // The drawn orbit projected onto the ecliptic: x and y (AU) of the
   // kTrueOrbitVertices points at eccentric anomaly 0, 0.5, ..., 360 degrees.
   std::vector<double> orbitXyAu;
@@ -49,7 +54,9 @@ struct TrueBody {
 TrueBody TrueBodyFor(const Body& body, std::string_view name, const OrbitElements& builtIn);
 
 // The object's heliocentric place at Julian Day jd (TT), with the
-// approximate flag set outside the span its theory or elements are made for.
+// approximate flag set outside the span its theory or elements are made for
+// (for an integrated small body: outside 1600-2500, or where its
+// integration failed).
 HelioPosition TruePosition(const TrueBody& body, double jd);
 
 // Where the true model draws an object: its marker's pixel, at the place
