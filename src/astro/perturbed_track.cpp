@@ -17,6 +17,9 @@ constexpr double kFirstStepDays = 0.5;
 // A step shorter than this (about nine seconds) means the body is falling
 // into the Sun or a planet: the integration is given up there.
 constexpr double kShortestStepDays = 1e-4;
+// Steps per hold of the lock while integrating: a millisecond or two, so a
+// reader on another thread never waits long.
+constexpr int kStepsPerHold = 64;
 
 struct SystemParams {
   const MotionModel* model;
@@ -93,8 +96,9 @@ bool PerturbedTrack::Reached(double jd) const {
   return ChainReaches(chain, jd);
 }
 
-void PerturbedTrack::Extend(Chain& chain, double jd) {
-  while (!ChainReaches(chain, jd)) {
+bool PerturbedTrack::Extend(Chain& chain, double jd, int maxSteps) {
+  for (int steps = 0; !ChainReaches(chain, jd); ++steps) {
+    if (steps == maxSteps) return false;
     const Checkpoint& last = chain.points.back();
     Checkpoint next = last;
     double t = last.jd;
@@ -109,12 +113,13 @@ void PerturbedTrack::Extend(Chain& chain, double jd) {
     if (status != GSL_SUCCESS || !finite || t == last.jd ||
         (std::fabs(h) < kShortestStepDays && t != chain.endJd)) {
       chain.failed = true;
-      return;
+      return true;
     }
     next.jd = t;
     next.nextStep = h;
     chain.points.push_back(next);
   }
+  return true;
 }
 
 PerturbedTrack::Place PerturbedTrack::TwoBodyFrom(const Checkpoint& point, double jd) {
@@ -164,12 +169,29 @@ PerturbedTrack::Place PerturbedTrack::FromChain(const Chain& chain, double jd) {
 }
 
 PerturbedTrack::Place PerturbedTrack::StateAt(double jd) {
+  while (!ExtendToward(jd, kStepsPerHold)) {
+  }
   std::lock_guard lock(mutex_);
-  Chain& chain = jd >= forward_.points.front().jd ? forward_ : backward_;
-  Extend(chain, jd);
   // Beyond the span's end, or past a failure: the two-body continuation,
   // approximate.
+  return FromChain(ChainFor(jd), jd);
+}
+
+std::optional<PerturbedTrack::Place> PerturbedTrack::StateIfReached(double jd) {
+  std::lock_guard lock(mutex_);
+  Chain& chain = ChainFor(jd);
+  if (!ChainReaches(chain, jd)) return std::nullopt;
   return FromChain(chain, jd);
+}
+
+PerturbedTrack::Place PerturbedTrack::ProvisionalStateAt(double jd) {
+  std::lock_guard lock(mutex_);
+  return TwoBodyFrom(ChainFor(jd).points.back(), jd);
+}
+
+bool PerturbedTrack::ExtendToward(double jd, int maxSteps) {
+  std::lock_guard lock(mutex_);
+  return Extend(ChainFor(jd), jd, maxSteps);
 }
 
 std::size_t PerturbedTrack::Checkpoints() const {

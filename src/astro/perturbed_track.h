@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "astro/orbit_state.h"
@@ -36,8 +37,19 @@ class PerturbedTrack {
   };
   Place StateAt(double jd);
 
-  // Whether jd can be answered without integrating further (a cheap step
-  // from a kept checkpoint).
+  // The place if it needs no further integration (a cheap step from a kept
+  // checkpoint), else nothing: for a caller that must not wait.
+  std::optional<Place> StateIfReached(double jd);
+  // Meanwhile: two-body motion from the farthest checkpoint toward jd,
+  // marked approximate.
+  Place ProvisionalStateAt(double jd);
+
+  // Integrates at most `maxSteps` further toward jd; true once jd is
+  // reached (or the integration has ended). Other threads may read the
+  // track between calls.
+  bool ExtendToward(double jd, int maxSteps);
+
+  // Whether jd can be answered without integrating further.
   bool Reached(double jd) const;
 
   // What the cache holds and what it cost.
@@ -59,7 +71,9 @@ class PerturbedTrack {
   struct Gsl;
 
   bool ChainReaches(const Chain& chain, double jd) const;
-  void Extend(Chain& chain, double jd);
+  Chain& ChainFor(double jd) { return jd >= forward_.points.front().jd ? forward_ : backward_; }
+  // Integrates at most maxSteps toward jd; true when the chain reaches it.
+  bool Extend(Chain& chain, double jd, int maxSteps);
   Place FromChain(const Chain& chain, double jd);
   static Place TwoBodyFrom(const Checkpoint& point, double jd);
 

@@ -103,6 +103,7 @@ void PlanetTable::Positions(double jd, std::array<std::array<double, 3>, 8>& out
 std::size_t PlanetTable::MemoryBytes() const { return bytes_.load(); }
 
 const PlanetTable& PlanetTable::Shared() {
-  static const PlanetTable table(kPerturbedFirstJd - 32, kPerturbedLastJd + 32);
-  return table;
+  // Never destroyed: a background integration may still read it at exit.
+  static const PlanetTable* table = new PlanetTable(kPerturbedFirstJd - 32, kPerturbedLastJd + 32);
+  return *table;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/perturbed_tracks.h"
+#include "astro/perturbed_worker.h"
 #include "astro/planet_ephemeris.h"
 #include "astro/pluto_ephemeris.h"
 #include "catalogue/small_body_elements.h"
@@ -94,7 +95,18 @@ HelioPosition TruePosition(const TrueBody& body, double jd) {
     case TrueBody::Theory::TwoBody:
       break;
   }
-  if (body.track) return PerturbedPosition(*body.track, jd);
+  if (body.track) {
+    if (body.waitForIntegration) return PerturbedPosition(*body.track, jd);
+    if (const auto reached = body.track->StateIfReached(jd)) {
+      const auto& r = reached->state.position;
+      return HelioPositionAt(r[0], r[1], r[2], reached->approximate);
+    }
+    IntegrateInBackground(body.track, jd);
+    const auto& r = body.track->ProvisionalStateAt(jd).state.position;
+    HelioPosition place = HelioPositionAt(r[0], r[1], r[2], true);
+    place.computing = true;
+    return place;
+  }
   HelioPosition place = KeplerPosition(body.orbit, jd);
   place.approximate =
       body.alwaysApproximate || !(std::fabs(jd - body.epochJd) <= kOsculationSpanDays);

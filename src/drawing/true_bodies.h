@@ -41,6 +41,10 @@ struct TrueBody {
   // The path under the planets' pull, for the bodies with published
   // elements; shared with every other holder of the same body.
   std::shared_ptr<PerturbedTrack> track;
+  // Whether a place waits for its integration (commands: the same answer
+  // every time), or takes a provisional place marked `computing` while a
+  // background thread integrates (the window, which must not stall).
+  bool waitForIntegration = true;
   // The drawn orbit projected onto the ecliptic: x and y (AU) of the
   // kTrueOrbitVertices points at eccentric anomaly 0, 0.5, ..., 360 degrees.
   std::vector<double> orbitXyAu;

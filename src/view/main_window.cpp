@@ -38,6 +38,9 @@
 namespace {
 
 constexpr int kAnimationIntervalMs = 20;
+// While places are still being integrated, the picture is drawn again this
+// often (milliseconds) until they are exact.
+constexpr int kComputingRedrawMs = 100;
 constexpr int kMinimumDrawingWidth = 64;  // pixels
 constexpr int kMinimumHeight = 772;       // pixels: the whole panel
 
@@ -67,6 +70,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   animationTimer_->setInterval(kAnimationIntervalMs);
   animationTimer_->setTimerType(Qt::PreciseTimer);
 
+  // True places far from what is already integrated are drawn
+  // provisionally, and the picture is drawn again until they are exact.
+  computingTimer_ = new QTimer(this);
+  computingTimer_->setSingleShot(true);
+  computingTimer_->setInterval(kComputingRedrawMs);
+  connect(computingTimer_, &QTimer::timeout, this, &MainWindow::RedrawPositions);
+
   ConnectControls();
   errorSink_ = [this](const QString& text) { ShowErrorBox(text); };
   saveNameChooser_ = [this] { return AskSaveName(); };
@@ -82,6 +92,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     names.push_back(panel_->objectList->CatalogueName(i));
     labels.push_back(ObjectLabel(names.back()));
   }
+  scene_.SetWaitForIntegration(false);
+  scene_.SetComputingNote(tr("Идёт расчёт…").toStdString());
   scene_.SetCatalogue(std::move(names), std::move(orbits));
   scene_.SetLabels(labels);
 
@@ -254,6 +266,7 @@ void MainWindow::RedrawPositions() {
   scene_.DrawPositions();
   ShowSelectedFacts();
   drawingArea_->Present();
+  if (scene_.Computing() && !computingTimer_->isActive()) computingTimer_->start();
 }
 
 void MainWindow::ZoomIn() { ZoomAboutCentre(ZoomAction::In); }

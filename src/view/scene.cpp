@@ -17,9 +17,15 @@ void Scene::SetCatalogue(std::vector<std::string> names, std::vector<OrbitElemen
   trueBodies_.reserve(names_.size());
   for (std::size_t i = 0; i < names_.size() && i < orbits_.size(); ++i) {
     trueBodies_.push_back(TrueBodyFor(bodies_[i], names_[i], orbits_[i]));
+    trueBodies_.back().waitForIntegration = waitForIntegration_;
   }
   earthIndex_ = EarthIndex(bodies_);
   drawnMarkers_.reserve(names_.size());
+}
+
+void Scene::SetWaitForIntegration(bool wait) {
+  waitForIntegration_ = wait;
+  for (TrueBody& body : trueBodies_) body.waitForIntegration = wait;
 }
 
 void Scene::SetLabels(std::span<const std::string> labels) {
@@ -109,9 +115,22 @@ void Scene::DrawPositions() {
   shownPositions_ = {area_, lastFrame_};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
+  computing_ = false;
   if (model_ == PositionModel::True) {
+    for (const int index : tickedObjects_) {
+      const auto i = static_cast<std::size_t>(index);
+      const TrueBody* body = i < trueBodies_.size() ? &trueBodies_[i] : nullptr;
+      if (body != nullptr && body->track && !body->waitForIntegration &&
+          !body->track->Reached(julianDay_)) {
+        computing_ = true;
+      }
+    }
     DrawTruePositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, trueBodies_,
                           bodies_, &drawnMarkers_);
+    // Some places are provisional: the picture says so until they are not.
+    if (computing_ && !computingNote_.empty()) {
+      picture_->TextOut(area_.left + 8, area_.top + 8, computingNote_);
+    }
   } else {
     DrawPositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, orbits_,
                       bodies_, &drawnMarkers_);

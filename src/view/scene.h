@@ -58,6 +58,13 @@ class Scene {
   // the current scale (with the approximate flag for tooltips); nullopt for
   // an index outside the catalogue.
   std::optional<TruePlace> TruePlaceOf(int index) const;
+  // Whether true places wait for their integration (the default, for the
+  // headless commands) or are drawn provisionally while a background thread
+  // integrates (the window); and the note the picture then shows.
+  void SetWaitForIntegration(bool wait);
+  void SetComputingNote(std::string note) { computingNote_ = std::move(note); }
+  // The last picture showed provisional places: draw it again soon.
+  bool Computing() const { return computing_; }
   // Catalogue indices of the objects on the orbit layer, ascending.
   const std::vector<int>& TickedObjects() const { return tickedObjects_; }
 
@@ -126,6 +133,9 @@ class Scene {
   std::vector<TrueBody> trueBodies_;
   std::vector<int> tickedObjects_;
   int earthIndex_ = -1;
+  bool waitForIntegration_ = true;
+  bool computing_ = false;
+  std::string computingNote_;
 
   std::unique_ptr<ImageCanvas> orbitLayer_;
   std::unique_ptr<ImageCanvas> picture_;
