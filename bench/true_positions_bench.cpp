@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "catalogue/catalogue_text.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/name_list.h"
+#include "astro/perturbed_span.h"
+#include "astro/perturbed_track.h"
+#include "catalogue/small_body_elements.h"
 #include "drawing/true_bodies.h"
 
 namespace {
@@ -33,9 +37,95 @@ void TruePositionsOfAll(benchmark::State& state) {
   }
 }
 
+KeplerElements ElementsOf(const SmallBodyElements& row) {
+  KeplerElements orbit;
+  orbit.semiMajorAxisAu = row.semiMajorAxisAu;
+  orbit.eccentricity = row.eccentricity;
+  orbit.inclinationDeg = row.inclinationDeg;
+  orbit.nodeDeg = row.nodeDeg;
+  orbit.argPerihelionDeg = row.argPerihelionDeg;
+  orbit.meanAnomalyDeg = row.meanAnomalyDeg;
+  orbit.anchorJd = row.anchorJd;
+  return orbit;
+}
+
+// Fresh tracks of every integrated small body (the true model's: rows with
+// JPL elements, Pluto aside), not the shared ones, so that each iteration
+// integrates from nothing.
+std::vector<std::unique_ptr<PerturbedTrack>> FreshTracks() {
+  std::vector<std::unique_ptr<PerturbedTrack>> tracks;
+  for (const SmallBodyElements& row : SmallBodyTable()) {
+    if (!row.fromJpl || row.designation == "134340 Pluto") continue;
+    const MotionModel model{&PlanetTable::Shared(),
+                            {row.nonGravA1, row.nonGravA2, row.nonGravA3}};
+    tracks.push_back(std::make_unique<PerturbedTrack>(KeplerState(ElementsOf(row), row.epochJd),
+                                                      model, kPerturbedFirstJd,
+                                                      kPerturbedLastJd));
+  }
+  return tracks;
+}
+
+void ReportCache(benchmark::State& state,
+                 const std::vector<std::unique_ptr<PerturbedTrack>>& tracks) {
+  double steps = 0;
+  double evaluations = 0;
+  double bytes = 0;
+  for (const auto& t : tracks) {
+    steps += static_cast<double>(t->Checkpoints());
+    evaluations += static_cast<double>(t->Evaluations());
+    bytes += static_cast<double>(t->MemoryBytes());
+  }
+  state.counters["bodies"] = static_cast<double>(tracks.size());
+  state.counters["steps"] = steps;
+  state.counters["evaluations"] = evaluations;
+  state.counters["checkpointMiB"] = bytes / (1 << 20);
+  state.counters["planetTableMiB"] =
+      static_cast<double>(PlanetTable::Shared().MemoryBytes()) / (1 << 20);
+}
+
+// A jump of a thousand years, 2000 to 3000, with nothing integrated yet:
+// every small body's path from its epoch to the span's end in 2500, then
+// two-body motion. The window shows provisional places meanwhile; a
+// command waits this long.
+void JumpThousandYears(benchmark::State& state) {
+  const double from = 2451544.5;        // 2000-01-01
+  const double to = from + 1000 * 365.25;  // 3000
+  std::vector<std::unique_ptr<PerturbedTrack>> tracks;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tracks = FreshTracks();
+    for (const auto& t : tracks) benchmark::DoNotOptimize(t->StateAt(from));
+    state.ResumeTiming();
+    for (const auto& t : tracks) benchmark::DoNotOptimize(t->StateAt(to));
+  }
+  ReportCache(state, tracks);
+}
+
+// Every path over the whole span, 1600 to 2500, from nothing: what the
+// window's background thread does once, and the memory it then holds.
+void WholeSpan(benchmark::State& state) {
+  std::vector<std::unique_ptr<PerturbedTrack>> tracks;
+  for (auto _ : state) {
+    tracks = FreshTracks();
+    for (const auto& t : tracks) {
+      benchmark::DoNotOptimize(t->StateAt(kPerturbedFirstJd));
+      benchmark::DoNotOptimize(t->StateAt(kPerturbedLastJd));
+    }
+  }
+  ReportCache(state, tracks);
+}
+
 }  // namespace
 
 void RegisterTruePositionsBenchmarks() {
+  benchmark::RegisterBenchmark("PerturbedPaths/jump2000to3000", JumpThousandYears)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("PerturbedPaths/wholeSpan", WholeSpan)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("TruePosition/all36", TruePositionsOfAll)
       ->Unit(benchmark::kMicrosecond);
 }

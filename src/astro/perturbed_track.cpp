@@ -69,11 +69,12 @@ PerturbedTrack::PerturbedTrack(const OrbitState& start, MotionModel model, doubl
     return true;
   }();
   (void)handlerOff;
-  Checkpoint first{start.jd, {}, kFirstStepDays};
+  Checkpoint first{start.jd, {}, kFirstStepDays, {}};
   for (int k = 0; k < 3; ++k) {
     first.y[k] = start.position[k];
     first.y[3 + k] = start.velocity[k];
   }
+  SetAcceleration(first);
   forward_.points.push_back(first);
   forward_.endJd = std::max(lastJd, start.jd);
   first.nextStep = -kFirstStepDays;
@@ -82,6 +83,12 @@ PerturbedTrack::PerturbedTrack(const OrbitState& start, MotionModel model, doubl
 }
 
 PerturbedTrack::~PerturbedTrack() = default;
+
+void PerturbedTrack::SetAcceleration(Checkpoint& point) {
+  double dydt[6];
+  MotionDerivatives(model_, point.jd, point.y, dydt);
+  for (int k = 0; k < 3; ++k) point.acceleration[k] = dydt[3 + k];
+}
 
 bool PerturbedTrack::ChainReaches(const Chain& chain, double jd) const {
   const double last = chain.points.back().jd;
@@ -117,6 +124,7 @@ bool PerturbedTrack::Extend(Chain& chain, double jd, int maxSteps) {
     }
     next.jd = t;
     next.nextStep = h;
+    SetAcceleration(next);
     chain.points.push_back(next);
   }
   return true;
@@ -135,19 +143,65 @@ PerturbedTrack::Place PerturbedTrack::TwoBodyFrom(const Checkpoint& point, doubl
   return place;
 }
 
-PerturbedTrack::Place PerturbedTrack::FromChain(const Chain& chain, double jd) {
+std::size_t PerturbedTrack::CheckpointBefore(const Chain& chain, bool forward, double jd) {
   const std::vector<Checkpoint>& points = chain.points;
-  const bool forward = &chain == &forward_;
-  const double last = points.back().jd;
-  if (forward ? jd > last : jd < last) return TwoBodyFrom(points.back(), jd);
-
-  // The last checkpoint not beyond jd, counted from the start.
   const auto beyond =
       forward ? std::upper_bound(points.begin(), points.end(), jd,
                                  [](double d, const Checkpoint& c) { return d < c.jd; })
               : std::upper_bound(points.begin(), points.end(), jd,
                                  [](double d, const Checkpoint& c) { return d > c.jd; });
-  const Checkpoint& from = *(beyond - 1);
+  return static_cast<std::size_t>(beyond - points.begin()) - 1;
+}
+
+PerturbedTrack::Place PerturbedTrack::InterpolatedFromChain(const Chain& chain, double jd) {
+  const std::vector<Checkpoint>& points = chain.points;
+  const bool forward = &chain == &forward_;
+  const double last = points.back().jd;
+  if (forward ? jd > last : jd < last) return TwoBodyFrom(points.back(), jd);
+  const std::size_t i = CheckpointBefore(chain, forward, jd);
+  Place place;
+  place.state.jd = jd;
+  const Checkpoint& a = points[i];
+  if (i + 1 == points.size() || jd == a.jd) {
+    for (int k = 0; k < 3; ++k) {
+      place.state.position[k] = a.y[k];
+      place.state.velocity[k] = a.y[3 + k];
+    }
+    return place;
+  }
+  const Checkpoint& b = points[i + 1];
+  const double h = b.jd - a.jd;
+  const double s = (jd - a.jd) / h;
+  const double s2 = s * s, s3 = s2 * s, s4 = s3 * s, s5 = s4 * s;
+  // Quintic Hermite basis: places, velocities and accelerations at both ends.
+  const double p0 = 1 - 10 * s3 + 15 * s4 - 6 * s5;
+  const double v0 = (s - 6 * s3 + 8 * s4 - 3 * s5) * h;
+  const double a0 = (s2 - 3 * s3 + 3 * s4 - s5) / 2 * h * h;
+  const double a1 = (s3 - 2 * s4 + s5) / 2 * h * h;
+  const double v1 = (-4 * s3 + 7 * s4 - 3 * s5) * h;
+  const double p1 = 10 * s3 - 15 * s4 + 6 * s5;
+  // and their rates, per day
+  const double dp0 = (-30 * s2 + 60 * s3 - 30 * s4) / h;
+  const double dv0 = 1 - 18 * s2 + 32 * s3 - 15 * s4;
+  const double da0 = (2 * s - 9 * s2 + 12 * s3 - 5 * s4) / 2 * h;
+  const double da1 = (3 * s2 - 8 * s3 + 5 * s4) / 2 * h;
+  const double dv1 = -12 * s2 + 28 * s3 - 15 * s4;
+  const double dp1 = -dp0;
+  for (int k = 0; k < 3; ++k) {
+    place.state.position[k] = p0 * a.y[k] + v0 * a.y[3 + k] + a0 * a.acceleration[k] +
+                              a1 * b.acceleration[k] + v1 * b.y[3 + k] + p1 * b.y[k];
+    place.state.velocity[k] = dp0 * a.y[k] + dv0 * a.y[3 + k] + da0 * a.acceleration[k] +
+                              da1 * b.acceleration[k] + dv1 * b.y[3 + k] + dp1 * b.y[k];
+  }
+  return place;
+}
+
+PerturbedTrack::Place PerturbedTrack::FromChain(const Chain& chain, double jd) {
+  const std::vector<Checkpoint>& points = chain.points;
+  const bool forward = &chain == &forward_;
+  const double last = points.back().jd;
+  if (forward ? jd > last : jd < last) return TwoBodyFrom(points.back(), jd);
+  const Checkpoint& from = points[CheckpointBefore(chain, forward, jd)];
   Place place;
   place.state.jd = jd;
   double y[6];
@@ -181,7 +235,7 @@ std::optional<PerturbedTrack::Place> PerturbedTrack::StateIfReached(double jd) {
   std::lock_guard lock(mutex_);
   Chain& chain = ChainFor(jd);
   if (!ChainReaches(chain, jd)) return std::nullopt;
-  return FromChain(chain, jd);
+  return InterpolatedFromChain(chain, jd);
 }
 
 PerturbedTrack::Place PerturbedTrack::ProvisionalStateAt(double jd) {

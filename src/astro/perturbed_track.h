@@ -37,8 +37,10 @@ class PerturbedTrack {
   };
   Place StateAt(double jd);
 
-  // The place if it needs no further integration (a cheap step from a kept
-  // checkpoint), else nothing: for a caller that must not wait.
+  // The place if it needs no further integration, else nothing: for a
+  // caller that must not wait. Read from the two checkpoints around jd by
+  // quintic Hermite interpolation of place, velocity and acceleration (no
+  // integration step at all; within 1e-8 AU of StateAt).
   std::optional<Place> StateIfReached(double jd);
   // Meanwhile: two-body motion from the farthest checkpoint toward jd,
   // marked approximate.
@@ -62,6 +64,7 @@ class PerturbedTrack {
     double jd;
     double y[6];
     double nextStep;  // the step size the integrator proposed next
+    double acceleration[3];
   };
   struct Chain {
     std::vector<Checkpoint> points;  // points[0] is the start
@@ -75,6 +78,10 @@ class PerturbedTrack {
   // Integrates at most maxSteps toward jd; true when the chain reaches it.
   bool Extend(Chain& chain, double jd, int maxSteps);
   Place FromChain(const Chain& chain, double jd);
+  Place InterpolatedFromChain(const Chain& chain, double jd);
+  // The index of the last checkpoint not beyond jd, counted from the start.
+  static std::size_t CheckpointBefore(const Chain& chain, bool forward, double jd);
+  void SetAcceleration(Checkpoint& point);
   static Place TwoBodyFrom(const Checkpoint& point, double jd);
 
   MotionModel model_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -69,6 +70,24 @@ TEST(PerturbedTrack, PlaceDependsOnTheDateAloneNotOnWhatWasAskedBefore) {
     EXPECT_EQ(a.position, b.position) << jd;
     EXPECT_EQ(a.velocity, b.velocity) << jd;
   }
+}
+
+TEST(PerturbedTrack, InterpolatedPlacesStayOnTheIntegratedPath) {
+  // Encke-like: the shortest steps, at a perihelion of 0.33 AU.
+  const KeplerElements encke = ElementsWithPerihelionTime(0.336, 0.848, 11.8, 334.6, 186.5,
+                                                          kJ2000 + 300);
+  PerturbedTrack track(KeplerState(encke, kJ2000), WithPlanets(), kPerturbedFirstJd,
+                       kPerturbedLastJd);
+  EXPECT_FALSE(track.StateIfReached(kJ2000 + 2000).has_value());  // nothing integrated yet
+  track.StateAt(kJ2000 + 2000);
+  track.StateAt(kJ2000 - 2000);
+  double worst = 0;
+  for (double jd = kJ2000 - 1999.9; jd < kJ2000 + 2000; jd += 3.7) {
+    const auto fast = track.StateIfReached(jd);
+    ASSERT_TRUE(fast.has_value()) << jd;
+    worst = std::max(worst, Distance(fast->state.position, track.StateAt(jd).state.position));
+  }
+  EXPECT_LT(worst, 1e-8);
 }
 
 TEST(PerturbedTrack, BeyondTheSpanKeepsTheEndStateTwoBodyMotionMarkedApproximate) {
