@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include "app/window_options.h"
@@ -21,6 +23,20 @@
 #include "view/zoom.h"
 
 namespace {
+
+// The window draws true places provisionally while a background thread
+// integrates the small bodies' paths, and again until they are exact: wait
+// for that (a minute at most).
+void WaitForExactPlaces(const MainWindow& window) {
+  QElapsedTimer clock;
+  clock.start();
+  while (window.DisplayState().Computing() && clock.elapsed() < 60000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(20);
+  }
+  EXPECT_FALSE(window.DisplayState().Computing());
+}
+
 
 constexpr CalendarDate kFeb9 = {2017, 2, 9};
 
@@ -112,6 +128,7 @@ TEST_F(WindowTest, PreciseOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
   job.ticked = *options.ticked;
   job.precise = true;
   const QImage precise = HeadlessScene(job).Draw(*options.date).copy();
+  WaitForExactPlaces(*form);
   EXPECT_EQ(precise, WindowFrame());
   job.precise = false;
   EXPECT_NE(HeadlessScene(job).Draw(*options.date), precise);

@@ -10,7 +10,9 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -24,6 +26,20 @@
 #include "view/zoom.h"
 
 namespace {
+
+// The window draws true places provisionally while a background thread
+// integrates the small bodies' paths, and again until they are exact: wait
+// for that (a minute at most).
+void WaitForExactPlaces(const MainWindow& window) {
+  QElapsedTimer clock;
+  clock.start();
+  while (window.DisplayState().Computing() && clock.elapsed() < 60000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(20);
+  }
+  EXPECT_FALSE(window.DisplayState().Computing());
+}
+
 
 constexpr int kHalley = 16;
 constexpr int kMars = 3;
@@ -327,6 +343,7 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   QTest::mouseClick(precise, Qt::LeftButton, {}, QPoint(8, precise->height() / 2));
   EXPECT_TRUE(precise->isChecked());
   EXPECT_EQ(S().Model(), PositionModel::True);
+  WaitForExactPlaces(form);
   const QImage truePositions = S().Frame().copy();
   EXPECT_NE(truePositions, builtIn);
   // Halley's marker, in its colour, behind the Sun at about (454, 417).
