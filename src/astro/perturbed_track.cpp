@@ -69,16 +69,17 @@ PerturbedTrack::PerturbedTrack(const OrbitState& start, MotionModel model, doubl
     return true;
   }();
   (void)handlerOff;
-  Checkpoint first{start.jd, {}, kFirstStepDays, {}};
+  Checkpoint first{start.jd, {}, {}};
   for (int k = 0; k < 3; ++k) {
     first.y[k] = start.position[k];
     first.y[3 + k] = start.velocity[k];
   }
   SetAcceleration(first);
   forward_.points.push_back(first);
+  forward_.nextStep = kFirstStepDays;
   forward_.endJd = std::max(lastJd, start.jd);
-  first.nextStep = -kFirstStepDays;
   backward_.points.push_back(first);
+  backward_.nextStep = -kFirstStepDays;
   backward_.endJd = std::min(firstJd, start.jd);
 }
 
@@ -109,7 +110,7 @@ bool PerturbedTrack::Extend(Chain& chain, double jd, int maxSteps) {
     const Checkpoint& last = chain.points.back();
     Checkpoint next = last;
     double t = last.jd;
-    double h = last.nextStep;
+    double h = chain.nextStep;
     // A fresh start of the evolution from the kept state and step: the same
     // step a single long run would have taken.
     gsl_odeiv2_evolve_reset(gsl_->evolve);
@@ -123,9 +124,9 @@ bool PerturbedTrack::Extend(Chain& chain, double jd, int maxSteps) {
       return true;
     }
     next.jd = t;
-    next.nextStep = h;
     SetAcceleration(next);
     chain.points.push_back(next);
+    chain.nextStep = h;
   }
   return true;
 }
@@ -144,7 +145,7 @@ PerturbedTrack::Place PerturbedTrack::TwoBodyFrom(const Checkpoint& point, doubl
 }
 
 std::size_t PerturbedTrack::CheckpointBefore(const Chain& chain, bool forward, double jd) {
-  const std::vector<Checkpoint>& points = chain.points;
+  const std::deque<Checkpoint>& points = chain.points;
   const auto beyond =
       forward ? std::upper_bound(points.begin(), points.end(), jd,
                                  [](double d, const Checkpoint& c) { return d < c.jd; })
@@ -154,7 +155,7 @@ std::size_t PerturbedTrack::CheckpointBefore(const Chain& chain, bool forward, d
 }
 
 PerturbedTrack::Place PerturbedTrack::InterpolatedFromChain(const Chain& chain, double jd) {
-  const std::vector<Checkpoint>& points = chain.points;
+  const std::deque<Checkpoint>& points = chain.points;
   const bool forward = &chain == &forward_;
   const double last = points.back().jd;
   if (forward ? jd > last : jd < last) return TwoBodyFrom(points.back(), jd);
@@ -197,7 +198,7 @@ PerturbedTrack::Place PerturbedTrack::InterpolatedFromChain(const Chain& chain, 
 }
 
 PerturbedTrack::Place PerturbedTrack::FromChain(const Chain& chain, double jd) {
-  const std::vector<Checkpoint>& points = chain.points;
+  const std::deque<Checkpoint>& points = chain.points;
   const bool forward = &chain == &forward_;
   const double last = points.back().jd;
   if (forward ? jd > last : jd < last) return TwoBodyFrom(points.back(), jd);
@@ -255,8 +256,7 @@ std::size_t PerturbedTrack::Checkpoints() const {
 
 std::size_t PerturbedTrack::MemoryBytes() const {
   std::lock_guard lock(mutex_);
-  return sizeof(*this) +
-         (forward_.points.capacity() + backward_.points.capacity()) * sizeof(Checkpoint);
+  return sizeof(*this) + (forward_.points.size() + backward_.points.size()) * sizeof(Checkpoint);
 }
 
 long long PerturbedTrack::Evaluations() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -63,13 +64,14 @@ class PerturbedTrack {
   struct Checkpoint {
     double jd;
     double y[6];
-    double nextStep;  // the step size the integrator proposed next
     double acceleration[3];
   };
   struct Chain {
-    std::vector<Checkpoint> points;  // points[0] is the start
-    double endJd = 0;                // the span's end in this direction
-    bool failed = false;             // the integrator gave up before endJd
+    // points[0] is the start; a deque grows without copying or spare room.
+    std::deque<Checkpoint> points;
+    double nextStep = 0;   // the step size the integrator proposed after the last point
+    double endJd = 0;      // the span's end in this direction
+    bool failed = false;   // the integrator gave up before endJd
   };
   struct Gsl;
 
