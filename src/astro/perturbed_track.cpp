@@ -74,7 +74,9 @@ PerturbedTrack::PerturbedTrack(const OrbitState& start, MotionModel model, doubl
     first.y[k] = start.position[k];
     first.y[3 + k] = start.velocity[k];
   }
-  SetAcceleration(first);
+  // The start's acceleration waits for the first interpolation: making a
+  // track reads no planet, so that a program that never integrates (the
+  // built-in model) pays nothing for its tracks.
   forward_.points.push_back(first);
   forward_.nextStep = kFirstStepDays;
   forward_.endJd = std::max(lastJd, start.jd);
@@ -160,6 +162,11 @@ PerturbedTrack::Place PerturbedTrack::InterpolatedFromChain(const Chain& chain, 
   const double last = points.back().jd;
   if (forward ? jd > last : jd < last) return TwoBodyFrom(points.back(), jd);
   const std::size_t i = CheckpointBefore(chain, forward, jd);
+  if (!startAccelerationSet_) {
+    SetAcceleration(forward_.points.front());
+    SetAcceleration(backward_.points.front());
+    startAccelerationSet_ = true;
+  }
   Place place;
   place.state.jd = jd;
   const Checkpoint& a = points[i];

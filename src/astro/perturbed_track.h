@@ -92,4 +92,5 @@ class PerturbedTrack {
   Chain backward_;
   std::unique_ptr<Gsl> gsl_;
   long long evaluations_ = 0;
+  bool startAccelerationSet_ = false;
 };
