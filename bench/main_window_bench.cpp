@@ -59,14 +59,15 @@ void AnimationStep(benchmark::State& state, AreaSize area) {
   if (form.Step() != kMaxStep) state.SkipWithError("the step field was not taken");
 }
 
-// Integrates every small body's whole path now, as the window's background
-// thread does in its first seconds of true mode.
-void IntegrateWholePaths(const MainWindow& form) {
-  for (const TrueBody& body : form.DisplayState().TrueBodies()) {
-    if (!body.track) continue;
-    body.track->StateAt(kPerturbedFirstJd - 1);
-    body.track->StateAt(kPerturbedLastJd + 1);
-  }
+// Integrates every small body's whole path now (the paths are shared by
+// every model of the run): a step from a checkpoint per body then remains.
+void IntegrateWholePaths(MainWindow& form) {
+  form.SetPrecise(true);
+  SetFields(form, 1, 1, 1600, 1);
+  form.RedrawAll();
+  SetFields(form, 31, 12, 2500, 1);
+  form.RedrawAll();
+  form.SetPrecise(false);
 }
 
 // The same step at the objects' true positions: ERFA for the planets,
@@ -92,7 +93,7 @@ void AnimationStepPrecise(benchmark::State& state, AreaSize area) {
     }
   }
   CountAllocations(state, before);
-  if (form.DisplayState().Model() != PositionModel::True) {
+  if (form.DisplayState().Choice() != ModelChoice::True) {
     state.SkipWithError("true positions were not switched on");
   }
   form.SetPrecise(false);

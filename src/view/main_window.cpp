@@ -18,9 +18,8 @@
 
 #include "astro/julian_day.h"
 #include "canvas/qt_text.h"
-#include "catalogue/catalogue_text.h"
-#include "catalogue/load_catalogue.h"
 #include "encode/picture_format.h"
+#include "model/built_in_bodies.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/facts_text.h"
@@ -38,9 +37,6 @@
 namespace {
 
 constexpr int kAnimationIntervalMs = 20;
-// While places are still being integrated, the picture is drawn again this
-// often (milliseconds) until they are exact.
-constexpr int kComputingRedrawMs = 100;
 constexpr int kMinimumDrawingWidth = 64;  // pixels
 constexpr int kMinimumHeight = 772;       // pixels: the whole panel
 
@@ -70,32 +66,20 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   animationTimer_->setInterval(kAnimationIntervalMs);
   animationTimer_->setTimerType(Qt::PreciseTimer);
 
-  // True places far from what is already integrated are drawn
-  // provisionally, and the picture is drawn again until they are exact.
-  computingTimer_ = new QTimer(this);
-  computingTimer_->setSingleShot(true);
-  computingTimer_->setInterval(kComputingRedrawMs);
-  connect(computingTimer_, &QTimer::timeout, this, &MainWindow::RedrawPositions);
-
   ConnectControls();
   errorSink_ = [this](const QString& text) { ShowErrorBox(text); };
   saveNameChooser_ = [this] { return AskSaveName(); };
 
   // The catalogue fills the object list once; later resizes keep the ticks.
-  std::vector<OrbitElements> orbits;
-  LoadCatalogue(CatalogueText(), *panel_->objectList, orbits);
-  // The scene places objects by their catalogue names and labels them in
-  // the user's language.
-  std::vector<std::string> names;
+  // The markers are labelled in the user's language.
+  auto bodies = std::make_shared<BodySet>(BuiltInBodySet());
+  FillCheckList(*bodies, *panel_->objectList);
   std::vector<std::string> labels;
-  for (int i = 0; i < panel_->objectList->count(); ++i) {
-    names.push_back(panel_->objectList->CatalogueName(i));
-    labels.push_back(ObjectLabel(names.back()));
+  for (std::size_t i = 0; i < bodies->Size(); ++i) {
+    labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
   }
-  scene_.SetWaitForIntegration(false);
-  scene_.SetComputingNote(tr("Идёт расчёт…").toStdString());
-  scene_.SetCatalogue(std::move(names), std::move(orbits));
-  scene_.SetLabels(labels);
+  bodies->SetLabels(labels);
+  scene_.SetBodies(std::move(bodies));
 
   setMinimumSize(kPanelWidth + kMinimumDrawingWidth, kMinimumHeight);
   resize(kWindowWidth, kWindowHeight);
@@ -266,7 +250,6 @@ void MainWindow::RedrawPositions() {
   scene_.DrawPositions();
   ShowSelectedFacts();
   drawingArea_->Present();
-  if (scene_.Computing() && !computingTimer_->isActive()) computingTimer_->start();
 }
 
 void MainWindow::ZoomIn() { ZoomAboutCentre(ZoomAction::In); }
@@ -316,14 +299,11 @@ void MainWindow::FollowAt(QPoint at) {
 }
 
 QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
-  const std::string& name = scene_.Names()[static_cast<std::size_t>(drawn.index)];
+  const std::string_view name = scene_.Bodies().Name(static_cast<std::size_t>(drawn.index));
   QStringList lines = FactsText::Lines(ObjectDisplayName(name), scene_.FactsOf(drawn));
-  // Far from the span its theory or elements are made for, a true place is
-  // only approximate: say so.
-  if (scene_.Model() == PositionModel::True) {
-    const std::optional<TruePlace> place = scene_.TruePlaceOf(drawn.index);
-    if (place && place->position.approximate) lines << tr("приблизительно");
-  }
+  // Far from the span its theory or elements are made for, a place is only
+  // approximate: say so.
+  if (drawn.place.approximate) lines << tr("приблизительно");
   return lines;
 }
 
@@ -366,7 +346,7 @@ void MainWindow::SetPrecise(bool precise) {
     panel_->preciseCheckBox->setChecked(precise);  // toggled() comes back here
     return;
   }
-  scene_.SetPositionModel(precise ? PositionModel::True : PositionModel::BuiltIn);
+  scene_.SetPositionModel(precise ? ModelChoice::True : ModelChoice::BuiltIn);
   RedrawAll();
 }
 

@@ -128,8 +128,6 @@ class MainWindow final : public QWidget {
   DrawingArea* drawingArea_ = nullptr;
   ControlPanel* panel_ = nullptr;
   QTimer* animationTimer_ = nullptr;
-  // Redraws while the picture shows places still being integrated.
-  QTimer* computingTimer_ = nullptr;
   ErrorSink errorSink_;
   std::function<void()> aboutOpener_;
   SaveNameChooser saveNameChooser_;

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 
 #include "app/window_options.h"
@@ -23,20 +21,6 @@
 #include "view/zoom.h"
 
 namespace {
-
-// The window draws true places provisionally while a background thread
-// integrates the small bodies' paths, and again until they are exact: wait
-// for that (a minute at most).
-void WaitForExactPlaces(const MainWindow& window) {
-  QElapsedTimer clock;
-  clock.start();
-  while (window.DisplayState().Computing() && clock.elapsed() < 60000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(20);
-  }
-  EXPECT_FALSE(window.DisplayState().Computing());
-}
-
 
 constexpr CalendarDate kFeb9 = {2017, 2, 9};
 
@@ -122,13 +106,12 @@ TEST_F(WindowTest, PreciseOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
   options.precise = true;
   ApplyWindowOptions(*form, options);
   EXPECT_TRUE(form->Panel().preciseCheckBox->isChecked());
-  EXPECT_EQ(form->DisplayState().Model(), PositionModel::True);
+  EXPECT_EQ(form->DisplayState().Choice(), ModelChoice::True);
 
   RenderJob job = DefaultJob(*options.date);
   job.ticked = *options.ticked;
   job.precise = true;
   const QImage precise = HeadlessScene(job).Draw(*options.date).copy();
-  WaitForExactPlaces(*form);
   EXPECT_EQ(precise, WindowFrame());
   job.precise = false;
   EXPECT_NE(HeadlessScene(job).Draw(*options.date), precise);
