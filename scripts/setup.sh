@@ -18,6 +18,8 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream dpkg-dev file groff-base
   # true positions: ERFA for the planets, libnova for Pluto
   liberfa-dev libnova-dev
+  # the small bodies' paths under the planets' pull: GSL's ODE drivers
+  libgsl-dev
 )
 
 missing=()

@@ -164,6 +164,10 @@
         <source>приблизительно</source>
         <translation>approximate</translation>
     </message>
+    <message>
+        <source>Идёт расчёт…</source>
+        <translation>Computing…</translation>
+    </message>
 </context>
 <context>
     <name>ObjectKind</name>

@@ -28,8 +28,9 @@ struct CommandOptions {
   QCommandLineOption noBelts{"no-belts", "Leave out the asteroid and Kuiper belts."};
   QCommandLineOption precise{"precise",
                              "True positions: ERFA for the planets, Meeus' series for Pluto, "
-                             "JPL osculating elements for the other small bodies; at the same "
-                             "instant as the date, read as Terrestrial Time."};
+                             "the other small bodies perturbed by the planets from JPL "
+                             "osculating elements (1600-2500); at the same instant as the "
+                             "date, read as Terrestrial Time."};
   QCommandLineOption to{"to", "Last date of a range: one result per step.", "YYYY-MM-DD"};
   QCommandLineOption rangeStep{
       "step", "Days per step of a range, -1461..1461 but not 0 (default 1).", "DAYS"};
