@@ -180,16 +180,19 @@ void DrawPositionLayer(Canvas& picture, Canvas& orbitLayer, const PositionLayerI
     const Place place = PlaceObject(body, orbits[i], in.frame);
     const Rect marker = MarkerRect(body.kind, place.pixel);
     picture.Ellipse(marker.left, marker.top, marker.right, marker.bottom);
-    picture.SetBrushStyle(BrushStyle::Clear);
-    picture.TextOut(place.pixel.x - 6, place.pixel.y + 4, body.label);
+    if (in.labels) {
+      picture.SetBrushStyle(BrushStyle::Clear);
+      picture.TextOut(place.pixel.x - 6, place.pixel.y + 4, body.label);
+    }
     if (drawn != nullptr) drawn->push_back({index, marker, place});
   }
 }
 
-void DrawMarker(Canvas& picture, std::size_t index, const Body& body, Point at) {
+void DrawMarker(Canvas& picture, std::size_t index, const Body& body, Point at, bool label) {
   picture.SetBrushColor(OrbitColor(index));
   const Rect marker = MarkerRect(body.kind, at);
   picture.Ellipse(marker.left, marker.top, marker.right, marker.bottom);
+  if (!label) return;
   picture.SetBrushStyle(BrushStyle::Clear);
   picture.TextOut(at.x - 6, at.y + 4, body.label);
 }

@@ -67,12 +67,15 @@ Place PlaceObject(const Body& body, const OrbitElements& orbit, const PlacementF
 Rect MarkerRect(BodyKind kind, Point at);
 
 // The object's marker, filled in the colour of its place in the catalogue,
-// and its label, centred on `at`.
-void DrawMarker(Canvas& picture, std::size_t index, const Body& body, Point at);
+// and (unless `label` is false) its label, centred on `at`.
+void DrawMarker(Canvas& picture, std::size_t index, const Body& body, Point at, bool label = true);
 
 struct PositionLayerInput {
   Rect area;  // both layers' rectangle
   PlacementFrame frame;
+  // False when the labels are placed afterwards, clear of one another
+  // (label_placement.h): the layer then draws the markers alone.
+  bool labels = true;
 };
 
 struct DrawnMarker;  // marker_hits.h

@@ -37,7 +37,7 @@ void DrawTruePositionLayer(Canvas& picture, Canvas& orbitLayer, const PositionLa
     const auto i = static_cast<std::size_t>(index);
     if (index < 0 || i >= trueBodies.size() || i >= bodies.size()) continue;
     const TruePlace place = PlaceTrue(trueBodies[i], in.frame);
-    DrawMarker(picture, i, bodies[i], place.pixel);
+    DrawMarker(picture, i, bodies[i], place.pixel, in.labels);
     if (drawn != nullptr)
       drawn->push_back({index, MarkerRect(bodies[i].kind, place.pixel), AsPlace(place)});
   }

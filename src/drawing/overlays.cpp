@@ -1,0 +1,114 @@
+#include "drawing/overlays.h"
+
+#include <algorithm>
+
+#include "drawing/object_facts.h"
+#include "drawing/orbit_layer.h"
+#include "drawing/picture_text.h"
+#include "drawing/scale_bar.h"
+
+namespace {
+
+constexpr int kSunId = -1;  // the Sun's label among the objects' indices
+constexpr Color kScaleBarColor = 0xFFFFFF;
+
+bool IsBeyond(const Rect& area, const Rect& marker) { return !Intersects(area, marker); }
+
+}  // namespace
+
+LabelRank LabelRankOf(std::string_view name) {
+  switch (ClassOf(name)) {
+    case ObjectClass::Planet:
+      return LabelRank::Planet;
+    case ObjectClass::Dwarf:
+      return LabelRank::DwarfPlanet;
+    case ObjectClass::Comet:
+      return LabelRank::Comet;
+    case ObjectClass::Asteroid:
+      return LabelRank::Asteroid;
+  }
+  return LabelRank::Loaded;
+}
+
+void OverlayPainter::Draw(Canvas& canvas, const OverlayInput& in, const OverlayOptions& options,
+                          const OverlayTexts& texts) {
+  obstacles_.clear();
+  if (options.legend) {
+    const Rect box = DrawLegend(canvas, in.area, texts.legend);
+    if (box.right > box.left) obstacles_.push_back(box);
+  }
+  if (options.dateStamp && !texts.stamp.empty()) {
+    obstacles_.push_back(DrawCornerText(canvas, in.area, Corner::TopLeft, texts.stamp));
+  }
+  if (!texts.title.empty()) {
+    obstacles_.push_back(DrawCornerText(canvas, in.area, Corner::TopCentre, texts.title));
+  }
+  if (options.scaleBar) {
+    const std::int32_t width = in.area.right - in.area.left;
+    if (const auto bar = ChooseScaleBar(in.scale, std::min(150, width / 4))) {
+      std::string text = FormatNumber(bar->lengthAu, bar->decimals, texts.decimalSeparator);
+      if (!texts.auUnit.empty()) text += ' ' + texts.auUnit;
+      obstacles_.push_back(DrawScaleBar(canvas, in.area, *bar, text, kScaleBarColor));
+    }
+  }
+  if (options.edgeMarkers) DrawEdgeMarkers(canvas, in, texts);
+  if (options.declutter) DrawLabels(canvas, in, texts);
+}
+
+void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, const OverlayInput& in,
+                                     const OverlayTexts& texts) {
+  requests_.clear();
+  edgeTexts_.clear();
+  for (std::size_t k = 0; k < in.drawn.size(); ++k) {
+    const DrawnMarker& m = in.drawn[k];
+    if (!IsBeyond(in.area, m.marker)) continue;
+    const auto arrow = EdgeArrowFor(in.area, m.place.pixel);
+    if (!arrow) continue;
+    const auto i = static_cast<std::size_t>(m.index);
+    DrawEdgeArrow(canvas, *arrow, OrbitColor(i));
+    std::string text = i < in.bodies.size() ? in.bodies[i].label : std::string();
+    if (k < in.sunDistanceAu.size()) {
+      text += ' ';
+      text += FormatNumber(in.sunDistanceAu[k], 1, texts.decimalSeparator);
+      if (!texts.auUnit.empty()) text += ' ' + texts.auUnit;
+    }
+    const LabelRank rank = i < in.ranks.size() ? in.ranks[i] : LabelRank::Loaded;
+    requests_.push_back({m.index, arrow->box, canvas.MeasureText(text), rank, true});
+    edgeTexts_.push_back(std::move(text));
+  }
+  if (requests_.empty()) return;
+  // The arrows' texts stay readable even where arrows crowd one edge: each
+  // goes to a free spot beside its arrow.
+  const auto& placed = edgeLabels_.Place(requests_, in.area, obstacles_);
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  for (const PlacedLabel& p : placed) {
+    canvas.TextOut(p.box.left, p.box.top, edgeTexts_[p.request]);
+    obstacles_.push_back(p.box);
+  }
+  for (const LabelRequest& r : requests_) obstacles_.push_back(r.marker);
+}
+
+void OverlayPainter::DrawLabels(Canvas& canvas, const OverlayInput& in, const OverlayTexts& texts) {
+  requests_.clear();
+  labelTexts_.clear();
+  // The Sun's disc is a marker no label may cover, labelled or not.
+  const Rect sun = SunRect(in.sun);
+  if (!texts.sunLabel.empty()) {
+    requests_.push_back({kSunId, sun, canvas.MeasureText(texts.sunLabel), LabelRank::Sun, false});
+    labelTexts_.push_back(&texts.sunLabel);
+  } else {
+    obstacles_.push_back(sun);
+  }
+  for (const DrawnMarker& m : in.drawn) {
+    const auto i = static_cast<std::size_t>(m.index);
+    if (i >= in.bodies.size()) continue;
+    const std::string& label = in.bodies[i].label;
+    const bool keep = m.index == in.selected || m.index == in.followed;
+    const LabelRank rank = i < in.ranks.size() ? in.ranks[i] : LabelRank::Loaded;
+    requests_.push_back({m.index, m.marker, canvas.MeasureText(label), rank, keep});
+    labelTexts_.push_back(&label);
+  }
+  const auto& placed = labels_.Place(requests_, in.area, obstacles_);
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  for (const PlacedLabel& p : placed) canvas.TextOut(p.box.left, p.box.top, *labelTexts_[p.request]);
+}

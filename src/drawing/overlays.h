@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "drawing/canvas.h"
+#include "drawing/edge_markers.h"
+#include "drawing/label_placement.h"
+#include "drawing/legend.h"
+#include "drawing/marker_hits.h"
+#include "drawing/position_layer.h"
+
+// What the picture may show besides the orbits and the markers. Every one
+// is off unless the user turns it on; all off, the picture is the plain one.
+struct OverlayOptions {
+  bool dateStamp = false;
+  bool scaleBar = false;
+  bool legend = false;
+  bool declutter = false;  // labels placed clear of one another
+  bool edgeMarkers = false;
+  friend bool operator==(const OverlayOptions&, const OverlayOptions&) = default;
+};
+
+// The words the overlays write, in the picture's language (UTF-8).
+struct OverlayTexts {
+  std::string stamp;  // the date stamp's line (DateStampText)
+  std::string title;  // a line centred at the top; empty for none
+  std::string auUnit;
+  char decimalSeparator = '.';
+  std::string sunLabel;  // the Sun's label among placed labels; empty for none
+  std::vector<LegendEntry> legend;
+};
+
+// The picture the overlays go on.
+struct OverlayInput {
+  Rect area;
+  double scale = 0;  // pixels per AU
+  Point sun;         // the Sun's pixel
+  std::span<const DrawnMarker> drawn;    // the objects drawn, in drawing order
+  std::span<const double> sunDistanceAu;  // of each drawn object, same order
+  std::span<const Body> bodies;          // labels, index = catalogue index
+  std::span<const LabelRank> ranks;      // index = catalogue index
+  std::optional<int> selected;           // catalogue indices: always labelled
+  std::optional<int> followed;
+};
+
+// Draws the overlays onto a finished picture, keeping what it needs from
+// frame to frame (the labels' sides and its working lists) so that an
+// animation step allocates nothing once the lists have grown.
+class OverlayPainter {
+ public:
+  void Draw(Canvas& canvas, const OverlayInput& in, const OverlayOptions& options,
+            const OverlayTexts& texts);
+  // A new view (zoom, pan, other objects): labels need not keep their sides.
+  void ForgetLabelSides() { labels_.Forget(); }
+
+ private:
+  void DrawEdgeMarkers(Canvas& canvas, const OverlayInput& in, const OverlayTexts& texts);
+  void DrawLabels(Canvas& canvas, const OverlayInput& in, const OverlayTexts& texts);
+
+  LabelPlacer labels_;
+  LabelPlacer edgeLabels_;
+  std::vector<LabelRequest> requests_;
+  std::vector<Rect> obstacles_;  // overlays already drawn: no label covers them
+  std::vector<std::string> edgeTexts_;
+  std::vector<const std::string*> labelTexts_;  // by request
+};
+
+// The rank of a catalogue object's label, by its name's class.
+LabelRank LabelRankOf(std::string_view name);
