@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   RegisterHelioLongitudeBenchmarks();
   RegisterTruePositionsBenchmarks();
   RegisterJulianDayBenchmarks();
+  RegisterLabelPlacementBenchmarks();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -20,6 +20,9 @@ void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix);
 void RegisterHelioLongitudeBenchmarks();
 void RegisterTruePositionsBenchmarks();
 void RegisterJulianDayBenchmarks();
+// "LabelPlacement/36" and "LabelPlacement/300": one frame's label placement
+// (targets 1 ms and 5 ms).
+void RegisterLabelPlacementBenchmarks();
 
 // "QtPngEncode/<w>x<h>": one default Qt PNG encode of the default picture;
 // "PngSequence/<w>x<h>": a PNG sequence of it, wall clock per frame.
