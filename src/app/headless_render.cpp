@@ -11,7 +11,14 @@
 #include "app/png_sequence.h"
 #include "app/progress_line.h"
 #include "encode/video_encoder.h"
+#include "canvas/qt_text.h"
+#include "view/object_names.h"
+#include "view/overlay_text.h"
 #include "view/picture_file.h"
+#include "view/ui_language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -144,6 +151,21 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
 HeadlessScene::HeadlessScene(const RenderJob& job) {
   CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
   scene_.SetCatalogue(std::move(catalogue.names), std::move(catalogue.orbits));
+  {
+    // The picture's words in the language asked for, whatever the user's:
+    // Russian is the catalogue's own, English comes from the translation.
+    QTranslator translator;
+    const bool english = job.english && LoadTranslation(translator, {QStringLiteral("en")}) &&
+                         QCoreApplication::installTranslator(&translator);
+    if (english) {
+      std::vector<std::string> labels;
+      for (const std::string& name : scene_.Names()) labels.push_back(ObjectLabel(name));
+      scene_.SetLabels(labels);
+    }
+    scene_.SetOverlayWords(TranslatedOverlayWords(ToQString(job.title)));
+    if (english) QCoreApplication::removeTranslator(&translator);
+  }
+  scene_.SetOverlays(job.overlays);
   scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
   // QImage gives a null image when its pixels cannot be allocated.
   ready_ = !scene_.Frame().isNull() && !scene_.OrbitLayer().Image().isNull();

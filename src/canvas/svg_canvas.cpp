@@ -141,8 +141,8 @@ void SvgCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 }
 
 TextSize SvgCanvas::MeasureText(std::string_view text) {
-  // The raster canvas's whole-pixel metrics, so both place labels alike.
-  const QFontMetrics metrics(font_);
+  // The raster canvas's metrics (its crisp font), so both place alike.
+  const QFontMetrics metrics(LabelFont(font_.pixelSize()));
   return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 

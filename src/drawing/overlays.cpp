@@ -33,6 +33,7 @@ LabelRank LabelRankOf(std::string_view name) {
 void OverlayPainter::Draw(Canvas& canvas, const OverlayInput& in, const OverlayOptions& options,
                           const OverlayTexts& texts) {
   obstacles_.clear();
+  Canvas& metrics = in.metrics != nullptr ? *in.metrics : canvas;
   if (options.legend) {
     const Rect box = DrawLegend(canvas, in.area, texts.legend);
     if (box.right > box.left) obstacles_.push_back(box);
@@ -51,11 +52,11 @@ void OverlayPainter::Draw(Canvas& canvas, const OverlayInput& in, const OverlayO
       obstacles_.push_back(DrawScaleBar(canvas, in.area, *bar, text, kScaleBarColor));
     }
   }
-  if (options.edgeMarkers) DrawEdgeMarkers(canvas, in, texts);
-  if (options.declutter) DrawLabels(canvas, in, texts);
+  if (options.edgeMarkers) DrawEdgeMarkers(canvas, metrics, in, texts);
+  if (options.declutter) DrawLabels(canvas, metrics, in, texts);
 }
 
-void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, const OverlayInput& in,
+void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const OverlayInput& in,
                                      const OverlayTexts& texts) {
   requests_.clear();
   edgeTexts_.clear();
@@ -73,7 +74,7 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, const OverlayInput& in,
       if (!texts.auUnit.empty()) text += ' ' + texts.auUnit;
     }
     const LabelRank rank = i < in.ranks.size() ? in.ranks[i] : LabelRank::Loaded;
-    requests_.push_back({m.index, arrow->box, canvas.MeasureText(text), rank, true});
+    requests_.push_back({m.index, arrow->box, metrics.MeasureText(text), rank, true});
     edgeTexts_.push_back(std::move(text));
   }
   if (requests_.empty()) return;
@@ -88,13 +89,14 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, const OverlayInput& in,
   for (const LabelRequest& r : requests_) obstacles_.push_back(r.marker);
 }
 
-void OverlayPainter::DrawLabels(Canvas& canvas, const OverlayInput& in, const OverlayTexts& texts) {
+void OverlayPainter::DrawLabels(Canvas& canvas, Canvas& metrics, const OverlayInput& in,
+                                const OverlayTexts& texts) {
   requests_.clear();
   labelTexts_.clear();
   // The Sun's disc is a marker no label may cover, labelled or not.
   const Rect sun = SunRect(in.sun);
   if (!texts.sunLabel.empty()) {
-    requests_.push_back({kSunId, sun, canvas.MeasureText(texts.sunLabel), LabelRank::Sun, false});
+    requests_.push_back({kSunId, sun, metrics.MeasureText(texts.sunLabel), LabelRank::Sun, false});
     labelTexts_.push_back(&texts.sunLabel);
   } else {
     obstacles_.push_back(sun);
@@ -105,7 +107,7 @@ void OverlayPainter::DrawLabels(Canvas& canvas, const OverlayInput& in, const Ov
     const std::string& label = in.bodies[i].label;
     const bool keep = m.index == in.selected || m.index == in.followed;
     const LabelRank rank = i < in.ranks.size() ? in.ranks[i] : LabelRank::Loaded;
-    requests_.push_back({m.index, m.marker, canvas.MeasureText(label), rank, keep});
+    requests_.push_back({m.index, m.marker, metrics.MeasureText(label), rank, keep});
     labelTexts_.push_back(&label);
   }
   const auto& placed = labels_.Place(requests_, in.area, obstacles_);

@@ -44,6 +44,9 @@ struct OverlayInput {
   std::span<const LabelRank> ranks;      // index = catalogue index
   std::optional<int> selected;           // catalogue indices: always labelled
   std::optional<int> followed;
+  // Where text is measured, when not on the canvas drawn on (so that a
+  // copy onto another canvas places its labels as the original did).
+  Canvas* metrics = nullptr;
 };
 
 // Draws the overlays onto a finished picture, keeping what it needs from
@@ -57,8 +60,10 @@ class OverlayPainter {
   void ForgetLabelSides() { labels_.Forget(); }
 
  private:
-  void DrawEdgeMarkers(Canvas& canvas, const OverlayInput& in, const OverlayTexts& texts);
-  void DrawLabels(Canvas& canvas, const OverlayInput& in, const OverlayTexts& texts);
+  void DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const OverlayInput& in,
+                       const OverlayTexts& texts);
+  void DrawLabels(Canvas& canvas, Canvas& metrics, const OverlayInput& in,
+                  const OverlayTexts& texts);
 
   LabelPlacer labels_;
   LabelPlacer edgeLabels_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/date_of_julian_day.h"
 #include "drawing/orbit_layer.h"
 #include "drawing/true_layers.h"
 #include "view/zoom.h"
@@ -19,6 +20,8 @@ void Scene::SetCatalogue(std::vector<std::string> names, std::vector<OrbitElemen
     trueBodies_.push_back(TrueBodyFor(bodies_[i], names_[i], orbits_[i]));
   }
   earthIndex_ = EarthIndex(bodies_);
+  ranks_.clear();
+  for (const std::string& name : names_) ranks_.push_back(LabelRankOf(name));
   drawnMarkers_.reserve(names_.size());
 }
 
@@ -77,10 +80,25 @@ void Scene::CentreOnFollowed() {
   SetOffset(OffsetCentringObject(bodies_[i], orbits_[i], julianDay_, scale_, centre_));
 }
 
+void Scene::SetOverlays(const OverlayOptions& options) {
+  overlays_ = options;
+  overlayPainter_.ForgetLabelSides();
+}
+
+void Scene::SetOverlayWords(OverlayWords words) {
+  words_ = std::move(words);
+  UpdateLegend();
+}
+
+void Scene::UpdateLegend() {
+  overlayTexts_.legend = KindLegend(words_, tickedObjects_, ranks_, belts_);
+}
+
 void Scene::DrawOrbits(const std::vector<bool>& ticked, bool belts) {
   if (!HasLayers()) return;
   tickedObjects_ = TickedIndices(ticked);
   belts_ = belts;
+  UpdateLegend();
   DrawKeptOrbits();
 }
 
@@ -106,21 +124,53 @@ void Scene::DrawPositions() {
     DrawKeptOrbits();
   }
   lastFrame_ = {julianDay_, scale_, sunPixel_};
-  shownPositions_ = {area_, lastFrame_};
+  shownPositions_ = {area_, lastFrame_, !overlays_.declutter};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
   if (model_ == PositionModel::True) {
-    DrawTruePositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, trueBodies_,
+    DrawTruePositionLayer(*picture_, *orbitLayer_, shownPositions_, tickedObjects_, trueBodies_,
                           bodies_, &drawnMarkers_);
   } else {
-    DrawPositionLayer(*picture_, *orbitLayer_, {area_, lastFrame_}, tickedObjects_, orbits_,
-                      bodies_, &drawnMarkers_);
+    DrawPositionLayer(*picture_, *orbitLayer_, shownPositions_, tickedObjects_, orbits_, bodies_,
+                      &drawnMarkers_);
   }
   earthPlace_.reset();
   for (const DrawnMarker& m : drawnMarkers_) {
     if (m.index == earthIndex_) earthPlace_ = m.place;
     if (selected_ && m.index == *selected_) DrawSelectionRing(*picture_, m.marker);
   }
+  if (overlays_ != OverlayOptions{} || !words_.title.empty()) {
+    DrawOverlays(*picture_, overlayPainter_);
+  }
+}
+
+void Scene::DrawOverlays(Canvas& canvas, OverlayPainter& painter) const {
+  sunDistances_.clear();
+  for (const DrawnMarker& m : drawnMarkers_) {
+    double r = std::hypot(m.place.xAu, m.place.yAu);
+    // A true place is drawn projected onto the ecliptic; an arrow to one
+    // beyond the picture tells its real distance.
+    const auto i = static_cast<std::size_t>(m.index);
+    if (overlays_.edgeMarkers && shownModel_ == PositionModel::True && i < trueBodies_.size() &&
+        !Intersects(area_, m.marker)) {
+      r = TruePosition(trueBodies_[i], lastFrame_.jd).rAu;
+    }
+    sunDistances_.push_back(r);
+  }
+  FillOverlayTexts(overlayTexts_, words_, DateOfJulianDay(lastFrame_.jd),
+                   shownModel_ == PositionModel::True);
+  OverlayInput in;
+  in.area = area_;
+  in.scale = lastFrame_.scale;
+  in.sun = lastFrame_.sun;
+  in.drawn = drawnMarkers_;
+  in.sunDistanceAu = sunDistances_;
+  in.bodies = bodies_;
+  in.ranks = ranks_;
+  in.selected = selected_;
+  in.followed = followed_;
+  in.metrics = picture_.get();
+  painter.Draw(canvas, in, overlays_, overlayTexts_);
 }
 
 const DrawnMarker* Scene::MarkerAt(Point pixel) const { return ::MarkerAt(drawnMarkers_, pixel); }
@@ -185,5 +235,11 @@ void Scene::DrawOn(Canvas& canvas) const {
   }
   for (const DrawnMarker& m : drawnMarkers_) {
     if (selected_ && m.index == *selected_) DrawSelectionRing(canvas, m.marker);
+  }
+  if (overlays_ != OverlayOptions{} || !words_.title.empty()) {
+    // A copy, which remembers the sides of the shown picture's labels: for
+    // the same markers it places every label just where it is shown.
+    OverlayPainter painter = overlayPainter_;
+    DrawOverlays(canvas, painter);
   }
 }

@@ -12,6 +12,8 @@
 #include "drawing/marker_hits.h"
 #include "drawing/object_facts.h"
 #include "drawing/orbit_layer.h"
+#include "drawing/overlay_words.h"
+#include "drawing/overlays.h"
 #include "drawing/pixel_math.h"
 #include "drawing/position_layer.h"
 #include "drawing/sun_offset.h"
@@ -83,6 +85,16 @@ class Scene {
   // on the displayed day; nothing when no object is followed.
   void CentreOnFollowed();
 
+  // What the picture shows besides orbits and markers (all off by default:
+  // the plain picture), and the words it writes; both take effect at the
+  // next DrawPositions.
+  const OverlayOptions& Overlays() const { return overlays_; }
+  void SetOverlays(const OverlayOptions& options);
+  const OverlayWords& Words() const { return words_; }
+  void SetOverlayWords(OverlayWords words);
+  // Labels need not keep their sides (a new view, not an animation step).
+  void ForgetLabelSides() { overlayPainter_.ForgetLabelSides(); }
+
   // Draws the orbit layer for the ticked objects (index = catalogue index).
   void DrawOrbits(const std::vector<bool>& ticked, bool belts);
   // Composes the picture: the orbit layer with each ticked object's marker
@@ -119,6 +131,10 @@ class Scene {
 
  private:
   void DrawKeptOrbits();  // for the kept ticks, belts, scale and Sun pixel
+  // The overlays for the last composed picture, onto `canvas`, measuring
+  // text on the picture's canvas so that every canvas places labels alike.
+  void DrawOverlays(Canvas& canvas, OverlayPainter& painter) const;
+  void UpdateLegend();
 
   std::vector<std::string> names_;
   std::vector<Body> bodies_;
@@ -165,5 +181,14 @@ class Scene {
   std::optional<int> followed_;
   std::vector<DrawnMarker> drawnMarkers_;
   PlacementFrame lastFrame_;
+
+  OverlayOptions overlays_;
+  OverlayWords words_;
+  std::vector<LabelRank> ranks_;  // index = catalogue index
+  // Mutable: the overlays are drawn from const DrawOn too, and these only
+  // keep working storage and the labels' sides.
+  mutable OverlayPainter overlayPainter_;
+  mutable OverlayTexts overlayTexts_;
+  mutable std::vector<double> sunDistances_;  // of each drawn marker
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
 };
