@@ -200,6 +200,22 @@ ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
                          lastFrame_.jd);
 }
 
+std::vector<PlaneXy> Scene::PlacesAu(std::span<const int> objects) const {
+  std::vector<PlaneXy> places;
+  for (const int index : objects) {
+    const auto i = static_cast<std::size_t>(index);
+    if (index < 0 || i >= bodies_.size() || i >= orbits_.size()) continue;
+    if (model_ == PositionModel::True && i < trueBodies_.size()) {
+      const HelioPosition p = TruePosition(trueBodies_[i], julianDay_);
+      places.push_back({p.xAu, p.yAu});
+    } else {
+      const Place p = PlaceObject(bodies_[i], orbits_[i], {julianDay_, 1, {}});
+      places.push_back({p.xAu, p.yAu});
+    }
+  }
+  return places;
+}
+
 std::optional<TruePlace> Scene::TruePlaceOf(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= trueBodies_.size()) return std::nullopt;
   return PlaceTrue(trueBodies_[static_cast<std::size_t>(index)], {julianDay_, scale_, sunPixel_});

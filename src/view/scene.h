@@ -9,6 +9,7 @@
 
 #include "canvas/image_canvas.h"
 #include "catalogue/orbit_elements.h"
+#include "drawing/fit_view.h"
 #include "drawing/marker_hits.h"
 #include "drawing/object_facts.h"
 #include "drawing/orbit_layer.h"
@@ -60,6 +61,10 @@ class Scene {
   // the current scale (with the approximate flag for tooltips); nullopt for
   // an index outside the catalogue.
   std::optional<TruePlace> TruePlaceOf(int index) const;
+  // The places (AU, in the ecliptic plane) of the given objects on the
+  // displayed day, by the model in use; indices outside the catalogue are
+  // skipped.
+  std::vector<PlaneXy> PlacesAu(std::span<const int> objects) const;
   // Catalogue indices of the objects on the orbit layer, ascending.
   const std::vector<int>& TickedObjects() const { return tickedObjects_; }
 
