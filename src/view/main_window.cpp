@@ -373,6 +373,11 @@ QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
   if (scene_.Model() == PositionModel::True) {
     const std::optional<TruePlace> place = scene_.TruePlaceOf(drawn.index);
     if (place && place->position.approximate) lines << tr("приблизительно");
+  } else if (const ObjectClass kind = ClassOf(name);
+             kind == ObjectClass::Comet || kind == ObjectClass::Asteroid) {
+    // The built-in theory moves small bodies uniformly on fixed orbits: their
+    // places may be far from the true ones (even on the other side of the Sun).
+    lines << tr("место приблизительное (встроенная теория); истинное место даёт «Точные положения»");
   }
   return lines;
 }
