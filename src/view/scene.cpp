@@ -140,7 +140,11 @@ void Scene::DrawPositions() {
     if (selected_ && m.index == *selected_) DrawSelectionRing(*picture_, m.marker);
   }
   if (overlays_ != OverlayOptions{} || !words_.title.empty()) {
+    // The overlays leave the pen and brush as the picture had them: the
+    // next frame's markers take their rim from the pen.
+    const PenAndBrush kept = SettingsOf(*picture_);
     DrawOverlays(*picture_, overlayPainter_);
+    Apply(kept, *picture_);
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, RenderOverlaysAndFitAreReadAndPositionsFitAlike) {
   const CommandLine render = Parse(QStringList{"render"} + view + QStringList{"-o", "x.png"});
   const CommandLine positions = Parse(QStringList{"positions"} + view);
   ASSERT_EQ(render.mode, RunMode::Render) << render.text;
-  EXPECT_LT(render.render.scale, 5.0);
+  EXPECT_LT(render.render.scale, 10.0);  // Sedna lies hundreds of AU out
   EXPECT_EQ(render.render.scale, positions.positions.scale);
   EXPECT_EQ(render.render.centre.on, ViewCentre::On::Point);
   EXPECT_EQ(render.render.centre.xAu, positions.positions.centre.xAu);
@@ -92,7 +92,7 @@ TEST_F(CommandLineTest, RenderOverlaysAndFitAreReadAndPositionsFitAlike) {
   const CommandLine onEarth =
       Parse({"positions", "--date", "2017-02-09", "--fit", "--centre", "Земля"});
   EXPECT_EQ(onEarth.positions.centre.on, ViewCentre::On::Object);
-  EXPECT_GT(onEarth.positions.scale, 5.0);
+  EXPECT_GT(onEarth.positions.scale, 10.0);  // Neptune is the farthest of the default objects
 }
 
 TEST_F(CommandLineTest, PositionsKeepTheOrderOfTheObjectsAsked) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,7 +125,7 @@ TEST_F(ViewOptionsTest, FindTakesNamesInEitherLanguageAnyCaseAndDesignations) {
   auto* field = form.findChild<QLineEdit*>(QStringLiteral("findField"));
   ASSERT_NE(field, nullptr);
   EXPECT_TRUE(field->isVisible());
-  QTest::keyClicks(field, QStringLiteral("энке"));
+  field->setText(QStringLiteral("энке"));
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(S().Selected(), 23);
   EXPECT_FALSE(field->isVisible());
@@ -237,10 +238,13 @@ TEST(SmallScreen, TheWindowOpensInsideAndEveryControlStaysReachable) {
   // Scrolled into view, each control lies inside the visible part.
   for (QWidget* control : form.Panel().findChildren<QWidget*>()) {
     if (!control->isVisibleTo(&form.Panel()) || control->parentWidget() != &form.Panel()) continue;
-    scroll->ensureWidgetVisible(control, 0, 0);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    bar->setValue(std::min(bar->maximum(), control->y()));
     QCoreApplication::processEvents();
     const QRect inWindow(control->mapTo(&form, QPoint(0, 0)), control->size());
-    EXPECT_TRUE(form.rect().contains(inWindow)) << control->objectName().toStdString();
+    EXPECT_TRUE(form.rect().contains(inWindow))
+        << control->objectName().toStdString() << " " << inWindow.x() << "," << inWindow.y() << " "
+        << inWindow.width() << "x" << inWindow.height() << " in " << form.width() << "x" << form.height();
   }
 }
 
