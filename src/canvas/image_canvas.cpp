@@ -168,6 +168,9 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 ImageCanvas::Label& ImageCanvas::CachedLabel(std::string_view text) {
   auto it = labels_.find(text);
   if (it == labels_.end()) {
+    // Texts that change from frame to frame (distances, dates) would fill
+    // the cache without end: past a bound it starts again.
+    if (labels_.size() >= kMaxCachedLabels) labels_.clear();
     const QString s = ToQString(text);
     const QFontMetrics metrics(font_);
     it = labels_

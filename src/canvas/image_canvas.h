@@ -69,6 +69,7 @@ class ImageCanvas final : public Canvas {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  static constexpr std::size_t kMaxCachedLabels = 1024;
   std::unordered_map<std::string, Label, TextHash, std::equal_to<>> labels_;
   std::map<std::pair<int, int>, PixelStamp> ellipses_;
 

@@ -59,7 +59,9 @@ void OverlayPainter::Draw(Canvas& canvas, const OverlayInput& in, const OverlayO
 void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const OverlayInput& in,
                                      const OverlayTexts& texts) {
   requests_.clear();
-  edgeTexts_.clear();
+  // The texts' strings are kept from frame to frame and written over, so
+  // an animation step does not allocate them anew.
+  std::size_t edges = 0;
   for (std::size_t k = 0; k < in.drawn.size(); ++k) {
     const DrawnMarker& m = in.drawn[k];
     if (!IsBeyond(in.area, m.marker)) continue;
@@ -67,15 +69,19 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const Over
     if (!arrow) continue;
     const auto i = static_cast<std::size_t>(m.index);
     DrawEdgeArrow(canvas, *arrow, OrbitColor(i));
-    std::string text = i < in.bodies.size() ? in.bodies[i].label : std::string();
+    if (edgeTexts_.size() <= edges) edgeTexts_.emplace_back();
+    std::string& text = edgeTexts_[edges++];
+    text.assign(i < in.bodies.size() ? in.bodies[i].label : std::string_view());
     if (k < in.sunDistanceAu.size()) {
       text += ' ';
       text += FormatNumber(in.sunDistanceAu[k], 1, texts.decimalSeparator);
-      if (!texts.auUnit.empty()) text += ' ' + texts.auUnit;
+      if (!texts.auUnit.empty()) {
+        text += ' ';
+        text += texts.auUnit;
+      }
     }
     const LabelRank rank = i < in.ranks.size() ? in.ranks[i] : LabelRank::Loaded;
     requests_.push_back({m.index, arrow->box, metrics.MeasureText(text), rank, true});
-    edgeTexts_.push_back(std::move(text));
   }
   if (requests_.empty()) return;
   // The arrows' texts stay readable even where arrows crowd one edge: each
