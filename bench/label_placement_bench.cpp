@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "bench/benchmarks.h"
-#include "catalogue/catalogue_text.h"
-#include "catalogue/load_catalogue.h"
-#include "catalogue/name_list.h"
 #include "drawing/label_placement.h"
 #include "drawing/overlays.h"
 #include "drawing/position_layer.h"
+#include "model/built_in_bodies.h"
+#include "model/position_model.h"
 
 namespace {
 
@@ -19,17 +18,15 @@ constexpr Rect kArea = {0, 0, 872, 778};
 // with their labels' widths at about 6 pixels a character: the inner
 // system's crowd is where the placer works hardest.
 std::vector<LabelRequest> CatalogueLabels() {
-  NameList list;
-  std::vector<OrbitElements> orbits;
-  LoadCatalogue(CatalogueText(), list, orbits);
+  const auto bodies = std::make_shared<BodySet>(BuiltInBodySet());
+  const auto model = MakePositionModel(ModelChoice::BuiltIn, bodies);
   std::vector<LabelRequest> requests;
   const PlacementFrame frame = {2451544.5, 60, {436, 389}};
-  for (std::size_t i = 0; i < list.names.size(); ++i) {
-    const Body body = IdentifyBody(list.names[i]);
-    const Place place = PlaceObject(body, orbits[i], frame);
-    const auto width = static_cast<std::int32_t>(6 * body.label.size() / 2);  // Cyrillic: 2 bytes
-    requests.push_back({static_cast<int>(i), MarkerRect(body.kind, place.pixel), {width, 13},
-                        LabelRankOf(list.names[i]), false});
+  for (std::size_t i = 0; i < bodies->Size(); ++i) {
+    const Place place = model->PlaceOf(i, frame);
+    const auto width = static_cast<std::int32_t>(6 * bodies->Label(i).size() / 2);  // Cyrillic: 2 bytes
+    requests.push_back({static_cast<int>(i), MarkerRect(bodies->Kind(i), place.pixel), {width, 13},
+                        LabelRankOf(bodies->Kind(i)), false});
   }
   return requests;
 }

@@ -79,7 +79,7 @@ void AnimationStepPrecise(benchmark::State& state, AreaSize area) {
     }
   }
   CountAllocations(state, before);
-  if (form.DisplayState().Model() != PositionModel::True) {
+  if (form.DisplayState().Choice() != ModelChoice::True) {
     state.SkipWithError("true positions were not switched on");
   }
   form.SetPrecise(false);

@@ -4,27 +4,21 @@
 #include <vector>
 
 #include "bench/benchmarks.h"
-#include "catalogue/catalogue_text.h"
-#include "catalogue/load_catalogue.h"
-#include "catalogue/name_list.h"
-#include "drawing/true_bodies.h"
+#include "model/built_in_bodies.h"
+#include "model/true_model.h"
 
 namespace {
 
 // The astronomy of one true-mode animation step: every catalogue object's
 // place, a step of 1461 days on each call.
 void TruePositionsOfAll(benchmark::State& state) {
-  NameList list;
-  std::vector<OrbitElements> orbits;
-  LoadCatalogue(CatalogueText(), list, orbits);
-  std::vector<TrueBody> bodies;
-  for (std::size_t i = 0; i < orbits.size(); ++i) {
-    bodies.push_back(TrueBodyFor(IdentifyBody(list.names[i]), list.names[i], orbits[i]));
-  }
+  const TrueModel model(std::make_shared<BodySet>(BuiltInBodySet()));
   double jd = 2451544.5;
   int steps = 0;
   for (auto _ : state) {
-    for (const TrueBody& body : bodies) benchmark::DoNotOptimize(TruePosition(body, jd));
+    for (std::size_t i = 0; i < model.Bodies().Size(); ++i) {
+      benchmark::DoNotOptimize(model.Position(i, jd));
+    }
     jd += 1461;
     if (++steps == 256) {
       steps = 0;

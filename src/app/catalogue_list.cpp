@@ -1,6 +1,7 @@
 #include "app/catalogue_list.h"
 
 #include "app/positions_table.h"
+#include "model/body_kind.h"
 
 void WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out) {
   if (format == TableFormat::Json) {
@@ -8,7 +9,7 @@ void WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, 
     for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
       const std::string& name = catalogue.names[i];
       out << (i == 0 ? "\n" : ",\n") << "  {\"index\": " << i << ", \"name\": " << JsonString(name)
-          << ", \"class\": " << JsonString(ClassName(ClassOf(name))) << "}";
+          << ", \"class\": " << JsonString(KindName(catalogue.bodies->Kind(i))) << "}";
     }
     out << (catalogue.names.empty() ? "]\n" : "\n]\n");
     return;
@@ -17,6 +18,7 @@ void WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, 
   out << "index" << sep << "name" << sep << "class\n";
   for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
     const std::string& name = catalogue.names[i];
-    out << i << sep << TextField(name, format) << sep << ClassName(ClassOf(name)) << '\n';
+    out << i << sep << TextField(name, format) << sep << KindName(catalogue.bodies->Kind(i))
+        << '\n';
   }
 }

@@ -1,14 +1,12 @@
 #include "app/catalogue_snapshot.h"
 
-#include "catalogue/catalogue_text.h"
-#include "catalogue/load_catalogue.h"
-#include "catalogue/name_list.h"
+#include "model/built_in_bodies.h"
 
 CatalogueSnapshot LoadBuiltInCatalogue() {
   CatalogueSnapshot snapshot;
-  NameList list;
-  LoadCatalogue(CatalogueText(), list, snapshot.orbits);
-  snapshot.names = std::move(list.names);
-  snapshot.defaultTicks = std::move(list.ticks);
+  auto bodies = std::make_shared<BodySet>(BuiltInBodySet());
+  snapshot.names = bodies->Names();
+  snapshot.defaultTicks = bodies->StartTicks();
+  snapshot.bodies = std::move(bodies);
   return snapshot;
 }

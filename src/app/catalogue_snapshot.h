@@ -1,15 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "catalogue/orbit_elements.h"
+#include "model/body_set.h"
 
-// The built-in catalogue as the window loads it into its object list, without
-// a list widget: the names, the orbit data and the ticks set at load.
+// The built-in catalogue as the commands read it: the bodies, and their
+// names and start ticks as the option parsers want them.
 struct CatalogueSnapshot {
+  std::shared_ptr<const BodySet> bodies;
   std::vector<std::string> names;  // index = catalogue index
-  std::vector<OrbitElements> orbits;
   std::vector<bool> defaultTicks;  // the planets and comet Encke
 };
 

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "drawing/position_layer.h"
-
 namespace {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -63,19 +61,16 @@ Parsed<ViewCentre> ParseCentre(std::string_view text, std::span<const std::strin
   return Parsed<ViewCentre>::Ok(view);
 }
 
-SunOffset CentreOffset(const ViewCentre& view, std::span<const std::string> names,
-                       std::span<const OrbitElements> orbits, double jd, double scale,
+SunOffset CentreOffset(const ViewCentre& view, const PositionModel& model, double jd, double scale,
                        Point centre) {
   switch (view.on) {
     case ViewCentre::On::Sun:
       break;
     case ViewCentre::On::Point:
       return OffsetCentringPoint(view.xAu, view.yAu, scale);
-    case ViewCentre::On::Object: {
-      const auto i = static_cast<std::size_t>(view.object);
-      if (view.object < 0 || i >= names.size() || i >= orbits.size()) break;
-      return OffsetCentringObject(IdentifyBody(names[i]), orbits[i], jd, scale, centre);
-    }
+    case ViewCentre::On::Object:
+      if (!model.Bodies().Contains(view.object)) break;
+      return model.CentringOffset(static_cast<std::size_t>(view.object), jd, scale, centre);
   }
   return {};
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/parsed.h"
-#include "catalogue/orbit_elements.h"
-#include "drawing/sun_offset.h"
+#include "model/position_model.h"
+#include "model/sun_offset.h"
 
 // What a headless picture is centred on: the Sun (the default), an object,
 // followed from frame to frame, or a fixed point of the ecliptic plane.
@@ -27,7 +27,7 @@ inline constexpr double kMaxCentreAu = 10000;
 Parsed<ViewCentre> ParseCentre(std::string_view text, std::span<const std::string> names);
 
 // The Sun's offset from the picture's centre pixel `centre` that puts the
-// view's centre there on Julian Day `jd` at `scale` pixels per AU.
-SunOffset CentreOffset(const ViewCentre& view, std::span<const std::string> names,
-                       std::span<const OrbitElements> orbits, double jd, double scale,
+// view's centre there on Julian Day `jd` at `scale` pixels per AU, an
+// object placed by `model`.
+SunOffset CentreOffset(const ViewCentre& view, const PositionModel& model, double jd, double scale,
                        Point centre);

@@ -1,25 +1,17 @@
 #include "app/fit_option.h"
 
-#include "app/positions_table.h"
-#include "drawing/position_layer.h"
-#include "drawing/true_bodies.h"
+#include "model/position_model.h"
 #include "view/zoom.h"
 
 std::vector<PlaneXy> TickedPlaces(const CatalogueSnapshot& catalogue,
                                   const std::vector<bool>& ticked, double jd, bool precise) {
-  const std::vector<TrueBody> trueBodies =
-      precise ? TrueBodiesOf(catalogue) : std::vector<TrueBody>{};
+  const std::shared_ptr<const PositionModel> model =
+      MakePositionModel(precise ? ModelChoice::True : ModelChoice::BuiltIn, catalogue.bodies);
   std::vector<PlaneXy> places;
-  for (std::size_t i = 0; i < catalogue.names.size() && i < catalogue.orbits.size(); ++i) {
-    if (i >= ticked.size() || !ticked[i]) continue;
-    if (precise && i < trueBodies.size()) {
-      const HelioPosition p = TruePosition(trueBodies[i], jd);
-      places.push_back({p.xAu, p.yAu});
-    } else {
-      const Place p =
-          PlaceObject(IdentifyBody(catalogue.names[i]), catalogue.orbits[i], {jd, 1, {}});
-      places.push_back({p.xAu, p.yAu});
-    }
+  for (std::size_t i = 0; i < model->Bodies().Size() && i < ticked.size(); ++i) {
+    if (!ticked[i]) continue;
+    const Place p = model->PlaceOf(i, {jd, 1, {}});
+    places.push_back({p.xAu, p.yAu});
   }
   return places;
 }
@@ -35,7 +27,7 @@ std::optional<FittedView> FitTicked(const CatalogueSnapshot& catalogue,
       fixed = PlaneXy{centre.xAu, centre.yAu};
       break;
     case ViewCentre::On::Object: {
-      std::vector<bool> only(catalogue.names.size(), false);
+      std::vector<bool> only(ticked.size(), false);
       if (centre.object >= 0 && static_cast<std::size_t>(centre.object) < only.size()) {
         only[static_cast<std::size_t>(centre.object)] = true;
       }

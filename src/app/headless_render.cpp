@@ -149,8 +149,7 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
 }  // namespace
 
 HeadlessScene::HeadlessScene(const RenderJob& job) {
-  CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
-  scene_.SetCatalogue(std::move(catalogue.names), std::move(catalogue.orbits));
+  auto bodies = std::make_shared<BodySet>(*LoadBuiltInCatalogue().bodies);
   {
     // The picture's words in the language asked for, whatever the user's:
     // Russian is the catalogue's own, English comes from the translation.
@@ -159,19 +158,22 @@ HeadlessScene::HeadlessScene(const RenderJob& job) {
                          QCoreApplication::installTranslator(&translator);
     if (english) {
       std::vector<std::string> labels;
-      for (const std::string& name : scene_.Names()) labels.push_back(ObjectLabel(name));
-      scene_.SetLabels(labels);
+      for (std::size_t i = 0; i < bodies->Size(); ++i) {
+        labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
+      }
+      bodies->SetLabels(labels);
     }
     scene_.SetOverlayWords(TranslatedOverlayWords(ToQString(job.title)));
     if (english) QCoreApplication::removeTranslator(&translator);
   }
+  scene_.SetBodies(std::move(bodies));
   scene_.SetOverlays(job.overlays);
   scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
   // QImage gives a null image when its pixels cannot be allocated.
   ready_ = !scene_.Frame().isNull() && !scene_.OrbitLayer().Image().isNull();
   if (!ready_) return;
   scene_.SetScale(job.scale);
-  scene_.SetPositionModel(job.precise ? PositionModel::True : PositionModel::BuiltIn);
+  scene_.SetPositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn);
   centre_ = job.centre;
   scene_.DrawOrbits(job.ticked, job.belts);
 }
@@ -180,13 +182,8 @@ const QImage& HeadlessScene::Draw(const CalendarDate& date) {
   if (ready_) {
     scene_.SetDisplayedDay(JulianDayOf(date));
     // A new centre moves the Sun; the orbit layer then follows it.
-    if (scene_.Model() == PositionModel::True && centre_.on == ViewCentre::On::Object) {
-      scene_.Follow(centre_.object);
-      scene_.CentreOnFollowed();
-    } else {
-      scene_.SetOffset(CentreOffset(centre_, scene_.Names(), scene_.Orbits(), scene_.DisplayedDay(),
-                                    scene_.Scale(), scene_.Centre()));
-    }
+    scene_.SetOffset(CentreOffset(centre_, scene_.Model(), scene_.DisplayedDay(), scene_.Scale(),
+                                  scene_.Centre()));
     scene_.DrawPositions();
   }
   return scene_.Frame();

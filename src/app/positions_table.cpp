@@ -11,9 +11,6 @@ constexpr std::string_view kColumns[] = {"index", "name", "class", "jd",  "longi
                                          "x_au",  "y_au", "x_px",  "y_px"};
 constexpr std::size_t kDateColumnBefore = 3;  // a range's date goes before "jd"
 constexpr std::string_view kTrueColumns[] = {"r_au", "latitude_deg", "accuracy"};
-constexpr std::string_view kTrueModel =
-    "true positions (ERFA for the planets, Meeus' series for Pluto, two-body motion on JPL "
-    "osculating elements for the other small bodies; mean ecliptic and equinox of J2000)";
 
 std::string JsonNumber(double value) {
   return std::isfinite(value) ? ShortestNumber(value) : "null";
@@ -32,59 +29,17 @@ double NormalisedDegrees(double degrees) {
   return angle >= 360.0 ? 0.0 : angle;
 }
 
-std::string_view ClassName(ObjectClass c) {
-  switch (c) {
-    case ObjectClass::Planet:
-      return "planet";
-    case ObjectClass::Dwarf:
-      return "dwarf";
-    case ObjectClass::Comet:
-      return "comet";
-    case ObjectClass::Asteroid:
-      return "asteroid";
-  }
-  return "planet";
-}
-
-std::vector<PositionRow> PositionRows(const CatalogueSnapshot& catalogue,
-                                      std::span<const int> objects, const PlacementFrame& frame) {
+std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<const int> objects,
+                                      const PlacementFrame& frame) {
   std::vector<PositionRow> rows;
-  const std::size_t n = std::min(catalogue.names.size(), catalogue.orbits.size());
+  const BodySet& bodies = model.Bodies();
   for (const int index : objects) {
-    if (index < 0 || static_cast<std::size_t>(index) >= n) continue;
+    if (!bodies.Contains(index)) continue;
     const auto b = static_cast<std::size_t>(index);
-    const std::string& name = catalogue.names[b];
-    const Place place = PlaceObject(IdentifyBody(name), catalogue.orbits[b], frame);
-    rows.push_back({index, name, ClassOf(name), frame.jd, NormalisedDegrees(place.longitude),
-                    place.xAu, place.yAu, place.pixel.x, place.pixel.y});
-  }
-  return rows;
-}
-
-std::vector<TrueBody> TrueBodiesOf(const CatalogueSnapshot& catalogue) {
-  std::vector<TrueBody> bodies;
-  const std::size_t n = std::min(catalogue.names.size(), catalogue.orbits.size());
-  for (std::size_t b = 0; b < n; ++b) {
-    const std::string& name = catalogue.names[b];
-    bodies.push_back(TrueBodyFor(IdentifyBody(name), name, catalogue.orbits[b]));
-  }
-  return bodies;
-}
-
-std::vector<PositionRow> TruePositionRows(const CatalogueSnapshot& catalogue,
-                                          std::span<const TrueBody> trueBodies,
-                                          std::span<const int> objects,
-                                          const PlacementFrame& frame) {
-  std::vector<PositionRow> rows;
-  const std::size_t n = std::min(catalogue.names.size(), trueBodies.size());
-  for (const int index : objects) {
-    if (index < 0 || static_cast<std::size_t>(index) >= n) continue;
-    const auto b = static_cast<std::size_t>(index);
-    const std::string& name = catalogue.names[b];
-    const TruePlace place = PlaceTrue(trueBodies[b], frame);
-    const HelioPosition& p = place.position;
-    rows.push_back({index, name, ClassOf(name), frame.jd, NormalisedDegrees(p.longitudeDeg), p.xAu,
-                    p.yAu, place.pixel.x, place.pixel.y, p.rAu, p.latitudeDeg, p.approximate});
+    const Place p = model.PlaceOf(b, frame);
+    rows.push_back({index, std::string(bodies.Name(b)), bodies.Kind(b), frame.jd,
+                    NormalisedDegrees(p.longitude), p.xAu, p.yAu, p.pixel.x, p.pixel.y, p.rAu,
+                    p.latitudeDeg, p.approximate});
   }
   return rows;
 }
@@ -94,7 +49,7 @@ void PositionsWriter::Begin() {
     out_ << "[";
     return;
   }
-  if (precise_) out_ << "# model: " << kTrueModel << '\n';
+  if (precise_) out_ << "# model: " << model_ << '\n';
   const char separator = FieldSeparator(format_);
   for (std::size_t i = 0; i < std::size(kColumns); ++i) {
     if (i > 0) out_ << separator;
@@ -113,7 +68,7 @@ void PositionsWriter::Block(const CalendarDate& date, double jd,
   if (format_ == TableFormat::Json) {
     out_ << (firstBlock_ ? "\n" : ",\n") << "  {\"date\": " << JsonString(isoDate)
          << ", \"jd\": " << JsonNumber(jd);
-    if (precise_) out_ << ", \"model\": " << JsonString(kTrueModel);
+    if (precise_) out_ << ", \"model\": " << JsonString(model_);
     out_ << ", \"objects\": [";
     for (std::size_t i = 0; i < rows.size(); ++i) {
       out_ << (i == 0 ? "\n" : ",\n");
@@ -129,7 +84,7 @@ void PositionsWriter::Block(const CalendarDate& date, double jd,
 void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
   if (format_ == TableFormat::Json) {
     out_ << "    {\"index\": " << r.index << ", \"name\": " << JsonString(r.name)
-         << ", \"class\": " << JsonString(ClassName(r.objectClass));
+         << ", \"class\": " << JsonString(KindName(r.kind));
     if (range_) out_ << ", \"date\": " << JsonString(date);
     out_ << ", \"jd\": " << JsonNumber(r.jd)
          << ", \"longitude_deg\": " << JsonNumber(r.longitudeDeg)
@@ -144,7 +99,7 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
     return;
   }
   const char sep = FieldSeparator(format_);
-  out_ << r.index << sep << TextField(r.name, format_) << sep << ClassName(r.objectClass) << sep;
+  out_ << r.index << sep << TextField(r.name, format_) << sep << KindName(r.kind) << sep;
   if (range_) out_ << date << sep;
   out_ << ShortestNumber(r.jd) << sep << ShortestNumber(r.longitudeDeg) << sep
        << ShortestNumber(r.xAu) << sep << ShortestNumber(r.yAu) << sep << r.xPx << sep << r.yPx;
@@ -161,28 +116,17 @@ void PositionsWriter::End() {
 
 bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
                     std::ostream& out) {
-  PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, job.precise);
-  const std::vector<TrueBody> trueBodies =
-      job.precise ? TrueBodiesOf(catalogue) : std::vector<TrueBody>{};
+  const std::shared_ptr<const PositionModel> model =
+      MakePositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn, catalogue.bodies);
+  PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, model->Description());
   writer.Begin();
   for (CalendarDate date = job.dates.from; out && job.dates.Contains(date);
        date = StepDate(date, job.dates.step)) {
     const double jd = JulianDayOf(date);
     const Point centre = {job.size.width / 2, job.size.height / 2};
-    SunOffset offset =
-        CentreOffset(job.centre, catalogue.names, catalogue.orbits, jd, job.scale, centre);
-    if (job.precise && job.centre.on == ViewCentre::On::Object &&
-        static_cast<std::size_t>(job.centre.object) < trueBodies.size()) {
-      // True places move with the Sun pixel for pixel: one move centres them.
-      const Point at = PlaceTrue(trueBodies[static_cast<std::size_t>(job.centre.object)],
-                                 {jd, job.scale, centre})
-                           .pixel;
-      offset = {static_cast<double>(centre.x) - at.x, static_cast<double>(centre.y) - at.y};
-    }
+    const SunOffset offset = CentreOffset(job.centre, *model, jd, job.scale, centre);
     const PlacementFrame frame = {jd, job.scale, SunPixel(centre, offset)};
-    writer.Block(date, frame.jd,
-                 job.precise ? TruePositionRows(catalogue, trueBodies, job.objects, frame)
-                             : PositionRows(catalogue, job.objects, frame));
+    writer.Block(date, frame.jd, PositionRows(*model, job.objects, frame));
   }
   if (!out) return false;
   writer.End();

@@ -12,48 +12,34 @@
 #include "app/centre_option.h"
 #include "app/cli_values.h"
 #include "app/table_fields.h"
-#include "drawing/object_facts.h"
-#include "drawing/position_layer.h"
-#include "drawing/true_bodies.h"
+#include "model/body_kind.h"
+#include "model/position_model.h"
 
 // What the drawing shows for each ticked object on a date, as numbers.
-
-std::string_view ClassName(ObjectClass c);  // "planet", "dwarf", "comet", "asteroid"
 
 struct PositionRow {
   std::int32_t index = 0;  // catalogue index
   std::string name;
-  ObjectClass objectClass = ObjectClass::Planet;
+  BodyKind kind = BodyKind::Planet;
   double jd = 0;            // Julian Day, days
   double longitudeDeg = 0;  // the angle the picture places the object by, 0 <= angle < 360
   double xAu = 0;           // the drawn place, AU, before pixel rounding
   double yAu = 0;
   std::int32_t xPx = 0;  // the marker's centre pixel
   std::int32_t yPx = 0;
-  // True positions only: the distance from the Sun, the ecliptic latitude,
-  // and whether the date lies outside the span the object's theory or
-  // elements are made for.
+  // Written for the true positions only: the distance from the Sun, the
+  // ecliptic latitude, and whether the date lies outside the span the
+  // object's theory or elements are made for.
   double rAu = 0;
   double latitudeDeg = 0;
   bool approximate = false;
 };
 
-// One row per object, in the order given (catalogue indices), for the
-// frame's Julian Day, scale and Sun pixel. Indices outside the catalogue
-// are skipped.
-std::vector<PositionRow> PositionRows(const CatalogueSnapshot& catalogue,
-                                      std::span<const int> objects, const PlacementFrame& frame);
-
-// The same at the objects' true positions (trueBodies: index = catalogue
-// index): longitude in [0, 360), x and y the place projected onto the
-// ecliptic, with the distance, the latitude and the approximate flag.
-std::vector<PositionRow> TruePositionRows(const CatalogueSnapshot& catalogue,
-                                          std::span<const TrueBody> trueBodies,
-                                          std::span<const int> objects,
-                                          const PlacementFrame& frame);
-
-// How the true model moves each object of the catalogue.
-std::vector<TrueBody> TrueBodiesOf(const CatalogueSnapshot& catalogue);
+// One row per object, in the order given (catalogue indices), placed by
+// `model` for the frame's Julian Day, scale and Sun pixel. Indices outside
+// the model's bodies are skipped.
+std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<const int> objects,
+                                      const PlacementFrame& frame);
 
 // An angle in degrees brought into 0 <= angle < 360.
 double NormalisedDegrees(double degrees);
@@ -63,13 +49,15 @@ double NormalisedDegrees(double degrees);
 // {"date", "jd", "objects": [...]} blocks. Doubles are written in their
 // shortest form that reads back as the same double. For a range of dates
 // every row also carries its date ("date" column, ISO, "-" before years
-// below 0). For true positions the table says so (a "# model: ..." line
-// before the TSV and CSV header, a "model" field in each JSON block) and adds
-// r_au, latitude_deg and accuracy ("in-range" or "approximate") to every row.
+// below 0). A model with a description (the true positions) is named by it
+// (a "# model: ..." line before the TSV and CSV header, a "model" field in
+// each JSON block), and every row gets r_au, latitude_deg and accuracy
+// ("in-range" or "approximate").
 class PositionsWriter {
  public:
-  PositionsWriter(std::ostream& out, TableFormat format, bool range = false, bool precise = false)
-      : out_(out), format_(format), range_(range), precise_(precise) {}
+  PositionsWriter(std::ostream& out, TableFormat format, bool range = false,
+                  std::string_view model = {})
+      : out_(out), format_(format), range_(range), model_(model), precise_(!model.empty()) {}
   void Begin();
   void Block(const CalendarDate& date, double jd, std::span<const PositionRow> rows);
   void End();
@@ -80,6 +68,7 @@ class PositionsWriter {
   std::ostream& out_;
   TableFormat format_;
   bool range_;
+  std::string model_;
   bool precise_;
   bool firstBlock_ = true;
 };

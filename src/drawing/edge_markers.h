@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "drawing/canvas.h"
-#include "drawing/pixel_math.h"
+#include "model/pixel_math.h"
 
 // A small arrow at the edge of the picture that points toward an object
 // beyond it.

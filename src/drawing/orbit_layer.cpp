@@ -3,31 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// cos(k degrees) for every vertex, computed once.
-const std::array<double, kOrbitVertices>& VertexCosines() {
-  static const std::array<double, kOrbitVertices> table = [] {
-    std::array<double, kOrbitVertices> t{};
-    for (int k = 0; k < kOrbitVertices; ++k) t[k] = std::cos(k * kDegToRad);
-    return t;
-  }();
-  return table;
-}
-
-// Vertex k with the orbit's scaled semi-latus rectum (pixels) precomputed.
-Point Vertex(const OrbitElements& orbit, double scaledP, int k, Point sun) {
-  const double r = scaledP / (1 + orbit.eccentricity * VertexCosines()[k]);
-  const double theta = (k + orbit.perihelionLongitudeDeg) * kDegToRad;
-  return {sun.x + RoundHalfEven(r * std::cos(theta)), sun.y - RoundHalfEven(r * std::sin(theta))};
-}
-
-}  // namespace
-
-Point OrbitVertex(const OrbitElements& orbit, int k, double scale, Point sun) {
-  return Vertex(orbit, scale * SemiLatusRectum(orbit.semiMajorAxisAu, orbit.eccentricity), k, sun);
-}
-
 Rect BeltRect(double au, double scale, Point sun) {
   const double R = au * scale;
   return {RoundHalfEven(sun.x - R), RoundHalfEven(sun.y - R), RoundHalfEven(sun.x + R + 1),
@@ -44,34 +19,9 @@ std::vector<int> TickedIndices(const std::vector<bool>& ticked) {
 
 namespace {
 
-void DrawOrbit(Canvas& layer, const OrbitElements& orbit, const OrbitLayerInput& in) {
-  const double scaledP = in.scale * SemiLatusRectum(orbit.semiMajorAxisAu, orbit.eccentricity);
-  const Point first = Vertex(orbit, scaledP, 0, in.sun);
-  layer.MoveTo(first.x, first.y);
-  for (int k = 1; k < kOrbitVertices; ++k) {
-    const Point v = Vertex(orbit, scaledP, k, in.sun);
-    layer.LineTo(v.x, v.y);
-  }
-}
-
-}  // namespace
-
 void DrawField(Canvas& layer, const OrbitLayerInput& in) {
   layer.SetBrushColor(kBlack);
   layer.FillRect(in.area);
-}
-
-void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
-                    std::span<const OrbitElements> orbits) {
-  DrawField(layer, in);
-
-  for (const int index : objects) {
-    if (index < 0 || static_cast<std::size_t>(index) >= orbits.size()) continue;
-    layer.SetPenColor(OrbitColor(static_cast<std::size_t>(index)));
-    DrawOrbit(layer, orbits[static_cast<std::size_t>(index)], in);
-  }
-
-  DrawBeltsAndSun(layer, in);
 }
 
 void DrawBeltsAndSun(Canvas& layer, const OrbitLayerInput& in) {
@@ -91,4 +41,27 @@ void DrawBeltsAndSun(Canvas& layer, const OrbitLayerInput& in) {
   layer.SetBrushColor(kYellow);
   const Rect sun = SunRect(in.sun);
   layer.Ellipse(sun.left, sun.top, sun.right, sun.bottom);
+}
+
+}  // namespace
+
+void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
+                    const PositionModel& model) {
+  DrawField(layer, in);
+  // Kept between calls: a redraw of the layer allocates nothing.
+  thread_local std::vector<Point> vertices;
+  for (const int index : objects) {
+    if (!model.Bodies().Contains(index)) continue;
+    const auto i = static_cast<std::size_t>(index);
+    layer.SetPenColor(OrbitColor(i));
+    model.OrbitPolyline(i, in.scale, in.sun, vertices);
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+      if (k == 0) {
+        layer.MoveTo(vertices[k].x, vertices[k].y);
+      } else {
+        layer.LineTo(vertices[k].x, vertices[k].y);
+      }
+    }
+  }
+  DrawBeltsAndSun(layer, in);
 }

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "catalogue/orbit_elements.h"
 #include "drawing/canvas.h"
 #include "drawing/color.h"
-#include "drawing/pixel_math.h"
+#include "model/pixel_math.h"
+#include "model/position_model.h"
 
 // Orbit colours, used in turn down the catalogue.
 inline constexpr std::array<Color, 15> kOrbitColors = {
@@ -25,18 +25,11 @@ inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kRed = 0x0000FF;
 inline constexpr Color kYellow = 0x00FFFF;
 
-// Number of vertices of an orbit polyline; the last repeats the first.
-inline constexpr int kOrbitVertices = 361;
-
 // The colour of the catalogue object at `index`: its orbit and its marker.
 constexpr Color OrbitColor(std::size_t index) { return kOrbitColors[index % kOrbitColors.size()]; }
 
 // The indices of the ticked entries, ascending.
 std::vector<int> TickedIndices(const std::vector<bool>& ticked);
-
-// Vertex k (degrees of true anomaly, 0..360) of an orbit around the Sun's
-// pixel at `scale` pixels per AU.
-Point OrbitVertex(const OrbitElements& orbit, int k, double scale, Point sun);
 
 // Bounding box of the belt circle of radius `au`, symmetric about the Sun.
 Rect BeltRect(double au, double scale, Point sun);
@@ -52,13 +45,8 @@ struct OrbitLayerInput {
   bool belts = true;  // draw the dotted belt circles
 };
 
-// The parts of the layer that every position model shares: the black field
-// drawn first, and the belts (when asked for) and the Sun drawn last.
-void DrawField(Canvas& layer, const OrbitLayerInput& in);
-void DrawBeltsAndSun(Canvas& layer, const OrbitLayerInput& in);
-
-// Draws the black field, the orbits of the listed objects (catalogue
-// indices; any outside `orbits` is skipped) in their colours, the belts and
-// the Sun.
+// Draws the black field, the orbits the model gives for the listed bodies
+// (indices into its set; any outside it is skipped) in their colours, the
+// belts (when asked for) and the Sun.
 void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
-                    std::span<const OrbitElements> orbits);
+                    const PositionModel& model);

@@ -6,7 +6,7 @@
 #include "drawing/picture_text.h"
 
 std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const int> ticked,
-                                    std::span<const LabelRank> ranks, bool belts) {
+                                    const BodySet& bodies, bool belts) {
   std::vector<LegendEntry> legend;
   legend.push_back({kYellow, words.sun, LegendSample::Disc});
   const std::array<std::pair<LabelRank, const std::string*>, 4> kinds = {{
@@ -20,7 +20,7 @@ std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const i
     Color color = 0;
     for (const int index : ticked) {
       const auto i = static_cast<std::size_t>(index);
-      if (index < 0 || i >= ranks.size() || ranks[i] != rank) continue;
+      if (!bodies.Contains(index) || LabelRankOf(bodies.Kind(i)) != rank) continue;
       if (count++ == 0) color = OrbitColor(i);
     }
     if (count > 0) legend.push_back({color, *name + " (" + std::to_string(count) + ")"});

@@ -28,7 +28,7 @@ struct OverlayWords {
 // ones (in the colour of the first of them, with their count), the belts
 // when shown, then the extra entries.
 std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const int> ticked,
-                                    std::span<const LabelRank> ranks, bool belts);
+                                    const BodySet& bodies, bool belts);
 
 // The frame's texts: the date stamp for `date` and the model shown, and the
 // rest as the words give them.

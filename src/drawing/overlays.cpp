@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/object_facts.h"
 #include "drawing/orbit_layer.h"
 #include "drawing/picture_text.h"
 #include "drawing/scale_bar.h"
@@ -16,15 +15,15 @@ bool IsBeyond(const Rect& area, const Rect& marker) { return !Intersects(area, m
 
 }  // namespace
 
-LabelRank LabelRankOf(std::string_view name) {
-  switch (ClassOf(name)) {
-    case ObjectClass::Planet:
+LabelRank LabelRankOf(BodyKind kind) {
+  switch (kind) {
+    case BodyKind::Planet:
       return LabelRank::Planet;
-    case ObjectClass::Dwarf:
+    case BodyKind::DwarfPlanet:
       return LabelRank::DwarfPlanet;
-    case ObjectClass::Comet:
+    case BodyKind::Comet:
       return LabelRank::Comet;
-    case ObjectClass::Asteroid:
+    case BodyKind::Asteroid:
       return LabelRank::Asteroid;
   }
   return LabelRank::Loaded;
@@ -62,26 +61,25 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const Over
   // The texts' strings are kept from frame to frame and written over, so
   // an animation step does not allocate them anew.
   std::size_t edges = 0;
-  for (std::size_t k = 0; k < in.drawn.size(); ++k) {
-    const DrawnMarker& m = in.drawn[k];
-    if (!IsBeyond(in.area, m.marker)) continue;
+  for (const DrawnMarker& m : in.drawn) {
+    if (!IsBeyond(in.area, m.marker) || in.bodies == nullptr || !in.bodies->Contains(m.index)) {
+      continue;
+    }
     const auto arrow = EdgeArrowFor(in.area, m.place.pixel);
     if (!arrow) continue;
     const auto i = static_cast<std::size_t>(m.index);
     DrawEdgeArrow(canvas, *arrow, OrbitColor(i));
     if (edgeTexts_.size() <= edges) edgeTexts_.emplace_back();
     std::string& text = edgeTexts_[edges++];
-    text.assign(i < in.bodies.size() ? in.bodies[i].label : std::string_view());
-    if (k < in.sunDistanceAu.size()) {
+    text.assign(in.bodies->Label(i));
+    text += ' ';
+    text += FormatNumber(m.place.rAu, 1, texts.decimalSeparator);
+    if (!texts.auUnit.empty()) {
       text += ' ';
-      text += FormatNumber(in.sunDistanceAu[k], 1, texts.decimalSeparator);
-      if (!texts.auUnit.empty()) {
-        text += ' ';
-        text += texts.auUnit;
-      }
+      text += texts.auUnit;
     }
-    const LabelRank rank = i < in.ranks.size() ? in.ranks[i] : LabelRank::Loaded;
-    requests_.push_back({m.index, arrow->box, metrics.MeasureText(text), rank, true});
+    requests_.push_back(
+        {m.index, arrow->box, metrics.MeasureText(text), LabelRankOf(in.bodies->Kind(i)), true});
   }
   if (requests_.empty()) return;
   // The arrows' texts stay readable even where arrows crowd one edge: each
@@ -103,20 +101,20 @@ void OverlayPainter::DrawLabels(Canvas& canvas, Canvas& metrics, const OverlayIn
   const Rect sun = SunRect(in.sun);
   if (!texts.sunLabel.empty()) {
     requests_.push_back({kSunId, sun, metrics.MeasureText(texts.sunLabel), LabelRank::Sun, false});
-    labelTexts_.push_back(&texts.sunLabel);
+    labelTexts_.push_back(texts.sunLabel);
   } else {
     obstacles_.push_back(sun);
   }
   for (const DrawnMarker& m : in.drawn) {
+    if (in.bodies == nullptr || !in.bodies->Contains(m.index)) continue;
     const auto i = static_cast<std::size_t>(m.index);
-    if (i >= in.bodies.size()) continue;
-    const std::string& label = in.bodies[i].label;
+    const std::string_view label = in.bodies->Label(i);
     const bool keep = m.index == in.selected || m.index == in.followed;
-    const LabelRank rank = i < in.ranks.size() ? in.ranks[i] : LabelRank::Loaded;
-    requests_.push_back({m.index, m.marker, metrics.MeasureText(label), rank, keep});
-    labelTexts_.push_back(&label);
+    requests_.push_back(
+        {m.index, m.marker, metrics.MeasureText(label), LabelRankOf(in.bodies->Kind(i)), keep});
+    labelTexts_.push_back(label);
   }
   const auto& placed = labels_.Place(requests_, in.area, obstacles_);
   canvas.SetBrushStyle(BrushStyle::Clear);
-  for (const PlacedLabel& p : placed) canvas.TextOut(p.box.left, p.box.top, *labelTexts_[p.request]);
+  for (const PlacedLabel& p : placed) canvas.TextOut(p.box.left, p.box.top, labelTexts_[p.request]);
 }

@@ -11,6 +11,7 @@
 #include "drawing/legend.h"
 #include "drawing/marker_hits.h"
 #include "drawing/position_layer.h"
+#include "model/body_set.h"
 
 // What the picture may show besides the orbits and the markers. Every one
 // is off unless the user turns it on; all off, the picture is the plain one.
@@ -38,11 +39,9 @@ struct OverlayInput {
   Rect area;
   double scale = 0;  // pixels per AU
   Point sun;         // the Sun's pixel
-  std::span<const DrawnMarker> drawn;    // the objects drawn, in drawing order
-  std::span<const double> sunDistanceAu;  // of each drawn object, same order
-  std::span<const Body> bodies;          // labels, index = catalogue index
-  std::span<const LabelRank> ranks;      // index = catalogue index
-  std::optional<int> selected;           // catalogue indices: always labelled
+  std::span<const DrawnMarker> drawn;  // the bodies drawn, in drawing order
+  const BodySet* bodies = nullptr;     // their labels and kinds
+  std::optional<int> selected;         // body indices: always labelled
   std::optional<int> followed;
   // Where text is measured, when not on the canvas drawn on (so that a
   // copy onto another canvas places its labels as the original did).
@@ -70,8 +69,8 @@ class OverlayPainter {
   std::vector<LabelRequest> requests_;
   std::vector<Rect> obstacles_;  // overlays already drawn: no label covers them
   std::vector<std::string> edgeTexts_;
-  std::vector<const std::string*> labelTexts_;  // by request
+  std::vector<std::string_view> labelTexts_;  // by request
 };
 
-// The rank of a catalogue object's label, by its name's class.
-LabelRank LabelRankOf(std::string_view name);
+// The rank of a body's label, by its kind.
+LabelRank LabelRankOf(BodyKind kind);

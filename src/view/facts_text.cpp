@@ -14,15 +14,15 @@ QString Number(double value, int decimals) {
 
 }  // namespace
 
-QString FactsText::ClassCaption(ObjectClass objectClass) {
-  switch (objectClass) {
-    case ObjectClass::Planet:
+QString FactsText::ClassCaption(BodyKind kind) {
+  switch (kind) {
+    case BodyKind::Planet:
       return tr("планета");
-    case ObjectClass::Dwarf:
+    case BodyKind::DwarfPlanet:
       return tr("карликовая планета");
-    case ObjectClass::Comet:
+    case BodyKind::Comet:
       return tr("комета");
-    case ObjectClass::Asteroid:
+    case BodyKind::Asteroid:
       return tr("астероид");
   }
   return {};
@@ -38,7 +38,7 @@ QString FactsText::Date(double julianDay) {
 
 QStringList FactsText::Lines(const QString& name, const ObjectFacts& facts) {
   return {name,
-          ClassCaption(facts.objectClass),
+          ClassCaption(facts.kind),
           tr("Дата: %1").arg(Date(facts.jd)),
           tr("Гелиоцентрическая долгота: %1°").arg(Number(facts.longitudeDeg, 2)),
           tr("От Солнца: %1 а. е.").arg(Number(facts.sunDistanceAu, 3)),

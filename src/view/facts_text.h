@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "drawing/object_facts.h"
+#include "model/body_kind.h"
 
 // The facts about an object as the window words them.
 class FactsText {
@@ -13,7 +14,7 @@ class FactsText {
   // Name, what it is, the date, the heliocentric longitude and the distances
   // from the Sun and from the Earth, one fact per line.
   static QStringList Lines(const QString& name, const ObjectFacts& facts);
-  static QString ClassCaption(ObjectClass objectClass);
+  static QString ClassCaption(BodyKind kind);
   // "09.02.2017": day, month, year of the picture's Julian Day.
   static QString Date(double julianDay);
 };

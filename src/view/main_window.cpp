@@ -24,9 +24,8 @@
 
 #include "astro/julian_day.h"
 #include "canvas/qt_text.h"
-#include "catalogue/catalogue_text.h"
-#include "catalogue/load_catalogue.h"
 #include "encode/picture_format.h"
+#include "model/built_in_bodies.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/facts_text.h"
@@ -94,20 +93,17 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   saveNameChooser_ = [this] { return AskSaveName(); };
 
   // The catalogue fills the object list once; later resizes keep the ticks.
-  std::vector<OrbitElements> orbits;
-  LoadCatalogue(CatalogueText(), *panel_->objectList, orbits);
-  // The scene places objects by their catalogue names and labels them in
-  // the user's language.
-  std::vector<std::string> names;
+  // The markers are labelled in the user's language.
+  auto bodies = std::make_shared<BodySet>(BuiltInBodySet());
+  FillCheckList(*bodies, *panel_->objectList);
   std::vector<std::string> labels;
-  for (int i = 0; i < panel_->objectList->count(); ++i) {
-    names.push_back(panel_->objectList->CatalogueName(i));
-    labels.push_back(ObjectLabel(names.back()));
+  for (std::size_t i = 0; i < bodies->Size(); ++i) {
+    labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
   }
-  scene_.SetCatalogue(std::move(names), std::move(orbits));
-  scene_.SetLabels(labels);
+  bodies->SetLabels(labels);
+  scene_.SetBodies(std::move(bodies));
   scene_.SetOverlayWords(TranslatedOverlayWords());
-  finder_ = std::make_unique<ObjectFinder>(scene_.Names());
+  finder_ = std::make_unique<ObjectFinder>(scene_.Bodies());
   for (int i = 0; i < panel_->objectList->count(); ++i) {
     // Long names are cut in the narrow list: the tooltip shows them whole.
     panel_->objectList->item(i)->setToolTip(panel_->objectList->item(i)->text());
@@ -366,15 +362,14 @@ void MainWindow::FollowAt(QPoint at) {
 }
 
 QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
-  const std::string& name = scene_.Names()[static_cast<std::size_t>(drawn.index)];
+  const std::string_view name = scene_.Bodies().Name(static_cast<std::size_t>(drawn.index));
   QStringList lines = FactsText::Lines(ObjectDisplayName(name), scene_.FactsOf(drawn));
-  // Far from the span its theory or elements are made for, a true place is
-  // only approximate: say so.
-  if (scene_.Model() == PositionModel::True) {
-    const std::optional<TruePlace> place = scene_.TruePlaceOf(drawn.index);
-    if (place && place->position.approximate) lines << tr("приблизительно");
-  } else if (const ObjectClass kind = ClassOf(name);
-             kind == ObjectClass::Comet || kind == ObjectClass::Asteroid) {
+  // Far from the span its theory or elements are made for, a place is only
+  // approximate: say so.
+  if (drawn.place.approximate) lines << tr("приблизительно");
+  const BodyKind kind = scene_.Bodies().Kind(static_cast<std::size_t>(drawn.index));
+  if (scene_.Choice() == ModelChoice::BuiltIn &&
+      (kind == BodyKind::Comet || kind == BodyKind::Asteroid)) {
     // The built-in theory moves small bodies uniformly on fixed orbits: their
     // places may be far from the true ones (even on the other side of the Sun).
     lines << tr("место приблизительное (встроенная теория); истинное место даёт «Точные положения»");
@@ -421,7 +416,7 @@ void MainWindow::SetPrecise(bool precise) {
     panel_->preciseCheckBox->setChecked(precise);  // toggled() comes back here
     return;
   }
-  scene_.SetPositionModel(precise ? PositionModel::True : PositionModel::BuiltIn);
+  scene_.SetPositionModel(precise ? ModelChoice::True : ModelChoice::BuiltIn);
   RedrawAll();
 }
 

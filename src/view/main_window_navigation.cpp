@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kFitMarginPx = 30;  // room around fitted objects for their labels
-constexpr int kMarsIndex = 3;     // catalogue index of Mars
 
 // Keeps Esc (which would close the program) for the find field, which it
 // closes instead, and passes Enter on to the field.
@@ -134,9 +133,9 @@ void MainWindow::FitTicked() {
 }
 
 void MainWindow::ShowInnerSystem() {
-  const auto orbits = scene_.Orbits();
-  if (orbits.size() <= static_cast<std::size_t>(kMarsIndex)) return;
-  const OrbitElements& mars = orbits[kMarsIndex];
+  const std::optional<int> marsIndex = scene_.Bodies().IndexOfPlanet(Planet::Mars);
+  if (!marsIndex) return;
+  const OrbitElements& mars = scene_.Bodies().CatalogueOrbit(static_cast<std::size_t>(*marsIndex));
   const double aphelion = mars.semiMajorAxisAu * (1 + mars.eccentricity);
   const PlaneXy corners[] = {{-aphelion, -aphelion}, {aphelion, aphelion}};
   const auto view = FitPoints(corners, drawingArea_->width(), drawingArea_->height(), 10,

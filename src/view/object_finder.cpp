@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 
 #include "canvas/qt_text.h"
-#include "catalogue/english_names.h"
-#include "catalogue/small_body_elements.h"
 #include "view/object_names.h"
 
 QString FoldedForFind(const QString& text) {
@@ -13,42 +11,36 @@ QString FoldedForFind(const QString& text) {
   return folded;
 }
 
-ObjectFinder::ObjectFinder(std::span<const std::string> names) {
-  const std::span<const EnglishName> english = EnglishNames();
-  for (std::size_t i = 0; i < names.size(); ++i) {
+ObjectFinder::ObjectFinder(const BodySet& bodies) {
+  for (std::size_t i = 0; i < bodies.Size(); ++i) {
     const int index = static_cast<int>(i);
-    const std::string& name = names[i];
+    const std::string_view name = bodies.Name(i);
     Add(ToQString(name), index);
     Add(ObjectDisplayName(name), index);
-    Add(ToQString(ObjectLabel(name)), index);
+    Add(ToQString(bodies.Label(i)), index);
     // The name without its kind: "Галлея" for "Комета Галлея".
     const std::size_t blank = name.find(' ');
-    if (blank != std::string::npos) Add(ToQString(name.substr(blank + 1)), index);
-    for (const EnglishName& e : english) {
-      if (e.catalogueName != name) continue;
-      const QString englishName = ToQString(e.english);
-      Add(englishName, index);
-      const qsizetype space = englishName.indexOf(QLatin1Char(' '));
-      if (space > 0) Add(englishName.mid(space + 1), index);
-    }
-    if (const SmallBodyElements* row = SmallBodyNamed(name)) {
-      // "1P/Halley" also as "1P" and "Halley"; "4 Vesta" also as "4" and "Vesta".
-      const QString designation = ToQString(row->designation);
-      Add(designation, index);
-      const qsizetype slash = designation.indexOf(QLatin1Char('/'));
-      if (slash > 0) {
-        Add(designation.left(slash), index);
-        Add(designation.mid(slash + 1), index);
-      } else if (const qsizetype space = designation.indexOf(QLatin1Char(' ')); space > 0) {
-        // A numbered minor planet ("4 Vesta"), not a provisional one ("2001 FR85").
-        const QString number = designation.left(space);
-        const QString rest = designation.mid(space + 1);
-        bool numeric = false;
-        number.toLongLong(&numeric);
-        if (numeric && !rest.contains(QRegularExpression(QStringLiteral("\\d")))) {
-          Add(number, index);
-          Add(rest, index);
-        }
+    if (blank != std::string_view::npos) Add(ToQString(name.substr(blank + 1)), index);
+    const QString english = ToQString(bodies.English(i));
+    Add(english, index);
+    const qsizetype space = english.indexOf(QLatin1Char(' '));
+    if (space > 0) Add(english.mid(space + 1), index);
+    // "1P/Halley" also as "1P" and "Halley"; "4 Vesta" also as "4" and "Vesta".
+    const QString designation = ToQString(bodies.Designation(i));
+    Add(designation, index);
+    const qsizetype slash = designation.indexOf(QLatin1Char('/'));
+    if (slash > 0) {
+      Add(designation.left(slash), index);
+      Add(designation.mid(slash + 1), index);
+    } else if (const qsizetype gap = designation.indexOf(QLatin1Char(' ')); gap > 0) {
+      // A numbered minor planet ("4 Vesta"), not a provisional one ("2001 FR85").
+      const QString number = designation.left(gap);
+      const QString rest = designation.mid(gap + 1);
+      bool numeric = false;
+      number.toLongLong(&numeric);
+      if (numeric && !rest.contains(QRegularExpression(QStringLiteral("\\d")))) {
+        Add(number, index);
+        Add(rest, index);
       }
     }
   }

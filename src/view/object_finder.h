@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "model/body_set.h"
+
 // Finds a catalogue object by what a user types: its name in Russian or
 // English, with or without the kind ("Комета Галлея", "галлея", "Comet
 // Halley", "halley"), or its designation ("1P", "1P/Halley", "4 Vesta",
 // "2001 FR85"), in any case.
 class ObjectFinder {
  public:
-  // `names`: the catalogue names, index = catalogue index.
-  explicit ObjectFinder(std::span<const std::string> names);
+  // The bodies' names, English names, labels and designations.
+  explicit ObjectFinder(const BodySet& bodies);
 
   // The object the text names: an exact spelling, else the only object
   // with a spelling that begins with it; nullopt for none or several.

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "canvas/qt_text.h"
-#include "drawing/position_layer.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ namespace {
     QT_TRANSLATE_NOOP("ObjectKind", "Комета"),
     QT_TRANSLATE_NOOP("ObjectKind", "Астероид"),
 };
-constexpr char kPlutoLabel[] = QT_TRANSLATE_NOOP("ObjectLabel", "Плутон");
+[[maybe_unused]] constexpr char kPlutoLabel[] = QT_TRANSLATE_NOOP("ObjectLabel", "Плутон");
 
 QString Translated(const char* context, std::string_view text) {
   const std::string source(text);
@@ -67,22 +66,20 @@ QString ObjectDisplayName(std::string_view catalogueName) {
   return Translated("ObjectName", catalogueName);
 }
 
-std::string ObjectLabel(std::string_view catalogueName) {
+std::string ObjectLabel(std::string_view catalogueName, std::string_view catalogueLabel) {
   const QString shown = ObjectDisplayName(catalogueName);
   // Untranslated, the label is the catalogue's own, to the last character.
-  if (shown == ToQString(catalogueName)) return std::string(LabelFor(catalogueName));
-  switch (ClassifyName(catalogueName)) {
-    case BodyKind::Planet:
-      return ToUtf8(shown);
-    case BodyKind::Pluto:
-      return ToUtf8(QCoreApplication::translate("ObjectLabel", kPlutoLabel));
-    case BodyKind::SmallBody:
-      break;
-  }
-  const std::string_view kind = catalogueName.substr(0, catalogueName.find(' '));
+  if (shown == ToQString(catalogueName)) return std::string(catalogueLabel);
+  if (catalogueLabel == catalogueName) return ToUtf8(shown);
+  const QString ownLabel = Translated("ObjectLabel", catalogueLabel);
+  if (ownLabel != ToQString(catalogueLabel)) return ToUtf8(ownLabel);
+  // The word in front of the label in the catalogue name, as translated.
+  std::string_view kind = catalogueName;
+  if (kind.ends_with(catalogueLabel)) kind.remove_suffix(catalogueLabel.size());
+  while (kind.ends_with(' ')) kind.remove_suffix(1);
   const QString shownKind = Translated("ObjectKind", kind) + QLatin1Char(' ');
   if (shown.startsWith(shownKind) && shown.size() > shownKind.size()) {
     return ToUtf8(shown.mid(shownKind.size()));
   }
-  return std::string(LabelFor(ToUtf8(shown)));
+  return ToUtf8(shown);
 }

@@ -5,30 +5,21 @@
 
 #include "astro/date_of_julian_day.h"
 #include "drawing/orbit_layer.h"
-#include "drawing/true_layers.h"
 #include "view/zoom.h"
 
-void Scene::SetCatalogue(std::vector<std::string> names, std::vector<OrbitElements> orbits) {
-  names_ = std::move(names);
-  orbits_ = std::move(orbits);
-  bodies_.clear();
-  bodies_.reserve(names_.size());
-  for (const std::string& name : names_) bodies_.push_back(IdentifyBody(name));
-  trueBodies_.clear();
-  trueBodies_.reserve(names_.size());
-  for (std::size_t i = 0; i < names_.size() && i < orbits_.size(); ++i) {
-    trueBodies_.push_back(TrueBodyFor(bodies_[i], names_[i], orbits_[i]));
-  }
-  earthIndex_ = EarthIndex(bodies_);
-  ranks_.clear();
-  for (const std::string& name : names_) ranks_.push_back(LabelRankOf(name));
-  drawnMarkers_.reserve(names_.size());
+Scene::Scene() { model_ = MakePositionModel(choice_, bodies_); }
+
+void Scene::SetBodies(std::shared_ptr<const BodySet> bodies) {
+  bodies_ = std::move(bodies);
+  model_ = MakePositionModel(choice_, bodies_);
+  earthIndex_ = bodies_->IndexOfPlanet(Planet::Earth);
+  drawnMarkers_.reserve(bodies_->Size());
 }
 
-void Scene::SetLabels(std::span<const std::string> labels) {
-  for (std::size_t i = 0; i < bodies_.size() && i < labels.size(); ++i) {
-    bodies_[i].label = labels[i];
-  }
+void Scene::SetPositionModel(ModelChoice choice) {
+  if (choice == choice_) return;
+  choice_ = choice;
+  model_ = MakePositionModel(choice_, bodies_);
 }
 
 void Scene::Resize(int width, int height, double pixelRatio) {
@@ -68,16 +59,9 @@ void Scene::ResetView() {
 }
 
 void Scene::CentreOnFollowed() {
-  if (!followed_) return;
-  const auto i = static_cast<std::size_t>(*followed_);
-  if (*followed_ < 0 || i >= bodies_.size() || i >= orbits_.size()) return;
-  if (model_ == PositionModel::True && i < trueBodies_.size()) {
-    // True places move with the Sun pixel for pixel: one move centres them.
-    const Point at = PlaceTrue(trueBodies_[i], {julianDay_, scale_, centre_}).pixel;
-    SetOffset({static_cast<double>(centre_.x) - at.x, static_cast<double>(centre_.y) - at.y});
-    return;
-  }
-  SetOffset(OffsetCentringObject(bodies_[i], orbits_[i], julianDay_, scale_, centre_));
+  if (!followed_ || !bodies_->Contains(*followed_)) return;
+  SetOffset(
+      model_->CentringOffset(static_cast<std::size_t>(*followed_), julianDay_, scale_, centre_));
 }
 
 void Scene::SetOverlays(const OverlayOptions& options) {
@@ -91,7 +75,7 @@ void Scene::SetOverlayWords(OverlayWords words) {
 }
 
 void Scene::UpdateLegend() {
-  overlayTexts_.legend = KindLegend(words_, tickedObjects_, ranks_, belts_);
+  overlayTexts_.legend = KindLegend(words_, tickedObjects_, *bodies_, belts_);
 }
 
 void Scene::DrawOrbits(const std::vector<bool>& ticked, bool belts) {
@@ -106,37 +90,28 @@ void Scene::DrawKeptOrbits() {
   const OrbitLayerInput in = {area_, sunPixel_, scale_, belts_};
   shownOrbits_ = in;
   orbitLayerStart_ = SettingsOf(*orbitLayer_);
-  if (model_ == PositionModel::True) {
-    DrawTrueOrbitLayer(*orbitLayer_, in, tickedObjects_, trueBodies_);
-  } else {
-    ::DrawOrbitLayer(*orbitLayer_, in, tickedObjects_, orbits_);
-  }
+  ::DrawOrbitLayer(*orbitLayer_, in, tickedObjects_, *model_);
   orbitLayerDrawn_ = true;
   orbitLayerSun_ = sunPixel_;
   orbitLayerScale_ = scale_;
-  orbitLayerModel_ = model_;
+  orbitLayerModel_ = model_.get();
 }
 
 void Scene::DrawPositions() {
   if (!HasLayers()) return;
   if (!orbitLayerDrawn_ || orbitLayerSun_ != sunPixel_ || orbitLayerScale_ != scale_ ||
-      orbitLayerModel_ != model_) {
+      orbitLayerModel_ != model_.get()) {
     DrawKeptOrbits();
   }
   lastFrame_ = {julianDay_, scale_, sunPixel_};
   shownPositions_ = {area_, lastFrame_, !overlays_.declutter};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
-  if (model_ == PositionModel::True) {
-    DrawTruePositionLayer(*picture_, *orbitLayer_, shownPositions_, tickedObjects_, trueBodies_,
-                          bodies_, &drawnMarkers_);
-  } else {
-    DrawPositionLayer(*picture_, *orbitLayer_, shownPositions_, tickedObjects_, orbits_, bodies_,
-                      &drawnMarkers_);
-  }
+  DrawPositionLayer(*picture_, *orbitLayer_, shownPositions_, tickedObjects_, *model_,
+                    &drawnMarkers_);
   earthPlace_.reset();
   for (const DrawnMarker& m : drawnMarkers_) {
-    if (m.index == earthIndex_) earthPlace_ = m.place;
+    if (earthIndex_ && m.index == *earthIndex_) earthPlace_ = m.place;
     if (selected_ && m.index == *selected_) DrawSelectionRing(*picture_, m.marker);
   }
   if (overlays_ != OverlayOptions{} || !words_.title.empty()) {
@@ -149,32 +124,28 @@ void Scene::DrawPositions() {
 }
 
 void Scene::DrawOverlays(Canvas& canvas, OverlayPainter& painter) const {
-  sunDistances_.clear();
-  for (const DrawnMarker& m : drawnMarkers_) {
-    double r = std::hypot(m.place.xAu, m.place.yAu);
-    // A true place is drawn projected onto the ecliptic; an arrow to one
-    // beyond the picture tells its real distance.
-    const auto i = static_cast<std::size_t>(m.index);
-    if (overlays_.edgeMarkers && shownModel_ == PositionModel::True && i < trueBodies_.size() &&
-        !Intersects(area_, m.marker)) {
-      r = TruePosition(trueBodies_[i], lastFrame_.jd).rAu;
-    }
-    sunDistances_.push_back(r);
-  }
   FillOverlayTexts(overlayTexts_, words_, DateOfJulianDay(lastFrame_.jd),
-                   shownModel_ == PositionModel::True);
+                   choice_ == ModelChoice::True);
   OverlayInput in;
   in.area = area_;
   in.scale = lastFrame_.scale;
   in.sun = lastFrame_.sun;
   in.drawn = drawnMarkers_;
-  in.sunDistanceAu = sunDistances_;
-  in.bodies = bodies_;
-  in.ranks = ranks_;
+  in.bodies = bodies_.get();
   in.selected = selected_;
   in.followed = followed_;
   in.metrics = picture_.get();
   painter.Draw(canvas, in, overlays_, overlayTexts_);
+}
+
+std::vector<PlaneXy> Scene::PlacesAu(std::span<const int> objects) const {
+  std::vector<PlaneXy> places;
+  for (const int index : objects) {
+    if (!bodies_->Contains(index)) continue;
+    const Place p = model_->PlaceOf(static_cast<std::size_t>(index), {julianDay_, 1, {}});
+    places.push_back({p.xAu, p.yAu});
+  }
+  return places;
 }
 
 const DrawnMarker* Scene::MarkerAt(Point pixel) const { return ::MarkerAt(drawnMarkers_, pixel); }
@@ -189,40 +160,19 @@ ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
   Place earth;
   if (earthPlace_) {
     earth = *earthPlace_;
-  } else if (earthIndex_ >= 0) {
+  } else if (earthIndex_) {
     // The Earth not ticked: its place for the same frame all the same.
-    const auto e = static_cast<std::size_t>(earthIndex_);
-    if (model_ == PositionModel::True && e < trueBodies_.size()) {
-      earth = AsPlace(PlaceTrue(trueBodies_[e], lastFrame_));
-    } else {
-      earth = PlaceObject(bodies_[e], orbits_[e], lastFrame_);
-    }
+    earth = model_->PlaceOf(static_cast<std::size_t>(*earthIndex_), lastFrame_);
   } else {
     earth.xAu = earth.yAu = std::numeric_limits<double>::quiet_NaN();
   }
-  return FactsFromPlaces(names_[static_cast<std::size_t>(drawn.index)], drawn.place, earth,
+  return FactsFromPlaces(bodies_->Kind(static_cast<std::size_t>(drawn.index)), drawn.place, earth,
                          lastFrame_.jd);
 }
 
-std::vector<PlaneXy> Scene::PlacesAu(std::span<const int> objects) const {
-  std::vector<PlaneXy> places;
-  for (const int index : objects) {
-    const auto i = static_cast<std::size_t>(index);
-    if (index < 0 || i >= bodies_.size() || i >= orbits_.size()) continue;
-    if (model_ == PositionModel::True && i < trueBodies_.size()) {
-      const HelioPosition p = TruePosition(trueBodies_[i], julianDay_);
-      places.push_back({p.xAu, p.yAu});
-    } else {
-      const Place p = PlaceObject(bodies_[i], orbits_[i], {julianDay_, 1, {}});
-      places.push_back({p.xAu, p.yAu});
-    }
-  }
-  return places;
-}
-
-std::optional<TruePlace> Scene::TruePlaceOf(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= trueBodies_.size()) return std::nullopt;
-  return PlaceTrue(trueBodies_[static_cast<std::size_t>(index)], {julianDay_, scale_, sunPixel_});
+std::optional<Place> Scene::PlaceOf(int index) const {
+  if (!bodies_->Contains(index)) return std::nullopt;
+  return model_->PlaceOf(static_cast<std::size_t>(index), {julianDay_, scale_, sunPixel_});
 }
 
 Scene::PenAndBrush Scene::SettingsOf(const Canvas& canvas) {
@@ -240,19 +190,12 @@ void Scene::DrawOn(Canvas& canvas) const {
   // Each layer starts from the pen and brush its own canvas had: the
   // markers' black rim comes from the picture's pen, not the Sun's white one.
   Apply(orbitLayerStart_, canvas);
-  if (shownModel_ == PositionModel::True) {
-    DrawTrueOrbitLayer(canvas, shownOrbits_, tickedObjects_, trueBodies_);
-  } else {
-    DrawOrbitLayer(canvas, shownOrbits_, tickedObjects_, orbits_);
-  }
+  const PositionModel& model = shownModel_ ? *shownModel_ : *model_;
+  DrawOrbitLayer(canvas, shownOrbits_, tickedObjects_, model);
   Apply(pictureStart_, canvas);
   // The position layer's first step, the copy of the orbit layer, copies the
   // canvas onto itself: the orbits are already there.
-  if (shownModel_ == PositionModel::True) {
-    DrawTruePositionLayer(canvas, canvas, shownPositions_, tickedObjects_, trueBodies_, bodies_);
-  } else {
-    DrawPositionLayer(canvas, canvas, shownPositions_, tickedObjects_, orbits_, bodies_);
-  }
+  DrawPositionLayer(canvas, canvas, shownPositions_, tickedObjects_, model);
   for (const DrawnMarker& m : drawnMarkers_) {
     if (selected_ && m.index == *selected_) DrawSelectionRing(canvas, m.marker);
   }

@@ -8,36 +8,34 @@
 #include <vector>
 
 #include "canvas/image_canvas.h"
-#include "catalogue/orbit_elements.h"
 #include "drawing/fit_view.h"
 #include "drawing/marker_hits.h"
 #include "drawing/object_facts.h"
 #include "drawing/orbit_layer.h"
 #include "drawing/overlay_words.h"
 #include "drawing/overlays.h"
-#include "drawing/pixel_math.h"
 #include "drawing/position_layer.h"
-#include "drawing/sun_offset.h"
-#include "drawing/true_bodies.h"
+#include "model/body_set.h"
+#include "model/pixel_math.h"
+#include "model/position_model.h"
+#include "model/sun_offset.h"
 
 // The labels' font: 8 points, white.
 inline constexpr int kLabelPoints = 8;
 inline constexpr Color kLabelColor = 0xFFFFFF;
 
-// What the drawing area shows and how: the catalogue's orbits, the ticked
-// objects, the scale, the Sun's pixel and the displayed Julian Day, and the
+// What the drawing area shows and how: the bodies and the model that places
+// them, the ticked objects, the scale, the Sun's pixel and the displayed Julian Day, and the
 // two layers drawn from them (the orbit layer, kept between frames, and the
 // finished picture). The window and the headless renderer both draw through
 // it, so they produce the same pixels.
 class Scene {
  public:
-  // The catalogue's names and orbits, index = catalogue index.
-  void SetCatalogue(std::vector<std::string> names, std::vector<OrbitElements> orbits);
-  // The labels drawn under the markers (UTF-8, index = catalogue index), in
-  // place of those the catalogue names give; extra entries are ignored.
-  void SetLabels(std::span<const std::string> labels);
-  std::span<const std::string> Names() const { return names_; }
-  std::span<const OrbitElements> Orbits() const { return orbits_; }
+  Scene();
+  // The bodies shown (index = catalogue index), placed by the built-in
+  // theory until SetPositionModel says otherwise.
+  void SetBodies(std::shared_ptr<const BodySet> bodies);
+  const BodySet& Bodies() const { return *bodies_; }
 
   // New layers of the given size in logical pixels, drawn at a device pixel
   // ratio (see LayerPixelRatio); the Sun keeps its offset from their centre.
@@ -46,6 +44,10 @@ class Scene {
   void Release();
   bool HasLayers() const { return picture_ != nullptr; }
 
+  // The places (AU, in the ecliptic plane) of the given bodies on the
+  // displayed day, by the model in use; indices outside the set are skipped.
+  std::vector<PlaneXy> PlacesAu(std::span<const int> objects) const;
+
   double Scale() const { return scale_; }  // pixels per AU
   void SetScale(double pixelsPerAu) { scale_ = pixelsPerAu; }
   double DisplayedDay() const { return julianDay_; }  // Julian Day
@@ -53,18 +55,13 @@ class Scene {
   Point SunPixel() const { return sunPixel_; }
   // Built-in theory (the default) or true positions; takes effect at the
   // next DrawOrbits and DrawPositions.
-  PositionModel Model() const { return model_; }
-  void SetPositionModel(PositionModel model) { model_ = model; }
-  // How the true model moves each catalogue object, index = catalogue index.
-  std::span<const TrueBody> TrueBodies() const { return trueBodies_; }
-  // The object's true place on the displayed day and its marker's pixel at
-  // the current scale (with the approximate flag for tooltips); nullopt for
-  // an index outside the catalogue.
-  std::optional<TruePlace> TruePlaceOf(int index) const;
-  // The places (AU, in the ecliptic plane) of the given objects on the
-  // displayed day, by the model in use; indices outside the catalogue are
-  // skipped.
-  std::vector<PlaneXy> PlacesAu(std::span<const int> objects) const;
+  ModelChoice Choice() const { return choice_; }
+  void SetPositionModel(ModelChoice choice);
+  // The model that places the bodies.
+  const PositionModel& Model() const { return *model_; }
+  // The object's place on the displayed day and its marker's pixel at the
+  // current scale and Sun pixel; nullopt for an index outside the bodies.
+  std::optional<Place> PlaceOf(int index) const;
   // Catalogue indices of the objects on the orbit layer, ascending.
   const std::vector<int>& TickedObjects() const { return tickedObjects_; }
 
@@ -141,12 +138,11 @@ class Scene {
   void DrawOverlays(Canvas& canvas, OverlayPainter& painter) const;
   void UpdateLegend();
 
-  std::vector<std::string> names_;
-  std::vector<Body> bodies_;
-  std::vector<OrbitElements> orbits_;
-  std::vector<TrueBody> trueBodies_;
+  std::shared_ptr<const BodySet> bodies_ = std::make_shared<BodySet>();
+  std::shared_ptr<const PositionModel> model_;
+  ModelChoice choice_ = ModelChoice::BuiltIn;
   std::vector<int> tickedObjects_;
-  int earthIndex_ = -1;
+  std::optional<int> earthIndex_;
 
   std::unique_ptr<ImageCanvas> orbitLayer_;
   std::unique_ptr<ImageCanvas> picture_;
@@ -164,7 +160,7 @@ class Scene {
   // and brush of each layer's canvas included.
   OrbitLayerInput shownOrbits_;
   PositionLayerInput shownPositions_;
-  PositionModel shownModel_ = PositionModel::BuiltIn;
+  std::shared_ptr<const PositionModel> shownModel_;
   PenAndBrush orbitLayerStart_;
   PenAndBrush pictureStart_;
   Rect area_;
@@ -173,27 +169,24 @@ class Scene {
   Point sunPixel_;
   double scale_ = 0;
   double julianDay_ = 0;
-  PositionModel model_ = PositionModel::BuiltIn;
   bool belts_ = true;
 
   // What the orbit layer was last drawn for.
   bool orbitLayerDrawn_ = false;
   Point orbitLayerSun_;
   double orbitLayerScale_ = 0;
-  PositionModel orbitLayerModel_ = PositionModel::BuiltIn;
+  const PositionModel* orbitLayerModel_ = nullptr;
 
   std::optional<int> selected_;
   std::optional<int> followed_;
   std::vector<DrawnMarker> drawnMarkers_;
   PlacementFrame lastFrame_;
+  std::optional<Place> earthPlace_;  // in the last picture, when drawn
 
   OverlayOptions overlays_;
   OverlayWords words_;
-  std::vector<LabelRank> ranks_;  // index = catalogue index
   // Mutable: the overlays are drawn from const DrawOn too, and these only
   // keep working storage and the labels' sides.
   mutable OverlayPainter overlayPainter_;
   mutable OverlayTexts overlayTexts_;
-  mutable std::vector<double> sunDistances_;  // of each drawn marker
-  std::optional<Place> earthPlace_;  // in the last picture, when drawn
 };

@@ -7,6 +7,7 @@
 #include "app/catalogue_snapshot.h"
 #include "app/positions_table.h"
 #include "drawing/orbit_layer.h"
+#include "model/built_in_model.h"
 
 namespace {
 
@@ -74,14 +75,14 @@ TEST(ParseCentre, RefusesWhatNamesNoObjectOrPoint) {
 
 TEST(CentreOffset, MovesTheSunSoThatTheCentreIsTheViewsCentre) {
   const CatalogueSnapshot c = LoadBuiltInCatalogue();
+  const BuiltInModel model(c.bodies);
   const double jd = JulianDayOf({2017, 2, 9});
-  EXPECT_EQ(CentreOffset({}, c.names, c.orbits, jd, 60, kCentre), (SunOffset{0, 0}));
+  EXPECT_EQ(CentreOffset({}, model, jd, 60, kCentre), (SunOffset{0, 0}));
   ViewCentre point{ViewCentre::On::Point, -1, 1.5, -2};
-  EXPECT_EQ(CentreOffset(point, c.names, c.orbits, jd, 60, kCentre), (SunOffset{-90, -120}));
+  EXPECT_EQ(CentreOffset(point, model, jd, 60, kCentre), (SunOffset{-90, -120}));
   ViewCentre mars{ViewCentre::On::Object, kMars, 0, 0};
-  const SunOffset o = CentreOffset(mars, c.names, c.orbits, jd, 60, kCentre);
-  const Place place =
-      PlaceObject(IdentifyBody(c.names[kMars]), c.orbits[kMars], {jd, 60, SunPixel(kCentre, o)});
+  const SunOffset o = CentreOffset(mars, model, jd, 60, kCentre);
+  const Place place = model.PlaceOf(kMars, {jd, 60, SunPixel(kCentre, o)});
   EXPECT_EQ(place.pixel, kCentre);
 }
 

@@ -106,7 +106,7 @@ TEST_F(WindowTest, PreciseOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
   options.precise = true;
   ApplyWindowOptions(*form, options);
   EXPECT_TRUE(form->Panel().preciseCheckBox->isChecked());
-  EXPECT_EQ(form->DisplayState().Model(), PositionModel::True);
+  EXPECT_EQ(form->DisplayState().Choice(), ModelChoice::True);
 
   RenderJob job = DefaultJob(*options.date);
   job.ticked = *options.ticked;

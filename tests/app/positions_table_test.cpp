@@ -12,6 +12,7 @@
 #include "astro/helio_longitude.h"
 #include "astro/planet.h"
 #include "drawing/orbit_layer.h"
+#include "model/built_in_model.h"
 
 namespace {
 
@@ -56,14 +57,14 @@ std::vector<std::vector<std::string>> SplitTable(const std::string& text, char s
 
 TEST(PositionRows, PlaceEnckeAndPlutoWhereTheLayerDrawsThem) {
   const CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
-  const std::vector<PositionRow> rows =
-      PositionRows(catalogue, TickedIndices(std::vector<bool>(36, true)), Feb9Frame());
+  const std::vector<PositionRow> rows = PositionRows(
+      BuiltInModel(catalogue.bodies), TickedIndices(std::vector<bool>(36, true)), Feb9Frame());
   ASSERT_EQ(rows.size(), 36u);
   const PositionRow* encke = RowOf(rows, kEncke);
   ASSERT_NE(encke, nullptr);
   EXPECT_EQ(encke->xPx, 434);
   EXPECT_EQ(encke->yPx, 350);
-  EXPECT_EQ(encke->objectClass, ObjectClass::Comet);
+  EXPECT_EQ(encke->kind, BodyKind::Comet);
   // Direction from the Sun to the drawn place.
   constexpr double kRoundingAu = 1.0 / 60;  // one pixel at 60 px/AU
   EXPECT_NEAR(encke->xAu, (434 - 436) / 60.0, kRoundingAu);
@@ -75,7 +76,7 @@ TEST(PositionRows, PlaceEnckeAndPlutoWhereTheLayerDrawsThem) {
   ASSERT_NE(pluto, nullptr);
   EXPECT_EQ(pluto->xPx, 578);
   EXPECT_EQ(pluto->yPx, 2306);
-  EXPECT_EQ(pluto->objectClass, ObjectClass::Dwarf);
+  EXPECT_EQ(pluto->kind, BodyKind::DwarfPlanet);
   constexpr double kWorkedValueTolerance = 5e-4;  // degrees; v is quoted to 3 places
   EXPECT_NEAR(pluto->longitudeDeg, 274.240, kWorkedValueTolerance);
 }
@@ -84,7 +85,7 @@ TEST(PositionRows, GivePlanetsTheirHeliocentricLongitudeWithinOneTurn) {
   const CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
   const PlacementFrame frame = Feb9Frame();
   const std::vector<PositionRow> rows =
-      PositionRows(catalogue, TickedIndices(catalogue.defaultTicks), frame);
+      PositionRows(BuiltInModel(catalogue.bodies), TickedIndices(catalogue.defaultTicks), frame);
   ASSERT_EQ(rows.size(), 9u);              // eight planets and Encke
   constexpr double kTurnRounding = 1e-12;  // degrees lost adding 360 to a negative angle
   for (const PositionRow& r : rows) {
@@ -92,7 +93,7 @@ TEST(PositionRows, GivePlanetsTheirHeliocentricLongitudeWithinOneTurn) {
     EXPECT_GE(r.longitudeDeg, 0.0) << r.name;
     EXPECT_LT(r.longitudeDeg, 360.0) << r.name;
     if (r.index >= 8) continue;
-    EXPECT_EQ(r.objectClass, ObjectClass::Planet);
+    EXPECT_EQ(r.kind, BodyKind::Planet);
     const double helio = HelioLongitude(PlanetNamed(r.name), frame.jd);
     EXPECT_NEAR(std::remainder(r.longitudeDeg - helio, 360.0), 0.0, kTurnRounding) << r.name;
     // On the catalogue orbit, in the direction of the longitude.
@@ -103,7 +104,8 @@ TEST(PositionRows, GivePlanetsTheirHeliocentricLongitudeWithinOneTurn) {
 TEST(PositionRows, KeepTheOrderAsked) {
   const CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
   const int asked[] = {kEncke, 5, kPluto, 0};
-  const std::vector<PositionRow> rows = PositionRows(catalogue, asked, Feb9Frame());
+  const std::vector<PositionRow> rows =
+      PositionRows(BuiltInModel(catalogue.bodies), asked, Feb9Frame());
   ASSERT_EQ(rows.size(), 4u);
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].index, asked[i]);
 }
@@ -128,15 +130,18 @@ TEST(NormalisedDegrees, BringsEveryAngleIntoOneTurn) {
   EXPECT_TRUE(std::isnan(NormalisedDegrees(std::nan(""))));
 }
 
-TEST(ClassOf, TellsTheFourClassesByName) {
+TEST(KindName, NamesTheFourKindsAsTheTablesWriteThem) {
   const CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
   int counts[4] = {};
-  for (const std::string& name : catalogue.names) ++counts[static_cast<int>(ClassOf(name))];
-  EXPECT_EQ(counts[static_cast<int>(ObjectClass::Planet)], 8);
-  EXPECT_EQ(counts[static_cast<int>(ObjectClass::Dwarf)], 5);
-  EXPECT_EQ(counts[static_cast<int>(ObjectClass::Comet)], 11);
-  EXPECT_EQ(counts[static_cast<int>(ObjectClass::Asteroid)], 12);
-  EXPECT_EQ(ClassName(ObjectClass::Dwarf), "dwarf");
+  for (const BodyKind kind : catalogue.bodies->Kinds()) ++counts[static_cast<int>(kind)];
+  EXPECT_EQ(counts[static_cast<int>(BodyKind::Planet)], 8);
+  EXPECT_EQ(counts[static_cast<int>(BodyKind::DwarfPlanet)], 5);
+  EXPECT_EQ(counts[static_cast<int>(BodyKind::Comet)], 11);
+  EXPECT_EQ(counts[static_cast<int>(BodyKind::Asteroid)], 12);
+  EXPECT_EQ(KindName(BodyKind::Planet), "planet");
+  EXPECT_EQ(KindName(BodyKind::DwarfPlanet), "dwarf");
+  EXPECT_EQ(KindName(BodyKind::Comet), "comet");
+  EXPECT_EQ(KindName(BodyKind::Asteroid), "asteroid");
 }
 
 TEST(ShortestNumber, IsTheShortestTextThatReadsBackAsTheSameDouble) {
@@ -161,6 +166,16 @@ class PositionsWriterTest : public ::testing::Test {
                    60.0,
                    {872, 778},
                    TableFormat::Tsv};
+  // The catalogue with body `index` named `name`.
+  void Rename(std::size_t index, std::string_view name) {
+    auto bodies = std::make_shared<BodySet>();
+    for (std::size_t i = 0; i < catalogue.bodies->Size(); ++i) {
+      BodyRow row = catalogue.bodies->Row(i);
+      if (i == index) row.name = name;
+      bodies->Add(row);
+    }
+    catalogue.bodies = std::move(bodies);
+  }
   std::string Write(TableFormat format) {
     job.format = format;
     std::ostringstream out;
@@ -179,7 +194,7 @@ TEST_F(PositionsWriterTest, TsvRangeHasOneHeaderAndOneDatedRowPerObjectAndDate) 
   for (int block = 0; block < 3; ++block) {
     const double jd = JulianDayOf(dates[block]);
     const std::vector<PositionRow> rows =
-        PositionRows(catalogue, job.objects, {jd, 60.0, 436, 389});
+        PositionRows(BuiltInModel(catalogue.bodies), job.objects, {jd, 60.0, 436, 389});
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const std::vector<std::string>& f = table[1 + block * 9 + i];
       ASSERT_EQ(f.size(), 10u);
@@ -213,7 +228,7 @@ TEST_F(PositionsWriterTest, OneDateHasNoDateColumnAndRangesBeforeYearZeroAreSign
 }
 
 TEST_F(PositionsWriterTest, CsvQuotesNamesThatHoldCommasOrQuotes) {
-  catalogue.names[2] = "Земля, \"третья\"";
+  Rename(2, "Земля, \"третья\"");
   const std::string csv = Write(TableFormat::Csv);
   EXPECT_EQ(csv.rfind("index,name,class,date,jd,", 0), 0u);
   EXPECT_NE(csv.find("\n2,\"Земля, \"\"третья\"\"\",planet,2017-02-09,"), std::string::npos);
@@ -238,7 +253,7 @@ TEST_F(PositionsWriterTest, StopsAtTheFirstFailedWrite) {
 }
 
 TEST_F(PositionsWriterTest, JsonIsAnArrayOfDateBlocks) {
-  catalogue.names[2] = "Земля \"3\"\\";
+  Rename(2, "Земля \"3\"\\");
   const std::string json = Write(TableFormat::Json);
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);

@@ -1,24 +1,23 @@
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_text.h"
-#include "catalogue/load_catalogue.h"
-#include "catalogue/name_list.h"
+#include "model/built_in_bodies.h"
+#include "model/position_model.h"
 
-// The built-in catalogue loaded into plain vectors, as the window holds it.
+// The built-in catalogue as the window holds it: the bodies, both models
+// over them, and the names, ticks and catalogue orbits in plain vectors.
 struct LoadedCatalogue {
-  std::vector<std::string> names;
-  std::vector<bool> ticks;
-  std::vector<OrbitElements> orbits;
-
-  LoadedCatalogue() {
-    NameList list;
-    LoadCatalogue(CatalogueText(), list, orbits);
-    names = std::move(list.names);
-    ticks = std::move(list.ticks);
-  }
+  std::shared_ptr<const BodySet> bodies = std::make_shared<BodySet>(BuiltInBodySet());
+  std::shared_ptr<const PositionModel> builtIn = MakePositionModel(ModelChoice::BuiltIn, bodies);
+  std::shared_ptr<const PositionModel> trueModel = MakePositionModel(ModelChoice::True, bodies);
+  std::vector<std::string> names = bodies->Names();
+  std::vector<bool> ticks = bodies->StartTicks();
+  std::vector<OrbitElements> orbits{bodies->CatalogueOrbits().begin(),
+                                    bodies->CatalogueOrbits().end()};
 
   void TickOnly(std::initializer_list<int> indices) {
     ticks.assign(names.size(), false);

@@ -20,7 +20,7 @@ DrawnMarker Marker(int index, BodyKind kind, Point at) {
 TEST(MarkerAt, HitsTheMarkerAndAFewPixelsAround) {
   // A planet's marker covers 97..103 both ways; a small body's 102..109 x.
   const std::vector<DrawnMarker> markers = {Marker(3, BodyKind::Planet, {100, 100}),
-                                            Marker(23, BodyKind::SmallBody, {106, 100})};
+                                            Marker(23, BodyKind::Comet, {106, 100})};
   struct Case {
     Point at;
     int index;  // -1: nothing there
@@ -46,7 +46,7 @@ TEST(MarkerAt, HitsTheMarkerAndAFewPixelsAround) {
 
 TEST(MarkerAt, MarkersFarOutsideThePictureStaySafe) {
   const std::vector<DrawnMarker> markers = {
-      Marker(8, BodyKind::Pluto, {268435456, -268435456})};  // the pixel limit
+      Marker(8, BodyKind::DwarfPlanet, {268435456, -268435456})};  // the pixel limit
   EXPECT_EQ(MarkerAt(markers, {268435456, -268435456})->index, 8);
   EXPECT_EQ(MarkerAt(markers, {0, 0}), nullptr);
 }

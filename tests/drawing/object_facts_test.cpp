@@ -16,17 +16,12 @@ constexpr Point kSun = {436, 389};
 
 struct ObjectFactsTest : ::testing::Test {
   LoadedCatalogue cat;
-  std::vector<Body> bodies;
 
-  ObjectFactsTest() {
-    for (const std::string& name : cat.names) bodies.push_back(IdentifyBody(name));
-  }
   Place PlaceOf(int index, const PlacementFrame& frame) const {
-    const auto i = static_cast<std::size_t>(index);
-    return PlaceObject(bodies[i], cat.orbits[i], frame);
+    return cat.builtIn->PlaceOf(static_cast<std::size_t>(index), frame);
   }
   ObjectFacts Facts(int index, const PlacementFrame& frame) const {
-    return FactsFromPlaces(cat.names[static_cast<std::size_t>(index)], PlaceOf(index, frame),
+    return FactsFromPlaces(cat.bodies->Kind(static_cast<std::size_t>(index)), PlaceOf(index, frame),
                            PlaceOf(kEarth, frame), frame.jd);
   }
 };
@@ -34,7 +29,7 @@ struct ObjectFactsTest : ::testing::Test {
 TEST_F(ObjectFactsTest, MarsOnNinthFebruary2017) {
   const PlacementFrame frame = {JulianDay(2017, 2, 9), 60, kSun};
   const ObjectFacts mars = Facts(kMars, frame);
-  EXPECT_EQ(mars.objectClass, ObjectClass::Planet);
+  EXPECT_EQ(mars.kind, BodyKind::Planet);
   EXPECT_EQ(mars.jd, frame.jd);
   // The theory's longitude, brought into 0..360.
   const double l = HelioLongitude(Planet::Mars, frame.jd);
@@ -67,7 +62,7 @@ TEST_F(ObjectFactsTest, FiguresAgreeWithTheDrawnMarkerForEveryObject) {
       for (int i = 0; i < static_cast<int>(cat.names.size()); ++i) {
         const ObjectFacts facts = Facts(i, frame);
         const double tolerancePx =
-            bodies[static_cast<std::size_t>(i)].kind == BodyKind::SmallBody ? 2.5 : 0.75;
+            cat.bodies->TheoryOf(static_cast<std::size_t>(i)) == Theory::Elements ? 2.5 : 0.75;
         const Point pixel = PlaceOf(i, frame).pixel;
         const double dx = pixel.x - kSun.x;
         const double dy = kSun.y - pixel.y;
@@ -98,13 +93,15 @@ TEST(LongitudeIn360, BringsAnyAngleIntoOneTurn) {
   EXPECT_TRUE(std::isnan(LongitudeIn360(std::nan(""))));
 }
 
-TEST(EarthIndex, FindsTheEarthOrNothing) {
+TEST(IndexOfPlanet, FindsTheEarthOrNothing) {
   LoadedCatalogue cat;
-  std::vector<Body> bodies;
-  for (const std::string& name : cat.names) bodies.push_back(IdentifyBody(name));
-  EXPECT_EQ(EarthIndex(bodies), 2);
-  bodies.erase(bodies.begin() + 2);
-  EXPECT_EQ(EarthIndex(bodies), -1);
+  EXPECT_EQ(cat.bodies->IndexOfPlanet(Planet::Earth), 2);
+  BodySet withoutEarth;
+  for (std::size_t i = 0; i < cat.bodies->Size(); ++i) {
+    if (i == 2) continue;
+    withoutEarth.Add(cat.bodies->Row(i));
+  }
+  EXPECT_FALSE(withoutEarth.IndexOfPlanet(Planet::Earth).has_value());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct OrbitLayerTest : ::testing::Test {
   RecordingCanvas canvas;
 
   void Draw(const OrbitLayerInput& in = kDesign) {
-    DrawOrbitLayer(canvas, in, TickedIndices(cat.ticks), cat.orbits);
+    DrawOrbitLayer(canvas, in, TickedIndices(cat.ticks), *cat.builtIn);
   }
 };
 
@@ -115,7 +115,7 @@ TEST_F(OrbitLayerTest, NothingTickedLeavesFieldBeltsAndSun) {
 
 TEST_F(OrbitLayerTest, IndicesOutsideTheCatalogueAreSkipped) {
   const std::vector<int> objects = {-1, kEarth, 36, 1000};
-  DrawOrbitLayer(canvas, kDesign, objects, cat.orbits);
+  DrawOrbitLayer(canvas, kDesign, objects, *cat.builtIn);
   EXPECT_EQ(canvas.Of(Op::MoveTo).size(), 1u);
 }
 

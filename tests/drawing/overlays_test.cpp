@@ -94,40 +94,30 @@ TEST(Legend, ListsEveryEntryWithItsSampleInAFramedBox) {
 // The overlays on the built-in catalogue's picture.
 struct OverlaysTest : ::testing::Test {
   LoadedCatalogue cat;
-  std::vector<Body> bodies;
-  std::vector<LabelRank> ranks;
   std::vector<DrawnMarker> drawn;
-  std::vector<double> distances;
   OverlayPainter painter;
   OverlayTexts texts;
 
   OverlaysTest() {
-    for (const std::string& name : cat.names) {
-      bodies.push_back(IdentifyBody(name));
-      ranks.push_back(LabelRankOf(name));
-    }
     texts.stamp = "2017-02-09";
     texts.auUnit = "AU";
     texts.sunLabel = "Sun";
   }
+  std::string Label(int i) const { return std::string(cat.bodies->Label(static_cast<std::size_t>(i))); }
 
   OverlayInput Frame(double scale, Point sun = {436, 389}) {
     drawn.clear();
-    distances.clear();
     const PlacementFrame frame = {2457793.5, scale, sun};
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-      const Place place = PlaceObject(bodies[i], cat.orbits[i], frame);
-      drawn.push_back({static_cast<int>(i), MarkerRect(bodies[i].kind, place.pixel), place});
-      distances.push_back(std::hypot(place.xAu, place.yAu));
+    for (std::size_t i = 0; i < cat.bodies->Size(); ++i) {
+      const Place place = cat.builtIn->PlaceOf(i, frame);
+      drawn.push_back({static_cast<int>(i), MarkerRect(cat.bodies->Kind(i), place.pixel), place});
     }
     OverlayInput in;
     in.area = kArea;
     in.scale = scale;
     in.sun = sun;
     in.drawn = drawn;
-    in.sunDistanceAu = distances;
-    in.bodies = bodies;
-    in.ranks = ranks;
+    in.bodies = cat.bodies.get();
     return in;
   }
 };
@@ -150,9 +140,9 @@ TEST_F(OverlaysTest, DeclutteredLabelsOfAllObjectsNeverOverlap) {
   for (const DrawCall& c : labels) {
     const TextSize size = canvas.MeasureText(c.text);
     boxes.push_back({c.at.x, c.at.y, c.at.x + size.width, c.at.y + size.height});
-    encke |= c.text == bodies[23].label;
+    encke |= c.text == Label(23);
     sun |= c.text == "Sun";
-    earth |= c.text == bodies[2].label;
+    earth |= c.text == Label(2);
   }
   EXPECT_TRUE(encke);
   EXPECT_TRUE(sun);
@@ -162,7 +152,7 @@ TEST_F(OverlaysTest, DeclutteredLabelsOfAllObjectsNeverOverlap) {
       EXPECT_FALSE(Intersects(boxes[a], boxes[b])) << labels[a].text << " / " << labels[b].text;
     }
     for (const DrawnMarker& m : drawn) {
-      if (labels[a].text != bodies[23].label) EXPECT_FALSE(Intersects(boxes[a], m.marker));
+      if (labels[a].text != Label(23)) EXPECT_FALSE(Intersects(boxes[a], m.marker));
     }
   }
 }
@@ -173,11 +163,11 @@ TEST_F(OverlaysTest, ObjectsBeyondThePictureGetAnArrowWithNameAndDistance) {
   // At 60 pixels per AU Saturn and everything beyond it lie outside.
   bool neptune = false;
   for (const DrawCall& c : canvas.Of(Op::TextOut)) {
-    if (c.text.starts_with(bodies[7].label + " 29.") || c.text.starts_with(bodies[7].label + " 30.")) {
+    if (c.text.starts_with(Label(7) + " 29.") || c.text.starts_with(Label(7) + " 30.")) {
       neptune = true;
       EXPECT_TRUE(c.text.ends_with(" AU"));
     }
-    EXPECT_NE(c.text.substr(0, bodies[2].label.size() + 1), bodies[2].label + " ");  // Earth inside
+    EXPECT_NE(c.text.substr(0, Label(2).size() + 1), Label(2) + " ");  // Earth inside
   }
   EXPECT_TRUE(neptune);
   bool neptuneColour = false;

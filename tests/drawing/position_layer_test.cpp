@@ -11,6 +11,7 @@
 #include "drawing/catalogue_fixture.h"
 #include "drawing/orbit_layer.h"
 #include "drawing/recording_canvas.h"
+#include "model/built_in_model.h"
 
 namespace {
 
@@ -30,17 +31,11 @@ struct PositionLayerTest : ::testing::Test {
   RecordingCanvas orbits;
   RecordingCanvas foreground;
 
-  std::vector<Body> Bodies() const {
-    std::vector<Body> bodies;
-    for (const std::string& name : cat.names) bodies.push_back(IdentifyBody(name));
-    return bodies;
-  }
-
   void Draw(std::initializer_list<int> ticked, double jd) {
     cat.TickOnly(ticked);
     const std::vector<int> objects = TickedIndices(cat.ticks);
-    DrawOrbitLayer(orbits, {kArea, kSun, 60.0, true}, objects, cat.orbits);
-    DrawPositionLayer(foreground, orbits, {kArea, DesignFrame(jd)}, objects, cat.orbits, Bodies());
+    DrawOrbitLayer(orbits, {kArea, kSun, 60.0, true}, objects, *cat.builtIn);
+    DrawPositionLayer(foreground, orbits, {kArea, DesignFrame(jd)}, objects, *cat.builtIn);
   }
 };
 
@@ -65,8 +60,7 @@ TEST_F(PositionLayerTest, EnckeOnNinthFebruary2017) {
 }
 
 TEST_F(PositionLayerTest, PlutoBelowTheVisibleArea) {
-  const Place pluto =
-      PlaceObject(IdentifyBody(cat.names[kPluto]), cat.orbits[kPluto], DesignFrame(k9Feb2017));
+  const Place pluto = cat.builtIn->PlaceOf(kPluto, DesignFrame(k9Feb2017));
   EXPECT_EQ(pluto.pixel, (Point{578, 2306}));
   EXPECT_NEAR(pluto.longitude, 274.240, 5e-4);
 
@@ -108,7 +102,7 @@ TEST_F(PositionLayerTest, EveryPlanetMarkerSitsOnItsDrawnOrbitAtItsLongitude) {
       EXPECT_LE(nearest, 1.0) << cat.names[planet] << " at " << jd;
 
       // In the direction of the planet's heliocentric longitude.
-      const double longitude = HelioLongitude(PlanetNamed(cat.names[planet]), jd);
+      const double longitude = HelioLongitude(cat.bodies->PlanetOf(planet), jd);
       const double seen = std::atan2(kSun.y - centre.y, centre.x - kSun.x);
       const double radius = std::hypot(centre.x - kSun.x, centre.y - kSun.y);
       const double off = std::remainder(seen - longitude * kDegToRad, 2 * M_PI);
@@ -129,8 +123,8 @@ TEST_F(PositionLayerTest, AtTheEpochASmallBodySitsAtItsPerihelionPoint) {
   // Δ = 0: the point in direction w is the aphelion, reflected onto the
   // perihelion (one pixel off where the sums are odd).
   const OrbitElements& encke = cat.orbits[kEncke];
-  const Place at = PlaceObject(IdentifyBody(cat.names[kEncke]), encke,
-                               DesignFrame(ReferenceDate(encke.perihelionEpochYear)));
+  const Place at =
+      cat.builtIn->PlaceOf(kEncke, DesignFrame(ReferenceDate(encke.perihelionEpochYear)));
   EXPECT_LE(std::abs(at.pixel.x - 416), 1);
   EXPECT_LE(std::abs(at.pixel.y - 391), 1);
 }
@@ -158,35 +152,6 @@ TEST(ReduceAngle, EqualsRepeatedSubtraction) {
     EXPECT_EQ(ReduceAngle(a), slow) << a;
   }
   EXPECT_TRUE(std::isfinite(ReduceAngle(1e15)));
-}
-
-TEST(Labels, NamesAndTheirLabels) {
-  struct Case {
-    const char* name;
-    const char* label;
-    BodyKind kind;
-  };
-  const Case cases[] = {
-      {"Земля", "Земля", BodyKind::Planet},
-      {"Кп. Плутон", "Плутон", BodyKind::Pluto},
-      {"Кп. Седна", "Седна", BodyKind::SmallBody},
-      {"Астероид 2001 FR85", "2001 FR85", BodyKind::SmallBody},
-      {"Комета Джакобини-Циннер", "Джакобини-Циннер", BodyKind::SmallBody},
-      {"Комета", "Комета", BodyKind::SmallBody},
-      {"Плутон", "Плутон", BodyKind::Pluto},
-      {"Pluto", "Pluto", BodyKind::Planet},
-      {"", "", BodyKind::Planet},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LabelFor(c.name), c.label) << c.name;
-    EXPECT_EQ(ClassifyName(c.name), c.kind) << c.name;
-  }
-}
-
-TEST(Labels, LongLabelsStopAfter255Characters) {
-  std::string name = "Астероид ";
-  for (int i = 0; i < 300; ++i) name += "ж";
-  EXPECT_EQ(LabelFor(name).size(), 255u * 2);  // two bytes per Cyrillic letter
 }
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drawing/canvas.h"
-#include "drawing/pixel_math.h"
+#include "model/pixel_math.h"
 
 // A canvas that draws nothing and records every call with its arguments and
 // the pen and brush in force, so tests can check vertices and rectangles.

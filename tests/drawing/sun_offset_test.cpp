@@ -1,4 +1,4 @@
-#include "drawing/sun_offset.h"
+#include "model/sun_offset.h"
 
 #include <gtest/gtest.h>
 
@@ -88,17 +88,19 @@ TEST(OffsetCentringPoint, PutsThePointAtTheCentre) {
   EXPECT_EQ(OffsetCentringPoint(1e30, 0, 500).x, -16777216);
 }
 
-TEST(OffsetCentringObject, EveryObjectsMarkerLandsOnTheCentre) {
+TEST(CentringOffset, EveryObjectsMarkerLandsOnTheCentreInEitherModel) {
   LoadedCatalogue cat;
-  for (const double jd : {JulianDay(2017, 2, 9), JulianDay(1000, 1, 1), JulianDay(2400, 12, 31)}) {
-    for (const double scale : {60.0, 2.0, 500.0, 84.8528137423857}) {
-      for (const Point centre : {kCentre, Point{0, 0}, Point{799, 449}}) {
-        for (std::size_t i = 0; i < cat.names.size(); ++i) {
-          const Body body = IdentifyBody(cat.names[i]);
-          const SunOffset o = OffsetCentringObject(body, cat.orbits[i], jd, scale, centre);
-          EXPECT_EQ(o.x, std::round(o.x));
-          const Place place = PlaceObject(body, cat.orbits[i], {jd, scale, SunPixel(centre, o)});
-          EXPECT_EQ(place.pixel, centre) << cat.names[i] << " at " << jd << ", scale " << scale;
+  for (const PositionModel* model : {cat.builtIn.get(), cat.trueModel.get()}) {
+    for (const double jd :
+         {JulianDay(2017, 2, 9), JulianDay(1000, 1, 1), JulianDay(2400, 12, 31)}) {
+      for (const double scale : {60.0, 2.0, 500.0, 84.8528137423857}) {
+        for (const Point centre : {kCentre, Point{0, 0}, Point{799, 449}}) {
+          for (std::size_t i = 0; i < cat.names.size(); ++i) {
+            const SunOffset o = model->CentringOffset(i, jd, scale, centre);
+            EXPECT_EQ(o.x, std::round(o.x));
+            const Place place = model->PlaceOf(i, {jd, scale, SunPixel(centre, o)});
+            EXPECT_EQ(place.pixel, centre) << cat.names[i] << " at " << jd << ", scale " << scale;
+          }
         }
       }
     }

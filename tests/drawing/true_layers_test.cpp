@@ -1,5 +1,3 @@
-#include "drawing/true_layers.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +6,11 @@
 
 #include "astro/julian_day.h"
 #include "drawing/catalogue_fixture.h"
+#include "drawing/orbit_layer.h"
+#include "drawing/position_layer.h"
 #include "drawing/recording_canvas.h"
+#include "model/built_in_model.h"
+#include "model/true_model.h"
 
 namespace {
 
@@ -27,24 +29,15 @@ constexpr int kFr85 = 35;
 
 struct TrueModelTest : ::testing::Test {
   LoadedCatalogue cat;
-  std::vector<Body> bodies;
-  std::vector<TrueBody> trueBodies;
+  TrueModel model{cat.bodies};
   RecordingCanvas orbitLayer;
   RecordingCanvas picture;
-
-  TrueModelTest() {
-    for (std::size_t i = 0; i < cat.names.size(); ++i) {
-      bodies.push_back(IdentifyBody(cat.names[i]));
-      trueBodies.push_back(TrueBodyFor(bodies[i], cat.names[i], cat.orbits[i]));
-    }
-  }
 
   void Draw(const std::vector<int>& objects, double jd, double scale = kScale) {
     orbitLayer.calls.clear();
     picture.calls.clear();
-    DrawTrueOrbitLayer(orbitLayer, {kArea, kSun, scale, true}, objects, trueBodies);
-    DrawTruePositionLayer(picture, orbitLayer, {kArea, {jd, scale, kSun}}, objects, trueBodies,
-                          bodies);
+    DrawOrbitLayer(orbitLayer, {kArea, kSun, scale, true}, objects, model);
+    DrawPositionLayer(picture, orbitLayer, {kArea, {jd, scale, kSun}}, objects, model);
   }
 };
 
@@ -77,12 +70,12 @@ TEST_F(TrueModelTest, HalleyBehindTheSunOnItsPerihelionIn1986) {
   // 1986-02-09: in the built-in model Halley sits near the Earth, at 137.5
   // degrees; in fact it was on the far side of the Sun.
   const double jd = JulianDay(1986, 2, 9);
-  const HelioPosition halley = TruePosition(trueBodies[kHalley], jd);
+  const HelioPosition halley = model.Position(kHalley, jd);
   EXPECT_GT(halley.longitudeDeg, 300);
   EXPECT_LT(halley.longitudeDeg, 310);
   EXPECT_NEAR(halley.rAu, 0.587, 0.02);
   EXPECT_FALSE(halley.approximate);
-  const HelioPosition earth = TruePosition(trueBodies[kEarth], jd);
+  const HelioPosition earth = model.Position(kEarth, jd);
   EXPECT_GT(AngleBetweenDeg(halley.longitudeDeg, earth.longitudeDeg), 150);
 }
 
@@ -100,7 +93,7 @@ TEST_F(TrueModelTest, CeresWhereJplsHorizonsPutsIt) {
       {2451544.5, -2.377530254715913, 0.8007773098011088, 0.4628376171505864, 0.05},
   };
   for (const Case& c : cases) {
-    const HelioPosition p = TruePosition(trueBodies[kCeres], c.jd);
+    const HelioPosition p = model.Position(kCeres, c.jd);
     EXPECT_NEAR(p.xAu, c.x, c.toleranceAu) << c.jd;
     EXPECT_NEAR(p.yAu, c.y, c.toleranceAu) << c.jd;
     EXPECT_NEAR(p.zAu, c.z, c.toleranceAu) << c.jd;
@@ -111,8 +104,8 @@ TEST_F(TrueModelTest, MarkerAtTheProjectedPlaceAtTheCurrentScale) {
   const double jd = JulianDay(2017, 2, 9);
   for (const double scale : {60.0, 7.5, 500.0}) {
     for (const int i : {kEarth, kPluto, kEncke}) {
-      const TruePlace place = PlaceTrue(trueBodies[i], {jd, scale, kSun});
-      const HelioPosition p = TruePosition(trueBodies[i], jd);
+      const Place place = model.PlaceOf(i, {jd, scale, kSun});
+      const HelioPosition p = model.Position(i, jd);
       const double l = p.longitudeDeg * std::numbers::pi / 180;
       const double b = p.latitudeDeg * std::numbers::pi / 180;
       EXPECT_EQ(place.pixel.x, kSun.x + RoundHalfEven(scale * p.rAu * std::cos(b) * std::cos(l)));
@@ -122,8 +115,8 @@ TEST_F(TrueModelTest, MarkerAtTheProjectedPlaceAtTheCurrentScale) {
 }
 
 TEST_F(TrueModelTest, SmallBodyMarkersSitOnTheirDrawnOrbits) {
-  std::vector<double> worst(trueBodies.size(), 0);
-  for (int i = kPluto; i < static_cast<int>(trueBodies.size()); ++i) {
+  std::vector<double> worst(cat.names.size(), 0);
+  for (int i = kPluto; i < static_cast<int>(cat.names.size()); ++i) {
     for (int year = 1890; year <= 2090; year += 7) {
       const double jd = JulianDay(year, 3, 1);
       Draw({i}, jd);
@@ -154,7 +147,7 @@ TEST_F(TrueModelTest, OnlyTheOrbitsDifferFromTheBuiltInLayers) {
   const std::vector<int> objects = {0, 2, kSaturn, kPluto, kHalley, kEncke};
   Draw(objects, JulianDay(2017, 2, 9));
   RecordingCanvas builtIn;
-  DrawOrbitLayer(builtIn, {kArea, kSun, kScale, true}, objects, cat.orbits);
+  DrawOrbitLayer(builtIn, {kArea, kSun, kScale, true}, objects, *cat.builtIn);
   const auto withoutVertices = [](const RecordingCanvas& c) {
     std::vector<DrawCall> rest;
     for (const DrawCall& call : c.calls) {
@@ -187,8 +180,9 @@ TEST_F(TrueModelTest, OnlyTheOrbitsDifferFromTheBuiltInLayers) {
     const DrawCall& label = picture.calls[2 + 2 * k];
     const auto i = static_cast<std::size_t>(objects[k]);
     EXPECT_EQ(marker.brush, OrbitColor(i));
-    EXPECT_EQ(marker.rect.right - marker.rect.left, bodies[i].kind == BodyKind::Planet ? 7 : 8);
-    EXPECT_EQ(label.text, bodies[i].label);
+    EXPECT_EQ(marker.rect.right - marker.rect.left,
+              cat.bodies->Kind(i) == BodyKind::Planet ? 7 : 8);
+    EXPECT_EQ(label.text, cat.bodies->Label(i));
     EXPECT_EQ(label.brushStyle, BrushStyle::Clear);
   }
 }
@@ -208,7 +202,7 @@ TEST_F(TrueModelTest, ApproximateOutsideTheSpanOfEachTheory) {
       {kFr85, JulianDay(2002, 4, 6), true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TruePosition(trueBodies[c.object], c.jd).approximate, c.approximate)
+    EXPECT_EQ(model.Position(c.object, c.jd).approximate, c.approximate)
         << cat.names[c.object] << " " << c.jd;
   }
 }
@@ -217,30 +211,38 @@ TEST_F(TrueModelTest, EveryObjectStaysFiniteAtEveryDateAUserCanType) {
   const double dates[] = {JulianDay(-2147483647, 1, 1), JulianDay(-4713, 1, 1), JulianDay(1, 1, 1),
                           JulianDay(2147483647, 12, 31)};
   for (const double jd : dates) {
-    std::vector<int> all(trueBodies.size());
+    std::vector<int> all(cat.names.size());
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
     Draw(all, jd, 500);
-    for (std::size_t i = 0; i < trueBodies.size(); ++i) {
-      const HelioPosition p = TruePosition(trueBodies[i], jd);
+    for (std::size_t i = 0; i < cat.names.size(); ++i) {
+      const HelioPosition p = model.Position(i, jd);
       EXPECT_TRUE(std::isfinite(p.xAu) && std::isfinite(p.yAu) && std::isfinite(p.zAu))
           << cat.names[i] << " " << jd;
       EXPECT_TRUE(p.approximate) << cat.names[i] << " " << jd;
     }
-    EXPECT_EQ(picture.Of(Op::Ellipse).size(), trueBodies.size());
+    EXPECT_EQ(picture.Of(Op::Ellipse).size(), cat.names.size());
   }
 }
 
-TEST(TrueBodyFor, SmallBodyOutsideTheTableKeepsItsBuiltInOrbitInTheEcliptic) {
-  const std::string name = "Комета Неизвестная";
+TEST(TrueModel, BodyWithoutPublishedElementsKeepsItsCatalogueOrbitInTheEcliptic) {
   OrbitElements builtIn;
   builtIn.perihelionLongitudeDeg = 40;
   builtIn.semiMajorAxisAu = 3;
   builtIn.eccentricity = 0.5;
   builtIn.perihelionEpochYear = 2001.5;
   builtIn.periodYears = 5.2;
-  const TrueBody body = TrueBodyFor(IdentifyBody(name), name, builtIn);
+  BodyRow row;
+  row.name = "Комета Неизвестная";
+  row.kind = BodyKind::Comet;
+  row.catalogueOrbit = builtIn;
+  row.elements = ElementsFromCatalogueOrbit(builtIn);
+  row.epochJd = row.elements.anchorJd;
+  row.elementsApproximate = true;
+  auto bodies = std::make_shared<BodySet>();
+  bodies->Add(row);
+  const TrueModel model(bodies);
   // At its perihelion on the reference date, in the stored direction.
-  const HelioPosition p = TruePosition(body, ReferenceDate(2001.5));
+  const HelioPosition p = model.Position(0, ReferenceDate(2001.5));
   EXPECT_NEAR(p.rAu, 1.5, 1e-9);
   EXPECT_NEAR(p.longitudeDeg, 40, 1e-9);
   EXPECT_EQ(p.zAu, 0);
@@ -253,8 +255,7 @@ TEST(TrueBodyFor, SmallBodyOutsideTheTableKeepsItsBuiltInOrbitInTheEcliptic) {
     odd.eccentricity = bad;
     odd.perihelionLongitudeDeg = bad;
     odd.perihelionEpochYear = bad;
-    const TrueBody b = TrueBodyFor(IdentifyBody(name), name, odd);
-    const HelioPosition q = TruePosition(b, 2451545.0);
+    const HelioPosition q = KeplerPosition(ElementsFromCatalogueOrbit(odd), 2451545.0);
     EXPECT_TRUE(std::isfinite(q.xAu) && std::isfinite(q.yAu)) << bad;
   }
 }

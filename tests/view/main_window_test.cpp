@@ -327,7 +327,7 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
 
   QTest::mouseClick(precise, Qt::LeftButton, {}, QPoint(8, precise->height() / 2));
   EXPECT_TRUE(precise->isChecked());
-  EXPECT_EQ(S().Model(), PositionModel::True);
+  EXPECT_EQ(S().Choice(), ModelChoice::True);
   const QImage truePositions = S().Frame().copy();
   EXPECT_NE(truePositions, builtIn);
   // Halley's marker, in its colour, behind the Sun at about (454, 417).
@@ -338,19 +338,19 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   }
   EXPECT_TRUE(found);
 
-  const std::optional<TruePlace> halley = S().TruePlaceOf(kHalley);
+  const std::optional<Place> halley = S().PlaceOf(kHalley);
   ASSERT_TRUE(halley.has_value());
-  EXPECT_FALSE(halley->position.approximate);
+  EXPECT_FALSE(halley->approximate);
   EXPECT_EQ(truePositions.pixel(halley->pixel.x, halley->pixel.y), halleyColour);
-  EXPECT_FALSE(S().TruePlaceOf(36).has_value());
-  EXPECT_FALSE(S().TruePlaceOf(-1).has_value());
+  EXPECT_FALSE(S().PlaceOf(36).has_value());
+  EXPECT_FALSE(S().PlaceOf(-1).has_value());
 
   // The animation keeps the true orbits; unticking brings back the old picture.
   form.Panel().stepEdit->setText("0");
   form.AnimationStep();
   EXPECT_EQ(S().Frame(), truePositions);
   precise->click();
-  EXPECT_EQ(S().Model(), PositionModel::BuiltIn);
+  EXPECT_EQ(S().Choice(), ModelChoice::BuiltIn);
   EXPECT_EQ(S().Frame(), builtIn);
   EXPECT_TRUE(errors.isEmpty());
 }

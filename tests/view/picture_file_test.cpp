@@ -23,13 +23,11 @@ namespace {
 struct SceneView {
   Scene scene;
   LoadedCatalogue cat;
-  std::vector<Body> bodies;
   double scale = 60;
 
   explicit SceneView(bool all, double pixelsPerAu = 60) : scale(pixelsPerAu) {
     if (all) cat.ticks.assign(cat.names.size(), true);
-    for (const std::string& name : cat.names) bodies.push_back(IdentifyBody(name));
-    scene.SetCatalogue(cat.names, cat.orbits);
+    scene.SetBodies(cat.bodies);
     scene.Resize(872, 778);
     scene.SetScale(scale);
     for (double jd : {JulianDay(2017, 1, 1), JulianDay(2017, 2, 9)}) {
@@ -106,8 +104,8 @@ TEST(SceneDrawOn, ReplaysBothLayersWithTheirOwnPenAndBrush) {
   for (int run = 0; run < 2; ++run) {
     orbits.calls.clear();
     picture.calls.clear();
-    DrawOrbitLayer(orbits, {area, frame.sun, 60, true}, ticked, view.cat.orbits);
-    DrawPositionLayer(picture, orbits, {area, frame}, ticked, view.cat.orbits, view.bodies);
+    DrawOrbitLayer(orbits, {area, frame.sun, 60, true}, ticked, *view.cat.builtIn);
+    DrawPositionLayer(picture, orbits, {area, frame}, ticked, *view.cat.builtIn);
   }
   std::vector<DrawCall> expected = orbits.calls;
   expected.insert(expected.end(), picture.calls.begin(), picture.calls.end());
@@ -144,7 +142,7 @@ TEST(SvgDocument, HasAShapePerOrbitAndLabelAndLiesOverThePicture) {
     ASSERT_EQ(texts.size(), static_cast<qsizetype>(ticked.size()));
     for (std::size_t i = 0; i < ticked.size(); ++i) {
       EXPECT_EQ(texts[static_cast<qsizetype>(i)].text.toStdString(),
-                view.bodies[static_cast<std::size_t>(ticked[i])].label);
+                view.cat.bodies->Label(static_cast<std::size_t>(ticked[i])));
     }
     EXPECT_EQ(SvgElementsNamed(svg, "image").size(), 0);  // shapes, never pixels
 

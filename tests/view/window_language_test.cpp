@@ -12,7 +12,7 @@
 
 #include "about/about_box.h"
 #include "catalogue/english_names.h"
-#include "drawing/position_layer.h"
+#include "model/built_in_bodies.h"
 #include "view/control_panel.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
@@ -164,12 +164,18 @@ TEST_F(LanguageTest, LabelsFollowTheShownNames) {
       {"Комета Энке", "Encke"},    {"Комета Чурюмова-Герасименко", "Churyumov-Gerasimenko"},
       {"Астероид Веста", "Vesta"}, {"Астероид 2001 FR85", "2001 FR85"},
   };
+  const auto labelOf = [](std::string_view name) {
+    for (const BuiltInBody& body : BuiltInBodies()) {
+      if (body.name == name) return ObjectLabel(body.name, body.label);
+    }
+    return std::string("not in the catalogue");
+  };
   // Untranslated, every label is the catalogue's own.
-  for (const EnglishName& name : EnglishNames()) {
-    EXPECT_EQ(ObjectLabel(name.catalogueName), LabelFor(name.catalogueName));
+  for (const BuiltInBody& body : BuiltInBodies()) {
+    EXPECT_EQ(ObjectLabel(body.name, body.label), body.label);
   }
   Open({"en"});
-  for (const Case& c : cases) EXPECT_EQ(ObjectLabel(c.catalogueName), c.englishLabel);
+  for (const Case& c : cases) EXPECT_EQ(labelOf(c.catalogueName), c.englishLabel);
 }
 
 // The translation and the English names that the command line accepts are

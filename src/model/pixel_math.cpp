@@ -1,4 +1,4 @@
-#include "drawing/pixel_math.h"
+#include "model/pixel_math.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "drawing/sun_offset.h"
+#include "model/sun_offset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,23 +36,4 @@ SunOffset ZoomedAbout(SunOffset offset, Point centre, Point pixel, double scale,
 
 SunOffset OffsetCentringPoint(double xAu, double yAu, double scale) {
   return ClampedOffset({-xAu * scale, yAu * scale});
-}
-
-SunOffset OffsetCentringObject(const Body& body, const OrbitElements& orbit, double jd,
-                               double scale, Point centre) {
-  // A marker moves with the Sun pixel for pixel, except that a small body's
-  // orbit centre is halved with truncation, which can leave it one pixel
-  // off after the first move; a second move settles it.
-  constexpr auto kLimit = static_cast<std::int64_t>(kMaxSunOffsetPx);
-  std::int64_t x = 0;  // whole pixels
-  std::int64_t y = 0;
-  for (int move = 0; move < 3; ++move) {
-    const Point sun = {centre.x + static_cast<std::int32_t>(x),
-                       centre.y + static_cast<std::int32_t>(y)};
-    const Point at = PlaceObject(body, orbit, {jd, scale, sun}).pixel;
-    if (at == centre) break;
-    x = std::clamp<std::int64_t>(x + centre.x - at.x, -kLimit, kLimit);
-    y = std::clamp<std::int64_t>(y + centre.y - at.y, -kLimit, kLimit);
-  }
-  return {static_cast<double>(x), static_cast<double>(y)};
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "catalogue/orbit_elements.h"
-#include "drawing/pixel_math.h"
-#include "drawing/position_layer.h"
+#include "model/pixel_math.h"
 
 // Where the picture puts the Sun: the drawing area's centre moved by an
 // offset in pixels (+x right, +y down). The offset is kept in doubles, so
@@ -34,8 +32,3 @@ SunOffset ZoomedAbout(SunOffset offset, Point centre, Point pixel, double scale,
 // The offset that puts the point (xAu, yAu) of the ecliptic plane (AU, +y
 // toward 90 degrees) at the centre.
 SunOffset OffsetCentringPoint(double xAu, double yAu, double scale);
-
-// The offset, in whole pixels, that puts the object's marker centre on the
-// `centre` pixel on Julian Day `jd` at `scale` pixels per AU.
-SunOffset OffsetCentringObject(const Body& body, const OrbitElements& orbit, double jd,
-                               double scale, Point centre);

@@ -1,0 +1,86 @@
+#include "model/body_set.h"
+
+void BodySet::Reserve(std::size_t bodies, std::size_t textBytes) {
+  names_.Reserve(bodies, textBytes);
+  english_.Reserve(bodies, textBytes);
+  designations_.Reserve(bodies, textBytes);
+  labels_.Reserve(bodies, textBytes);
+  kinds_.reserve(bodies);
+  theories_.reserve(bodies);
+  planets_.reserve(bodies);
+  ticked_.reserve(bodies);
+  catalogueOrbits_.reserve(bodies);
+  elements_.reserve(bodies);
+  epochs_.reserve(bodies);
+  elementsApproximate_.reserve(bodies);
+}
+
+std::size_t BodySet::Add(const BodyRow& row) {
+  names_.Append(row.name);
+  english_.Append(row.english);
+  designations_.Append(row.designation);
+  labels_.Append(row.label);
+  kinds_.push_back(row.kind);
+  theories_.push_back(row.theory);
+  planets_.push_back(row.planet);
+  ticked_.push_back(row.tickedAtStart ? 1 : 0);
+  catalogueOrbits_.push_back(row.catalogueOrbit);
+  elements_.push_back(row.elements);
+  epochs_.push_back(row.epochJd);
+  elementsApproximate_.push_back(row.elementsApproximate ? 1 : 0);
+  return kinds_.size() - 1;
+}
+
+BodyRow BodySet::Row(std::size_t i) const {
+  BodyRow row;
+  row.name = names_[i];
+  row.english = english_[i];
+  row.designation = designations_[i];
+  row.label = labels_[i];
+  row.kind = kinds_[i];
+  row.theory = theories_[i];
+  row.planet = planets_[i];
+  row.tickedAtStart = ticked_[i] != 0;
+  row.catalogueOrbit = catalogueOrbits_[i];
+  row.elements = elements_[i];
+  row.epochJd = epochs_[i];
+  row.elementsApproximate = elementsApproximate_[i] != 0;
+  return row;
+}
+
+void BodySet::SetLabels(std::span<const std::string> labels) {
+  TextColumn replaced;
+  replaced.Reserve(Size(), 0);
+  for (std::size_t i = 0; i < Size(); ++i) {
+    replaced.Append(i < labels.size() ? std::string_view(labels[i]) : labels_[i]);
+  }
+  labels_ = std::move(replaced);
+}
+
+std::vector<std::string> BodySet::Names() const {
+  std::vector<std::string> names;
+  names.reserve(Size());
+  for (std::size_t i = 0; i < Size(); ++i) names.emplace_back(names_[i]);
+  return names;
+}
+
+std::vector<bool> BodySet::StartTicks() const {
+  std::vector<bool> ticks(Size());
+  for (std::size_t i = 0; i < Size(); ++i) ticks[i] = ticked_[i] != 0;
+  return ticks;
+}
+
+std::optional<int> BodySet::IndexOfPlanet(Planet planet) const {
+  for (std::size_t i = 0; i < Size(); ++i) {
+    if (theories_[i] == Theory::Planet && planets_[i] == planet) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+void FillCheckList(const BodySet& bodies, CheckList& list) {
+  list.Clear();
+  for (std::size_t i = 0; i < bodies.Size(); ++i) {
+    list.Append(bodies.Name(i));
+    if (bodies.TickedAtStart(i)) list.SetChecked(static_cast<int>(i), true);
+  }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "model/body_set.h"
+#include "model/pixel_math.h"
+#include "model/sun_offset.h"
+
+// The one seam between what the bodies are and where they are drawn.
+//
+// A position model places the bodies of one BodySet: the built-in theory
+// (BuiltInModel) or the true positions (TrueModel). The picture, the
+// window's facts, `render` and `positions` hold a PositionModel and ask it;
+// none of them asks which model it is.
+//
+// To add a model: derive from PositionModel, place each Theory of
+// body_kind.h your way in PlaceOf, give the orbit of a body in
+// OrbitPolyline, and add a ModelChoice with its line in MakePositionModel.
+
+// Where a body is on a date, and where its marker is drawn.
+struct Place {
+  Point pixel;             // the marker's centre
+  double longitude = 0;    // degrees: the heliocentric angle the model places it by
+  double xAu = 0;          // the place in the ecliptic plane, AU, +x toward 0 degrees,
+  double yAu = 0;          //   +y toward 90 degrees, before pixel rounding
+  double rAu = 0;          // distance from the Sun
+  double latitudeDeg = 0;  // ecliptic latitude (0 in the plane models)
+  bool approximate = false;  // outside the span the body's theory or elements are made for
+};
+
+// The date and the pixels a place is asked for.
+struct PlacementFrame {
+  double jd = 0;     // Julian Day
+  double scale = 0;  // pixels per AU
+  Point sun;         // the Sun's pixel
+};
+
+class PositionModel {
+ public:
+  explicit PositionModel(std::shared_ptr<const BodySet> bodies) : bodies_(std::move(bodies)) {}
+  virtual ~PositionModel() = default;
+  PositionModel(const PositionModel&) = delete;
+  PositionModel& operator=(const PositionModel&) = delete;
+
+  const BodySet& Bodies() const { return *bodies_; }
+
+  // Body `index`'s place on the frame's date (index inside the set).
+  virtual Place PlaceOf(std::size_t index, const PlacementFrame& frame) const = 0;
+  // The places of the listed bodies, in their order; indices outside the
+  // set are skipped (so `places` may be shorter than `indices`).
+  void PlacesOf(std::span<const int> indices, const PlacementFrame& frame,
+                std::vector<Place>& places) const;
+
+  // The orbit of body `index` as the pixels of a closed polyline (the last
+  // vertex repeats the first) at `scale` pixels per AU about the Sun's
+  // pixel `sun`; `vertices` is refilled.
+  virtual void OrbitPolyline(std::size_t index, double scale, Point sun,
+                             std::vector<Point>& vertices) const = 0;
+
+  // The Sun's offset, in whole pixels, that puts body `index`'s marker on
+  // the `centre` pixel on Julian Day jd at `scale` pixels per AU.
+  virtual SunOffset CentringOffset(std::size_t index, double jd, double scale,
+                                   Point centre) const = 0;
+
+  // What the positions table says the places are ("" for the built-in
+  // theory: its table has no model line and no accuracy columns).
+  virtual std::string_view Description() const = 0;
+
+ private:
+  std::shared_ptr<const BodySet> bodies_;
+};
+
+// Which model: the built-in theory (the default) or the true positions.
+enum class ModelChoice { BuiltIn, True };
+
+std::shared_ptr<const PositionModel> MakePositionModel(ModelChoice choice,
+                                                       std::shared_ptr<const BodySet> bodies);

@@ -1,0 +1,95 @@
+#include "model/true_model.h"
+
+#include <cmath>
+
+#include "astro/planet_ephemeris.h"
+#include "astro/pluto_ephemeris.h"
+
+namespace {
+
+constexpr std::string_view kDescription =
+    "true positions (ERFA for the planets, Meeus' series for Pluto, two-body motion on JPL "
+    "osculating elements for the other small bodies; mean ecliptic and equinox of J2000)";
+
+}  // namespace
+
+Point PixelOfPoint(double xAu, double yAu, double scale, Point sun) {
+  return {sun.x + RoundHalfEven(scale * xAu), sun.y - RoundHalfEven(scale * yAu)};
+}
+
+HelioPosition TrueModel::Position(std::size_t index, double jd) const {
+  const BodySet& bodies = Bodies();
+  switch (bodies.TheoryOf(index)) {
+    case Theory::Planet:
+      return PlanetPosition(bodies.PlanetOf(index), jd);
+    case Theory::Pluto:
+      return PlutoPosition(jd);
+    case Theory::Elements:
+      break;
+  }
+  HelioPosition place = KeplerPosition(bodies.Elements(index), jd);
+  place.approximate = bodies.ElementsApproximate(index) ||
+                      !(std::fabs(jd - bodies.EpochJd(index)) <= kOsculationSpanDays);
+  return place;
+}
+
+Place TrueModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {
+  const HelioPosition p = Position(index, frame.jd);
+  Place place;
+  place.pixel = PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
+  place.longitude = p.longitudeDeg;
+  place.xAu = p.xAu;
+  place.yAu = p.yAu;
+  place.rAu = p.rAu;
+  place.latitudeDeg = p.latitudeDeg;
+  place.approximate = p.approximate;
+  return place;
+}
+
+const std::vector<double>& TrueModel::OrbitXyAu(std::size_t index) const {
+  const auto found = orbitsXyAu_.find(index);
+  if (found != orbitsXyAu_.end()) return found->second;
+  const BodySet& bodies = Bodies();
+  KeplerElements orbit;
+  switch (bodies.TheoryOf(index)) {
+    case Theory::Planet:
+      orbit = PlanetMeanOrbit(bodies.PlanetOf(index));
+      break;
+    case Theory::Pluto:
+      // Its mean orbit: the osculating elements of one epoch would draw an
+      // orbit the series' places miss (see PlutoMeanOrbit).
+      orbit = PlutoMeanOrbit();
+      break;
+    case Theory::Elements:
+      orbit = bodies.Elements(index);
+      break;
+  }
+  std::vector<double> xy;
+  xy.reserve(2 * kTrueOrbitVertices);
+  for (int k = 0; k < kTrueOrbitVertices; ++k) {
+    const HelioPosition p =
+        OrbitPointAtEccentricAnomaly(orbit, 360.0 * k / (kTrueOrbitVertices - 1));
+    xy.push_back(p.xAu);
+    xy.push_back(p.yAu);
+  }
+  return orbitsXyAu_.emplace(index, std::move(xy)).first->second;
+}
+
+void TrueModel::OrbitPolyline(std::size_t index, double scale, Point sun,
+                              std::vector<Point>& vertices) const {
+  const std::vector<double>& xy = OrbitXyAu(index);
+  vertices.resize(xy.size() / 2);
+  for (std::size_t k = 0; k < vertices.size(); ++k) {
+    vertices[k] = PixelOfPoint(xy[2 * k], xy[2 * k + 1], scale, sun);
+  }
+}
+
+SunOffset TrueModel::CentringOffset(std::size_t index, double jd, double scale,
+                                    Point centre) const {
+  // True places move with the Sun pixel for pixel: one move centres them.
+  const Point at = PlaceOf(index, {jd, scale, centre}).pixel;
+  return ClampedOffset(
+      {static_cast<double>(centre.x) - at.x, static_cast<double>(centre.y) - at.y});
+}
+
+std::string_view TrueModel::Description() const { return kDescription; }
