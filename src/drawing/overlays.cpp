@@ -79,12 +79,18 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const Over
       text += texts.auUnit;
     }
     requests_.push_back(
-        {m.index, arrow->box, metrics.MeasureText(text), LabelRankOf(in.bodies->Kind(i)), true});
+        {m.index, arrow->box, metrics.MeasureText(text), LabelRankOf(in.bodies->Kind(i)), false});
   }
   if (requests_.empty()) return;
   // The arrows' texts stay readable even where arrows crowd one edge: each
-  // goes to a free spot beside its arrow.
+  // goes to a free spot beside its arrow, clear of the other overlays and of
+  // every marker; one with no free spot is left out, its arrow stays.
+  const std::size_t overlays = obstacles_.size();
+  for (const DrawnMarker& m : in.drawn) {
+    if (!IsBeyond(in.area, m.marker)) obstacles_.push_back(m.marker);
+  }
   const auto& placed = edgeLabels_.Place(requests_, in.area, obstacles_);
+  obstacles_.resize(overlays);
   canvas.SetBrushStyle(BrushStyle::Clear);
   for (const PlacedLabel& p : placed) {
     canvas.TextOut(p.box.left, p.box.top, edgeTexts_[p.request]);
