@@ -69,17 +69,22 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const Over
     if (!arrow) continue;
     const auto i = static_cast<std::size_t>(m.index);
     DrawEdgeArrow(canvas, *arrow, OrbitColor(i));
+    // The text in two parts, the name and the distance, each measured and
+    // drawn on its own: both recur from frame to frame, so the canvas's
+    // text cache keeps them, where the whole text would be new each step.
     if (edgeTexts_.size() <= edges) edgeTexts_.emplace_back();
-    std::string& text = edgeTexts_[edges++];
-    text.assign(in.bodies->Label(i));
-    text += ' ';
-    text += FormatNumber(m.place.rAu, 1, texts.decimalSeparator);
+    std::string& distance = edgeTexts_[edges++];
+    distance.assign(1, ' ');
+    distance += FormatNumber(m.place.rAu, 1, texts.decimalSeparator);
     if (!texts.auUnit.empty()) {
-      text += ' ';
-      text += texts.auUnit;
+      distance += ' ';
+      distance += texts.auUnit;
     }
-    requests_.push_back(
-        {m.index, arrow->box, metrics.MeasureText(text), LabelRankOf(in.bodies->Kind(i)), false});
+    const TextSize name = metrics.MeasureText(in.bodies->Label(i));
+    const TextSize rest = metrics.MeasureText(distance);
+    requests_.push_back({m.index, arrow->box,
+                         {name.width + rest.width, std::max(name.height, rest.height)},
+                         LabelRankOf(in.bodies->Kind(i)), false});
   }
   if (requests_.empty()) return;
   // The arrows' texts stay readable even where arrows crowd one edge: each
@@ -93,7 +98,9 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const Over
   obstacles_.resize(overlays);
   canvas.SetBrushStyle(BrushStyle::Clear);
   for (const PlacedLabel& p : placed) {
-    canvas.TextOut(p.box.left, p.box.top, edgeTexts_[p.request]);
+    const std::string_view name = in.bodies->Label(static_cast<std::size_t>(p.id));
+    canvas.TextOut(p.box.left, p.box.top, name);
+    canvas.TextOut(p.box.left + metrics.MeasureText(name).width, p.box.top, edgeTexts_[p.request]);
     obstacles_.push_back(p.box);
   }
   for (const LabelRequest& r : requests_) obstacles_.push_back(r.marker);

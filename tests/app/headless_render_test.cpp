@@ -355,7 +355,7 @@ TEST_F(WindowTest, HeadlessOverlaysEqualTheWindowsAndSvgHasThemAsText) {
 
   const QString svg = QString::fromUtf8(SvgDocument(scene.View()));
   for (const char* text : {"2017-02-10 \u00B7 встроенная теория", "2 а.е.", "Пояс Койпера",
-                           "Сатурн 10,0 а.е.", "Солнце"}) {
+                           " 10,0 а.е.", "Солнце"}) {
     EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
   }
 }

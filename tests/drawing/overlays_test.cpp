@@ -160,15 +160,19 @@ TEST_F(OverlaysTest, DeclutteredLabelsOfAllObjectsNeverOverlap) {
 TEST_F(OverlaysTest, ObjectsBeyondThePictureGetAnArrowWithNameAndDistance) {
   RecordingCanvas canvas;
   painter.Draw(canvas, Frame(60), {.edgeMarkers = true}, texts);
-  // At 60 pixels per AU Saturn and everything beyond it lie outside.
+  // At 60 pixels per AU Saturn and everything beyond it lie outside: the
+  // name, then the distance, written side by side.
   bool neptune = false;
-  for (const DrawCall& c : canvas.Of(Op::TextOut)) {
-    if (c.text.starts_with(Label(7) + " 29.") || c.text.starts_with(Label(7) + " 30.")) {
-      neptune = true;
-      EXPECT_TRUE(c.text.ends_with(" AU"));
-    }
-    EXPECT_NE(c.text.substr(0, Label(2).size() + 1), Label(2) + " ");  // Earth inside
+  const auto texts = canvas.Of(Op::TextOut);
+  for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
+    if (texts[k].text != Label(7)) continue;
+    const std::string& distance = texts[k + 1].text;
+    neptune = distance.starts_with(" 29.") || distance.starts_with(" 30.");
+    EXPECT_TRUE(distance.ends_with(" AU")) << distance;
+    EXPECT_EQ(texts[k + 1].at.y, texts[k].at.y);
+    EXPECT_GT(texts[k + 1].at.x, texts[k].at.x);
   }
+  for (const DrawCall& c : texts) EXPECT_NE(c.text, Label(2));  // the Earth lies inside
   EXPECT_TRUE(neptune);
   bool neptuneColour = false;
   for (const DrawCall& c : canvas.Of(Op::LineTo)) neptuneColour |= c.pen == OrbitColor(7);
