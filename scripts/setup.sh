@@ -8,7 +8,9 @@ packages=(
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libpng-dev zlib1g-dev
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
+  # Qt's own dialogs in the window's language
+  qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick
   clang libclang-rt-14-dev
   locales

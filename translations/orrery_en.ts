@@ -439,4 +439,11 @@
         <translation>Find…</translation>
     </message>
 </context>
+<context>
+    <name>StepField</name>
+    <message>
+        <source>Это не шаг (целое число от %1 до %2): используется шаг %3</source>
+        <translation>Not a step (a whole number from %1 to %2): the step in use is %3</translation>
+    </message>
+</context>
 </TS>

@@ -69,6 +69,12 @@ Parsed<CalendarDate> ParseDate(std::string_view text) {
     return Parsed<CalendarDate>::Fail(quoted + " does not exist: that month has " +
                                       std::to_string(DaysInMonth(d.year, d.month)) + " days");
   }
+  // The Gregorian reform went from 4 to 15 October 1582: the days between
+  // never were, and a Julian Day for them would run backwards.
+  if (d.year == 1582 && d.month == 10 && d.day > 4 && d.day < 15) {
+    return Parsed<CalendarDate>::Fail(quoted +
+                                      " does not exist: 4 October 1582 was followed by 15 October");
+  }
   return Parsed<CalendarDate>::Ok(d);
 }
 

@@ -22,8 +22,8 @@ struct ViewCentre {
 // every orbit of the catalogue (Sedna reaches about 970 AU).
 inline constexpr double kMaxCentreAu = 10000;
 
-// An object's exact catalogue name or index, or "X,Y": two decimal numbers
-// in AU within +-kMaxCentreAu.
+// An object, named as --objects names one (SelectObject), or "X,Y": two
+// decimal numbers in AU within +-kMaxCentreAu.
 Parsed<ViewCentre> ParseCentre(std::string_view text, std::span<const std::string> names);
 
 // The Sun's offset from the picture's centre pixel `centre` that puts the

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/decimal_number.h"
 #include "app/object_names.h"
 #include "canvas/pixel_ratio.h"
 #include "catalogue/english_names.h"
@@ -39,10 +40,7 @@ std::string_view TrimBlanks(std::string_view s) {
 
 Parsed<double> ParseScale(std::string_view text) {
   double value = 0;
-  const auto [ptr, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
-      !std::isfinite(value)) {
+  if (!ReadDecimal(text, value)) {
     return Parsed<double>::Fail(Quoted(text) + " is not a number of pixels per AU");
   }
   if (!(value > 0) || value > kMaxScale) {
@@ -54,10 +52,7 @@ Parsed<double> ParseScale(std::string_view text) {
 
 Parsed<double> ParsePixelRatio(std::string_view text) {
   double value = 0;
-  const auto [ptr, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
-      !std::isfinite(value)) {
+  if (!ReadDecimal(text, value)) {
     return Parsed<double>::Fail(Quoted(text) + " is not a pixel ratio such as 2 or 1.5");
   }
   if (!(value > 0) || value > kMaxPixelRatio) {
@@ -133,36 +128,55 @@ void AppendEnglishSpellings(std::span<const std::string> names,
 
 }  // namespace
 
+namespace {
+
+// One object named by its catalogue index or by any spelling of its name.
+Parsed<int> SelectOne(std::string_view item, std::span<const std::string> names,
+                      std::span<const NameSpelling> spellings) {
+  if (IsDigits(item)) {
+    std::int64_t number = -1;
+    if (item.size() > 9 || !ReadInt(item, number) ||
+        number >= static_cast<std::int64_t>(names.size())) {
+      return Parsed<int>::Fail("no object has the index " + std::string(item) + " (0.." +
+                               std::to_string(static_cast<std::int64_t>(names.size()) - 1) +
+                               ")");
+    }
+    return Parsed<int>::Ok(static_cast<int>(number));
+  }
+  return MatchObjectName(item, spellings, names);
+}
+
+std::vector<NameSpelling> AllSpellings(std::span<const std::string> names) {
+  std::vector<NameSpelling> spellings = CatalogueSpellings(names);
+  AppendEnglishSpellings(names, spellings);
+  return spellings;
+}
+
+}  // namespace
+
+Parsed<int> SelectObject(std::string_view item, std::span<const std::string> names) {
+  return SelectOne(TrimBlanks(item), names, AllSpellings(names));
+}
+
 Parsed<std::vector<int>> SelectObjectList(std::string_view list,
                                           std::span<const std::string> names) {
   using Result = Parsed<std::vector<int>>;
   std::vector<int> objects;
-  if (TrimBlanks(list) == "all") {
+  // "all" in any case, as names are.
+  if (FoldedName(TrimBlanks(list)) == "all") {
     for (std::size_t i = 0; i < names.size(); ++i) objects.push_back(static_cast<int>(i));
     return Result::Ok(std::move(objects));
   }
-  std::vector<NameSpelling> spellings = CatalogueSpellings(names);
-  AppendEnglishSpellings(names, spellings);
+  const std::vector<NameSpelling> spellings = AllSpellings(names);
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = list.find(',', start);
     const std::string_view item = TrimBlanks(list.substr(
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (item.empty()) return Result::Fail(Quoted(list) + " names no object between commas");
-    int index = -1;
-    if (IsDigits(item)) {
-      std::int64_t number = -1;
-      if (item.size() > 9 || !ReadInt(item, number) ||
-          number >= static_cast<std::int64_t>(names.size())) {
-        return Result::Fail("no object has the index " + std::string(item) + " (0.." +
-                            std::to_string(static_cast<std::int64_t>(names.size()) - 1) + ")");
-      }
-      index = static_cast<int>(number);
-    } else {
-      const Parsed<int> matched = MatchObjectName(item, spellings, names);
-      if (!matched) return Result::Fail(matched.error);
-      index = *matched.value;
-    }
+    const Parsed<int> selected = SelectOne(item, names, spellings);
+    if (!selected) return Result::Fail(selected.error);
+    const int index = *selected.value;
     if (std::find(objects.begin(), objects.end(), index) == objects.end()) {
       objects.push_back(index);
     }

@@ -34,8 +34,14 @@ Parsed<PictureSize> ParseSize(std::string_view text);
 // allowZero is false (a date range would never end).
 Parsed<std::int32_t> ParseDays(std::string_view text, std::int32_t limit, bool allowZero);
 
+// One object: its catalogue index, or its name as MatchObjectName reads it
+// (any case, with or without the class word, or in English), with the
+// closest names when none matches. Every option that names an object takes
+// it so.
+Parsed<int> SelectObject(std::string_view item, std::span<const std::string> names);
+
 // The objects a list names, as catalogue indices in the order named (a
-// repeat adds nothing): "all" for the whole catalogue in its order, or a
+// repeat adds nothing): "all" (in any case) for the whole catalogue in its order, or a
 // comma-separated list of catalogue indices and names, read as
 // MatchObjectName reads them (blanks around items ignored).
 Parsed<std::vector<int>> SelectObjectList(std::string_view list,

@@ -6,6 +6,7 @@
 #include "canvas/pixel_ratio.h"
 #include "drawing/orbit_layer.h"
 #include "encode/video_encoder.h"
+#include "encode/video_size.h"
 #include "view/window_layout.h"
 #include "view/zoom.h"
 
@@ -187,10 +188,13 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
       return Failure("-o: '" + result.render.output +
                      "' is a video, one file for the whole range: no frame-number field");
     }
-    if (settings.size.width % 2 != 0 || settings.size.height % 2 != 0) {
-      return Failure("--size: a video needs an even width and height, not " +
-                     std::to_string(settings.size.width) + "x" +
-                     std::to_string(settings.size.height));
+    // The video is made at the device size; what its codec cannot take is
+    // refused before anything is drawn.
+    const int width = DeviceSide(settings.size.width, ratio);
+    const int height = DeviceSide(settings.size.height, ratio);
+    const VideoCodec codec = *format.value == OutputFormat::Mp4 ? VideoCodec::H264 : VideoCodec::Vp9;
+    if (const std::string why = VideoSizeRefusal(codec, width, height); !why.empty()) {
+      return Failure((ratio == 1 ? "--size: " : "--size and --pixel-ratio: ") + why);
     }
     result.render.framesPerSecond = fps.value_or(result.render.framesPerSecond);
     return result;

@@ -12,7 +12,9 @@
 // Every option the program knows, with its help text. Which of them a
 // command accepts is decided where the command is parsed.
 struct CommandOptions {
-  QCommandLineOption date{"date", "The date (default today; -YYYY-MM-DD before year 0).",
+  QCommandLineOption date{"date",
+                          "The date (default today; -YYYY-MM-DD before year 0), drawn at the "
+                          "instant of its Julian Day less 1/24: 23:00 UT of the day before.",
                           "YYYY-MM-DD"};
   QCommandLineOption objects{"objects",
                              "The objects: 'all', or a comma list of catalogue indices and "
@@ -26,7 +28,8 @@ struct CommandOptions {
   QCommandLineOption noBelts{"no-belts", "Leave out the asteroid and Kuiper belts."};
   QCommandLineOption precise{"precise",
                              "True positions: ERFA for the planets, Meeus' series for Pluto, "
-                             "JPL osculating elements for the other small bodies."};
+                             "JPL osculating elements for the other small bodies; at the same "
+                             "instant as the date, read as Terrestrial Time."};
   QCommandLineOption to{"to", "Last date of a range: one result per step.", "YYYY-MM-DD"};
   QCommandLineOption rangeStep{
       "step", "Days per step of a range, -1461..1461 but not 0 (default 1).", "DAYS"};

@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/output_file.h"
 #include "app/output_format.h"
 #include "app/png_sequence.h"
 #include "app/progress_line.h"
+#include "canvas/pixel_ratio.h"
+#include "encode/output_target.h"
 #include "encode/video_encoder.h"
 #include "canvas/qt_text.h"
 #include "view/object_names.h"
@@ -45,32 +46,40 @@ CommandError FrameFailed(CommandError error, std::int64_t frame, const DateRange
   return error;
 }
 
-// One SVG document written through OutputFile.
+// One SVG document written through OutputTarget.
 CommandError SaveSvg(const Scene& scene, const std::string& name) {
-  CommandError error;
-  const std::unique_ptr<OutputFile> file = OutputFile::Open(name, error);
-  if (!file) return error;
-  const QByteArray svg = SvgDocument(scene);
-  if (svg.isEmpty()) return file->Abandon("the SVG generator failed");
-  file->write(svg);
-  return file->Commit();
+  OutputStatus error;
+  const std::unique_ptr<OutputTarget> file = OutputTarget::Open(name, error);
+  if (file) {
+    const QByteArray svg = SvgDocument(scene);
+    if (svg.isEmpty()) {
+      error = file->Abandon("the SVG generator failed");
+    } else {
+      file->Write(svg.constData(), static_cast<std::size_t>(svg.size()));
+      error = file->Commit();
+    }
+  }
+  return {error.status, error.message};
 }
 
 CommandError RenderVideo(const RenderJob& job, OutputFormat format, const RenderControl& control) {
   // The encoder writes the file itself, beside it and then in its place:
   // only a regular file (or a new name) may take a video.
+  // "%%" stands for "%" here as in every other name.
+  const std::string output = LiteralName(job.output);
   struct stat status = {};
-  if (::stat(job.output.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    return {kExitBadInput, "-o: '" + job.output + "' is not a regular file: a video needs one"};
+  if (::stat(output.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return {kExitBadInput, "-o: '" + output + "' is not a regular file: a video needs one"};
   }
   VideoSettings settings;
   settings.codec = format == OutputFormat::Mp4 ? VideoCodec::H264 : VideoCodec::Vp9;
-  settings.width = job.size.width;
-  settings.height = job.size.height;
+  // The frames are drawn at the pixel ratio: the video takes their size.
+  settings.width = DeviceSide(job.size.width, job.pixelRatio);
+  settings.height = DeviceSide(job.size.height, job.pixelRatio);
   settings.framesPerSecond = job.framesPerSecond;
   std::string error;
-  std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(job.output, settings, error);
-  if (!video) return CannotWrite(job.output, error);
+  std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(output, settings, error);
+  if (!video) return CannotWrite(output, error);
 
   HeadlessScene scene(job);
   if (!scene.Ready()) return {kExitFailed, NotEnoughMemory(job.size)};
@@ -82,13 +91,13 @@ CommandError RenderVideo(const RenderJob& job, OutputFormat format, const Render
     if (StopRequested(control)) break;
     if (!video->AddFrame(PixelsOf(scene.Draw(date)), error)) {
       progress.End();
-      return CannotWrite(job.output, error);  // the encoder removes the file
+      return CannotWrite(output, error);  // the encoder removes the file
     }
     progress.Update(++done);
   }
   progress.End();
   if (done == 0) return Stopped(0, total, "encoded: no video written");
-  if (!video->Finish(error)) return CannotWrite(job.output, error);
+  if (!video->Finish(error)) return CannotWrite(output, error);
   return done < total ? Stopped(done, total, "in the video") : CommandError{};
 }
 
@@ -101,7 +110,8 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
     pattern = std::move(parsed.value);
   }
 
-  HeadlessScene scene(job);
+  // An SVG document is drawn from the scene's drawing operations, not its pixels.
+  HeadlessScene scene(job, format != OutputFormat::Svg);
   if (!scene.Ready()) return {kExitFailed, NotEnoughMemory(job.size)};
   const std::int64_t total = DatesIn(job.dates);
   PngSequenceWriter pngs(job.threads, total == 1);
@@ -148,7 +158,7 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
 
 }  // namespace
 
-HeadlessScene::HeadlessScene(const RenderJob& job) {
+HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
   auto bodies = std::make_shared<BodySet>(*LoadBuiltInCatalogue().bodies);
   {
     // The picture's words in the language asked for, whatever the user's:
@@ -168,7 +178,11 @@ HeadlessScene::HeadlessScene(const RenderJob& job) {
   }
   scene_.SetBodies(std::move(bodies));
   scene_.SetOverlays(job.overlays);
-  scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
+  if (pixels) {
+    scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
+  } else {
+    scene_.ResizeWithoutPixels(job.size.width, job.size.height);
+  }
   // QImage gives a null image when its pixels cannot be allocated.
   ready_ = !scene_.Frame().isNull() && !scene_.OrbitLayer().Image().isNull();
   if (!ready_) return;

@@ -16,7 +16,9 @@ class HeadlessScene {
  public:
   // New layers of the job's size, the job's scale and selection; draws the
   // orbit layer once, when the layers could be made.
-  explicit HeadlessScene(const RenderJob& job);
+  // Without `pixels` the layers hold no picture (Frame() is one pixel):
+  // enough for an SVG document drawn from View().
+  explicit HeadlessScene(const RenderJob& job, bool pixels = true);
   // False when there was not enough memory for the layers: nothing is drawn.
   bool Ready() const { return ready_; }
   // The positions for the date over the kept orbit layer, as an animation
@@ -40,7 +42,7 @@ struct RenderControl {
   bool showProgress = false;            // one updating line on standard error
 };
 
-// Runs the render command. Each picture goes to its file as OutputFile
+// Runs the render command. Each picture goes to its file as OutputTarget
 // writes it (a regular file is replaced only when complete; a FIFO or a
 // device is written in place). When a frame fails, the frames before it
 // stay, and the error names the failed frame. A stop request ends the run

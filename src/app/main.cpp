@@ -145,6 +145,12 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
   if (LoadTranslation(translator, QLocale::system().uiLanguages())) {
     QCoreApplication::installTranslator(&translator);
   }
+  // Qt's own dialogs (the file dialog, the message boxes' buttons) speak
+  // the same language.
+  QTranslator qtTranslator;
+  if (LoadQtTranslation(qtTranslator, QLocale::system().uiLanguages())) {
+    QCoreApplication::installTranslator(&qtTranslator);
+  }
 
   MainWindow window;
   // The user's choices from the last run, in the standard place for this

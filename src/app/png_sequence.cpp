@@ -4,7 +4,7 @@
 #include <cstring>
 #include <thread>
 
-#include "app/output_file.h"
+#include "encode/output_target.h"
 #include "view/picture_file.h"
 
 namespace {
@@ -77,13 +77,15 @@ CommandError PngSequenceWriter::WriteFirst() {
   pending_.pop_front();
   const std::vector<std::uint8_t> png = next.png.get();
   spareBuffers_.push_back(std::move(next.picture));
-  CommandError error;
-  const std::unique_ptr<OutputFile> file = OutputFile::Open(next.name, error);
-  if (!file) return error;
-  if (png.empty()) return file->Abandon("the PNG encoder failed");
-  file->write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size()));
-  error = file->Commit(syncEachFile_);
-  if (error.Failed()) return error;
+  OutputStatus error;
+  const std::unique_ptr<OutputTarget> file = OutputTarget::Open(next.name, error);
+  if (!file) return {error.status, error.message};
+  if (png.empty()) error = file->Abandon("the PNG encoder failed");
+  if (!error.Failed()) {
+    file->Write(png.data(), png.size());
+    error = file->Commit(syncEachFile_);
+  }
+  if (error.Failed()) return {error.status, error.message};
   written_.push_back(next.name);
   return {};
 }

@@ -15,7 +15,7 @@
 // Writes a sequence of pictures as PNG files: each picture is encoded on a
 // worker thread (at most two per thread in flight), and the calling thread
 // writes the files in the order the pictures came, each through an
-// OutputFile (a regular file replaced only when complete, a FIFO or device
+// OutputTarget (a regular file replaced only when complete, a FIFO or device
 // written in place). The files are the same, byte for byte, whatever the
 // number of threads.
 class PngSequenceWriter {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 
+#include "encode/output_target.h"
+
 namespace {
 
 // A signal handler can reach nothing but a flag of static storage.
@@ -10,6 +12,8 @@ std::atomic<int> caughtSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void NoteStopSignal(int signal) { caughtSignal.store(signal); }
+
+bool StopCaught() { return caughtSignal.load() != 0; }
 
 }  // namespace
 
@@ -19,13 +23,17 @@ StopSignals::StopSignals() {
   action.sa_handler = NoteStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, &previousInterrupt_);
-  sigaction(SIGTERM, &action, &previousTerminate_);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], &action, &previous_[i]);
+  }
+  SetOutputStopCheck(StopCaught);
 }
 
 StopSignals::~StopSignals() {
-  sigaction(SIGINT, &previousInterrupt_, nullptr);
-  sigaction(SIGTERM, &previousTerminate_, nullptr);
+  SetOutputStopCheck(nullptr);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], &previous_[i], nullptr);
+  }
 }
 
 int StopSignals::Caught() { return caughtSignal.load(); }

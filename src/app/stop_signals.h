@@ -1,11 +1,14 @@
 #pragma once
 
 #include <csignal>
+#include <iterator>
 
-// While an object of this class lives, SIGINT (Ctrl-C) and SIGTERM no longer
-// end the program: they are noted, and a long run that asks Caught() between
-// frames stops cleanly, keeping what it finished and removing what it had
-// not. The previous handlers return when the object goes. One at a time.
+// While an object of this class lives, SIGINT (Ctrl-C), SIGTERM, SIGHUP (a
+// closed terminal) and SIGQUIT no longer end the program: they are noted,
+// and a long run that asks Caught() between frames stops cleanly, keeping
+// what it finished and removing what it had not. A write waiting for a
+// FIFO's reader or a full pipe gives up at once. The previous handlers
+// return when the object goes. One at a time.
 class StopSignals {
  public:
   StopSignals();
@@ -17,6 +20,6 @@ class StopSignals {
   static int Caught();
 
  private:
-  struct sigaction previousInterrupt_ = {};
-  struct sigaction previousTerminate_ = {};
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+  struct sigaction previous_[std::size(kSignals)] = {};
 };

@@ -52,10 +52,5 @@ double DayNumberOf(double julianDay) {
 
 CalendarDate DateOfJulianDay(double julianDay) {
   const double n = DayNumberOf(julianDay);
-  const CalendarDate date = DateOfDayNumber(static_cast<std::int64_t>(n));
-  // Before March of year -4712 JulianDay truncates toward zero and counts
-  // one day more than a regular count; the date before then is the match.
-  if (DayNumberOf(JulianDay(date.year, date.month, date.day)) == n) return date;
-  const CalendarDate before = DateOfDayNumber(static_cast<std::int64_t>(n) - 1);
-  return DayNumberOf(JulianDay(before.year, before.month, before.day)) == n ? before : date;
+  return DateOfDayNumber(static_cast<std::int64_t>(n));
 }

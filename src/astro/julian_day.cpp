@@ -30,6 +30,8 @@ double JulianDay(std::int32_t year, std::int32_t month, std::int32_t day) {
   }
 
   // Every term before the last is whole or half-whole and exact; the 1/24
-  // day (one hour) comes off last so that the result rounds only once.
-  return std::trunc(365.25 * Y) + std::trunc(30.6001 * M) + day + B - 1.0 / 24;
+  // day (one hour) comes off last so that the result rounds only once. The
+  // year term rounds down: before March of year -4712 (Y below 0) rounding
+  // toward zero would count a day too many and repeat or skip days.
+  return std::floor(365.25 * Y) + std::trunc(30.6001 * M) + day + B - 1.0 / 24;
 }

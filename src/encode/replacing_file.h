@@ -14,15 +14,16 @@ class ReplacingFile {
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  // Creates the temporary file beside `finalPath`; an empty text on
-  // success, else the system's reason.
+  // Creates the temporary file beside `finalPath` (beside a symbolic link's
+  // target, which is the file replaced); an empty text on success, else the
+  // reason. An existing file the user may not write is refused.
   std::string Open(const std::string& finalPath);
   // The temporary file's name, for libraries that open it themselves.
   const std::string& TemporaryPath() const { return temporary_; }
   // Appends bytes; error text on failure.
   std::string Write(const void* data, std::size_t size);
-  // Closes the file, gives it the permissions of a newly created file and
-  // renames it to its final name; error text on failure, when the temporary
+  // Closes the file, gives it the permissions of the file it replaces (of a
+  // newly created file when there was none) and renames it to its final name; error text on failure, when the temporary
   // file is removed at once.
   std::string Commit();
   // Removes the temporary file now.
@@ -32,4 +33,5 @@ class ReplacingFile {
   std::string final_;
   std::string temporary_;
   int descriptor_ = -1;
+  unsigned mode_ = 0;  // the permissions the file gets
 };

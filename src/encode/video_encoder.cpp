@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "encode/replacing_file.h"
+#include "encode/video_size.h"
 
 namespace {
 
@@ -92,10 +93,7 @@ std::string VideoEncoder::State::Open(const std::string& path) {
   // output; their failures come back as error codes and are reported.
   av_log_set_level(AV_LOG_QUIET);
   const VideoSettings& s = settings;
-  if (s.width <= 0 || s.height <= 0 || s.width % 2 != 0 || s.height % 2 != 0) {
-    return "a video needs an even width and height, not " + std::to_string(s.width) + "x" +
-           std::to_string(s.height);
-  }
+  if (std::string why = VideoSizeRefusal(s.codec, s.width, s.height); !why.empty()) return why;
   if (s.framesPerSecond < kMinFramesPerSecond || s.framesPerSecond > kMaxFramesPerSecond) {
     return "the frame rate must lie within " + std::to_string(kMinFramesPerSecond) + ".." +
            std::to_string(kMaxFramesPerSecond);

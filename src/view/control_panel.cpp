@@ -49,6 +49,16 @@ void PlaceWidget(QWidget* widget, const Place& place) {
   widget->setGeometry(place.x, place.y, place.width, place.height);
 }
 
+// The buttons' font: Liberation Sans is metric-compatible with the classic
+// sans-serif their boxes were sized for, so every caption shows whole.
+QFont ButtonFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QString::fromLatin1(kFallbackFace)});
+  font.setPixelSize(11);
+  return font;
+}
+
 QFont BoldFont(int pixelHeight) {
   QFont font = ProgramFont(pixelHeight);
   font.setBold(true);
@@ -81,6 +91,7 @@ ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
+    b->setFont(ButtonFont());
     PlaceWidget(b, place);
     return b;
   };

@@ -32,6 +32,7 @@
 #include "view/int_text.h"
 #include "view/object_list.h"
 #include "view/object_finder.h"
+#include "view/step_field_mark.h"
 #include "view/object_names.h"
 #include "view/overlay_text.h"
 #include "view/view_actions.h"
@@ -190,10 +191,18 @@ void MainWindow::ConnectControls() {
         return tip;
       });
 
-  // Esc closes the program from anywhere in the window; Enter does nothing.
+  // Esc closes the program from anywhere in the window; Enter draws the
+  // typed date in a date field and does nothing elsewhere.
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, &MainWindow::Quit);
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) new QShortcut(QKeySequence(key), this);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == panel_->dayEdit || focus == panel_->monthEdit || focus == panel_->yearEdit) {
+        RedrawAll();
+      }
+    });
+  }
   auto* save = new QShortcut(QKeySequence::Save, this);
   connect(save, &QShortcut::activated, this, &MainWindow::SavePictureAs);
   AddShortcuts();
@@ -437,7 +446,9 @@ void MainWindow::StopAnimation() {
 
 void MainWindow::TakeStepText(const QString& text) {
   const auto value = TextToInt(ToUtf8(text));
-  if (value && *value >= -kMaxStepDays && *value <= kMaxStepDays) lastStep_ = *value;
+  const bool valid = value && *value >= -kMaxStepDays && *value <= kMaxStepDays;
+  if (valid) lastStep_ = *value;
+  MarkStepField(*panel_->stepEdit, valid, lastStep_);
 }
 
 void MainWindow::NudgeStep(int delta) {

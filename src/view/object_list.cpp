@@ -70,6 +70,8 @@ std::vector<bool> ObjectList::Ticks() const {
 
 void ObjectList::keyPressEvent(QKeyEvent* event) {
   const int before = currentRow();
+  const std::vector<bool> ticksBefore = Ticks();
   QListWidget::keyPressEvent(event);
-  if (currentRow() != before) emit clickedByUser();
+  // A tick toggled by the space bar counts as much as one clicked.
+  if (currentRow() != before || Ticks() != ticksBefore) emit clickedByUser();
 }

@@ -10,8 +10,8 @@
 // each showing the object's name in the user's language (ObjectDisplayName)
 // and keeping its catalogue name.
 // `clickedByUser` comes after a mouse click on an item (after its tick box,
-// if hit, has toggled) and when the current item changes by keyboard;
-// toggling a tick with the space bar raises nothing.
+// if hit, has toggled), when the current item changes by keyboard and when
+// the space bar toggles a tick.
 class ObjectList final : public QListWidget, public CheckList {
   Q_OBJECT
 

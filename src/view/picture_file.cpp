@@ -1,12 +1,14 @@
 #include "view/picture_file.h"
 
 #include <QBuffer>
-#include <QSaveFile>
+#include <QFile>
+#include <memory>
 
 #include "canvas/image_canvas.h"
 #include "canvas/qt_text.h"
 #include "drawing/picture_text.h"
 #include "canvas/svg_canvas.h"
+#include "encode/output_target.h"
 #include "encode/picture_format.h"
 #include "view/product.h"
 #include "view/scene.h"
@@ -30,15 +32,15 @@ QByteArray SvgDocument(const Scene& scene, const std::string& caption) {
 }
 
 QString WriteWholeFile(const QString& path, const char* bytes, std::size_t size) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
+  // The same writer as the render command's: every write checked, the old
+  // file replaced only once the new one is whole on the disk.
+  OutputStatus status;
+  const std::unique_ptr<OutputTarget> file = OutputTarget::Open(QFile::encodeName(path).toStdString(), status);
+  if (file) {
+    file->Write(bytes, size);
+    status = file->Commit();
   }
-  if (!file.commit()) return file.errorString();
-  return {};
+  return ToQString(status.reason);
 }
 
 QString SavePicture(const Scene& scene, const QString& path, const std::string& caption) {

@@ -25,8 +25,9 @@ QString SavePicture(const Scene& scene, const QString& path, const std::string& 
 // with the caption when there is one.
 QByteArray SvgDocument(const Scene& scene, const std::string& caption = {});
 
-// Writes `bytes` as the whole file `path`, through a temporary file as
-// above; empty text or the reason.
+// Writes `bytes` as the whole file `path` as the render command writes its
+// files (a temporary file as above, links followed, write-protected files
+// kept); empty text or the reason.
 QString WriteWholeFile(const QString& path, const char* bytes, std::size_t size);
 
 // A view of an RGB32 image's pixels for the encoders; the image must

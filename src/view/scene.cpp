@@ -33,6 +33,13 @@ void Scene::Resize(int width, int height, double pixelRatio) {
   drawnMarkers_.clear();
 }
 
+void Scene::ResizeWithoutPixels(int width, int height) {
+  Resize(1, 1);
+  centre_ = {width / 2, height / 2};
+  sunPixel_ = ::SunPixel(centre_, offset_);
+  area_ = {0, 0, width, height};
+}
+
 void Scene::Release() {
   picture_.reset();
   orbitLayer_.reset();

@@ -40,6 +40,10 @@ class Scene {
   // New layers of the given size in logical pixels, drawn at a device pixel
   // ratio (see LayerPixelRatio); the Sun keeps its offset from their centre.
   void Resize(int width, int height, double pixelRatio = 1.0);
+  // Layers for drawing onto another canvas only (DrawOn, an SVG document):
+  // the area and centre are those of Resize(width, height), but the layers
+  // hold a single pixel, so that no picture-sized buffer is needed.
+  void ResizeWithoutPixels(int width, int height);
   // Drops both layers; nothing is drawn until the next Resize.
   void Release();
   bool HasLayers() const { return picture_ != nullptr; }

@@ -1,6 +1,7 @@
 #include "view/ui_language.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -32,4 +33,11 @@ QString TranslationLanguage(const QStringList& uiLanguages) {
 bool LoadTranslation(QTranslator& translator, const QStringList& uiLanguages) {
   const QString language = TranslationLanguage(uiLanguages);
   return !language.isEmpty() && translator.load(TranslationFile(language), kTranslations);
+}
+
+bool LoadQtTranslation(QTranslator& translator, const QStringList& uiLanguages) {
+  QString language = TranslationLanguage(uiLanguages);
+  if (language.isEmpty()) language = kSourceLanguage;
+  return translator.load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -17,3 +17,8 @@ QString TranslationLanguage(const QStringList& uiLanguages);
 // Loads the translation chosen for `uiLanguages` into `translator`; false
 // when the window stays Russian.
 bool LoadTranslation(QTranslator& translator, const QStringList& uiLanguages);
+
+// Loads Qt's own translation (its dialogs' and buttons' texts, from the
+// system's Qt translations) for the language the window speaks, Russian
+// included; false when there is none.
+bool LoadQtTranslation(QTranslator& translator, const QStringList& uiLanguages);

@@ -11,7 +11,8 @@ TEST(ParseDate, AcceptsExistingDatesAndNegativeYears) {
       {"2017-02-09", {2017, 2, 9}},       {"2017-2-9", {2017, 2, 9}},
       {"2016-02-29", {2016, 2, 29}},      {"2000-02-29", {2000, 2, 29}},
       {"0000-01-01", {0, 1, 1}},          {"-0044-03-15", {-44, 3, 15}},
-      {"-4-02-29", {-4, 2, 29}},          {"1582-10-10", {1582, 10, 10}},
+      {"-4-02-29", {-4, 2, 29}},          {"1582-10-04", {1582, 10, 4}},
+      {"1582-10-15", {1582, 10, 15}},
       {"200000-12-31", {200000, 12, 31}}, {"-200000-01-01", {-200000, 1, 1}},
   };
   for (const Case& c : cases) {
@@ -33,6 +34,9 @@ TEST(ParseDate, RefusesMalformedAndImpossibleDatesWithAReason) {
       // The animation's calendar is Gregorian for every year.
       {"1500-02-29", "that month has 28 days"},
       {"-100-02-29", "that month has 28 days"},
+      // The days the calendar reform skipped.
+      {"1582-10-05", "does not exist: 4 October 1582 was followed by 15 October"},
+      {"1582-10-14", "does not exist: 4 October 1582 was followed by 15 October"},
       {"2017-13-01", "no month 13"},
       {"2017-00-10", "no month 0"},
       {"2017-01-00", "that month has 31 days"},

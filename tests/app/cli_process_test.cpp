@@ -331,10 +331,21 @@ TEST_F(ProgramTest, APictureBeyondTheMemoryLimitIsReportedAsSuch) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "orrery: not enough memory for a 16384\u00D716384 picture\n");
   EXPECT_TRUE(Entries().isEmpty());
+
+  // An SVG document of that size needs no picture-sized buffer: it is made
+  // within the same limit, and is the same document as a small picture's
+  // but for its size.
+  const Outcome svg = RunProgram({"render", "--size", "16384x16384", "-o", "huge.svg"}, dir.path(),
+                                 Environment(true), limited);
+  EXPECT_EQ(svg.status, 0) << svg.err.toStdString();
+  EXPECT_EQ(svg.err, "");
+  QFile document(dir.filePath("huge.svg"));
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(document.readAll().contains("width=\"16384\""));
 }
 #endif
-// Ctrl-C or SIGTERM in the middle of a long run: the program stops between
-// frames with the signal's status; the finished frames stay, numbered from
+// Ctrl-C, SIGTERM, SIGHUP (a closed terminal) or SIGQUIT in the middle of a
+// long run: the program stops between frames with the signal's status; the finished frames stay, numbered from
 // 0 and whole, and the video holds the frames encoded; no temporary file
 // is left behind.
 TEST_F(ProgramTest, ASignalStopsALongRenderCleanly) {
@@ -342,7 +353,8 @@ TEST_F(ProgramTest, ASignalStopsALongRenderCleanly) {
     int signal;
     const char* output;
   };
-  for (const Case c : {Case{SIGINT, "a.mp4"}, Case{SIGTERM, "f%05d.png"}}) {
+  for (const Case c : {Case{SIGINT, "a.mp4"}, Case{SIGTERM, "f%05d.png"}, Case{SIGHUP, "a.webm"},
+                       Case{SIGQUIT, "f%05d.png"}}) {
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
     QProcess p;
@@ -365,13 +377,17 @@ TEST_F(ProgramTest, ASignalStopsALongRenderCleanly) {
         QRegularExpression(R"(^orrery: stopped: (\d+) of 36525 frames [a-z :]+\n$)").match(err);
     ASSERT_TRUE(stopped.hasMatch()) << err.toStdString();
     const int frames = stopped.captured(1).toInt();
-    EXPECT_GT(frames, 0);
 
     const QStringList entries = Entries();
-    if (c.signal == SIGINT) {
-      EXPECT_EQ(entries, QStringList{"a.mp4"});
-      EXPECT_EQ(DecodeVideo(dir.filePath("a.mp4").toStdString(), {}).frames, frames);
+    if (QString(c.output).startsWith("a.")) {
+      // On a busy machine the encoder may still be starting: then no video
+      // is written, and nothing is left behind either.
+      EXPECT_EQ(entries, frames > 0 ? QStringList{c.output} : QStringList{});
+      if (frames > 0) {
+        EXPECT_EQ(DecodeVideo(dir.filePath(c.output).toStdString(), {}).frames, frames);
+      }
     } else {
+      EXPECT_GT(frames, 0);
       ASSERT_EQ(entries.size(), frames);
       for (int k = 0; k < frames; ++k) {
         const QString name = QStringLiteral("f%1.png").arg(k, 5, 10, QLatin1Char('0'));

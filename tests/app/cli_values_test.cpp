@@ -61,6 +61,8 @@ class SelectObjectsTest : public ::testing::Test {
 
 TEST_F(SelectObjectsTest, TakesAllIndicesAndExactNames) {
   EXPECT_EQ(Indices(Select("all")).size(), 36u);
+  // "all" in any case, as the names are.
+  for (const char* all : {"ALL", "All", " aLL "}) EXPECT_EQ(Indices(Select(all)).size(), 36u) << all;
   EXPECT_EQ(Indices(Select("2")), (std::vector<int>{2}));
   EXPECT_EQ(Indices(Select("Комета Энке,8, 35 ,Земля")), (std::vector<int>{2, 8, 23, 35}));
   EXPECT_EQ(Indices(Select("Земля,2,Земля")), (std::vector<int>{2}));
@@ -69,7 +71,7 @@ TEST_F(SelectObjectsTest, TakesAllIndicesAndExactNames) {
 
 TEST_F(SelectObjectsTest, RefusesUnknownNamesIndicesAndEmptyItems) {
   for (const char* bad :
-       {"Plutoid", "Луна", "36", "-1", "1,,2", "", ",", "2,", "99999999999999999999", "ALL"}) {
+       {"Plutoid", "Луна", "36", "-1", "1,,2", "", ",", "2,", "99999999999999999999"}) {
     const Parsed<std::vector<bool>> parsed = SelectObjects(bad, catalogue.names);
     EXPECT_FALSE(parsed) << bad;
     EXPECT_FALSE(parsed.error.empty());

@@ -211,6 +211,14 @@ TEST_F(CommandLineTest, BadInputIsAnErrorThatNamesTheProblem) {
       {{"render", "--to", "2020-07-01", "-o", "a%03d.mp4"}, "a video, one file"},
       {{"render", "--size", "873x778", "-o", "a.mp4"}, "even width and height, not 873x778"},
       {{"render", "--size", "872x1", "-o", "a.webm"}, "even width and height, not 872x1"},
+      // A video is made at the device size, within what its codec takes.
+      {{"render", "--size", "40x30", "--pixel-ratio", "1.5", "-o", "a.mp4"},
+       "--size and --pixel-ratio: a video needs an even width and height, not 60x45"},
+      {{"render", "--size", "16384x16384", "-o", "big.mp4"},
+       "--size: an H.264 video takes at most 35651584 pixels a frame (e.g. 8192x4352) and 16384 "
+       "a side, not 16384x16384"},
+      {{"render", "--size", "8192x8192", "--pixel-ratio", "2", "-o", "big.webm"},
+       "a VP9 video takes at most 35651584 pixels a frame"},
       {{"render", "--fps", "10", "-o", "x.png"}, "--fps: only a video"},
       {{"render", "--fps", "0", "-o", "a.mp4"}, "--fps: '0'"},
       {{"render", "--fps", "241", "-o", "a.mp4"}, "--fps: '241'"},

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <charconv>
+#include <cstring>
 #include <QTemporaryDir>
 
+#include "app/centre_option.h"
 #include "app/cli_values.h"
 #include "app/command_line.h"
 #include "app/headless_render.h"
+#include "encode/video_reader.h"
 #include "qt_application.h"
 
 namespace {
@@ -30,6 +34,32 @@ TEST(ParsePixelRatio, TakesRatiosAboveZeroUpToEight) {
     EXPECT_FALSE(parsed) << bad;
     EXPECT_FALSE(parsed.error.empty());
   }
+}
+
+// One number rule for every option that takes a decimal number: what one
+// reads as a number, the others read as the same number, exponents
+// included; only the ranges differ.
+TEST(ParsePixelRatio, ReadsNumbersAsScaleAndCentreDo) {
+  const auto catalogue = LoadBuiltInCatalogue();
+  for (const char* text : {"1e2", "1e-2", "2.5E0", "0.5", "-3", "7"}) {
+    double expected = 0;
+    ASSERT_TRUE(std::from_chars(text, text + std::strlen(text), expected).ec == std::errc());
+    for (const auto& [option, parsed] :
+         {std::pair{"--pixel-ratio", ParsePixelRatio(text)}, {"--scale", ParseScale(text)}}) {
+      if (parsed) {
+        EXPECT_EQ(*parsed.value, expected) << option << " " << text;
+      } else {
+        EXPECT_NE(parsed.error.find("out of range"), std::string::npos)
+            << option << " " << text << ": " << parsed.error;
+      }
+    }
+    const std::string point = std::string(text) + ",0";
+    const Parsed<ViewCentre> centre = ParseCentre(point, catalogue.names);
+    ASSERT_TRUE(centre) << point << ": " << centre.error;
+    EXPECT_EQ(centre.value->xAu, expected) << point;
+  }
+  EXPECT_EQ(*ParsePixelRatio("1e-2").value, 0.01);
+  EXPECT_NE(ParsePixelRatio("1e2").error.find("out of range"), std::string::npos);
 }
 
 TEST(PixelRatioOption, RenderTakesItOtherCommandsRefuseIt) {
@@ -78,6 +108,33 @@ TEST(PixelRatioOption, WrittenPictureHasTheDevicePixels) {
   QImage drawn = scene.Draw(kFeb9);
   drawn.setDevicePixelRatio(1.0);
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+// A video is made at the device size too, for every ratio whose device
+// sides are even.
+TEST(PixelRatioOption, VideoHasTheDevicePixels) {
+  EnsureQtApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    double ratio;
+    const char* output;
+    QSize device;
+  };
+  for (const Case& c : {Case{2, "twice.mp4", {80, 48}}, Case{1.5, "half-again.webm", {60, 36}},
+                        Case{0.5, "half.mp4", {20, 12}}}) {
+    RenderJob job;
+    job.dates = {kFeb9, {2017, 2, 11}, 1};
+    job.ticked = LoadBuiltInCatalogue().defaultTicks;
+    job.size = {40, 24};
+    job.pixelRatio = c.ratio;
+    job.output = dir.filePath(c.output).toStdString();
+    const CommandError error = RunRender(job);
+    ASSERT_FALSE(error.Failed()) << c.output << ": " << error.message;
+    const DecodedVideo video = DecodeVideo(job.output, {});
+    EXPECT_EQ(QSize(video.width, video.height), c.device) << c.output;
+    EXPECT_EQ(video.frames, 3) << c.output;
+  }
 }
 
 }  // namespace

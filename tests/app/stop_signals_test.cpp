@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-TEST(StopSignals, NoteInterruptAndTerminateInsteadOfEndingTheProgram) {
-  for (int signal : {SIGINT, SIGTERM}) {
+TEST(StopSignals, NoteStopSignalsInsteadOfEndingTheProgram) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     const StopSignals stop;
     EXPECT_EQ(StopSignals::Caught(), 0);
     std::raise(signal);  // would end the test program without the handler

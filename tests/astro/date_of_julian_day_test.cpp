@@ -15,9 +15,8 @@ namespace {
 TEST(DateOfJulianDay, ReturnsTheDateJulianDayWasComputedFrom) {
   // Every day of both calendars, across the switch in 1582 and far back
   // before the epoch of the day count (year -4712), including 29 February
-  // of Julian leap years such as 1500. Before March -4712 JulianDay gives
-  // some days the number of a neighbour, and 5 to 14 October 1582 were
-  // skipped by the switch, so there only the day is checked.
+  // of Julian leap years such as 1500. 5 to 14 October 1582 were skipped
+  // by the switch, so there only the day is checked.
   for (std::int32_t year :
        {-100000, -4713, -4712, -1, 0, 4, 1500, 1582, 1600, 1900, 2000, 2017, 2100, 100000}) {
     for (std::int32_t month = 1; month <= 12; ++month) {
@@ -28,7 +27,7 @@ TEST(DateOfJulianDay, ReturnsTheDateJulianDayWasComputedFrom) {
         EXPECT_EQ(JulianDay(date.year, date.month, date.day), JulianDay(year, month, day))
             << year << "-" << month << "-" << day;
         const bool skipped = year == 1582 && month == 10 && day > 4 && day < 15;
-        if (day <= 28 && year >= -4711 && !skipped) {
+        if (day <= 28 && !skipped) {
           EXPECT_EQ(date, (CalendarDate{year, month, day})) << year << "-" << month << "-" << day;
         }
       }

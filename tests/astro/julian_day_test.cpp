@@ -37,13 +37,31 @@ TEST(JulianDay, MatchesWorkedValuesBitForBit) {
       {{2017, 2, 9}, 2457793.4583333335},
       {{1500, 2, 28}, 2268990.4583333335},
       {{1500, 3, 1}, 2268992.4583333335},
-      // Int() truncates toward zero, one day above the astronomical value.
-      {{-4712, 1, 1}, 0.4583333333333333},
+      // Before the epoch the count goes on below zero, a day at a time.
+      {{-4712, 1, 1}, -0.5416666666666666},
       {{-4712, 3, 1}, 59.458333333333336},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(JulianDay(c.date.year, c.date.month, c.date.day), c.expected)
         << c.date.year << "-" << c.date.month << "-" << c.date.day;
+  }
+}
+
+// Each day of a year long before the epoch, leap day included, is one day
+// after the one before it: no day repeats and none is skipped.
+TEST(JulianDay, CountsOneDayADayBeforeTheEpoch) {
+  for (std::int32_t year : {-100000, -99999, -4713, -4712}) {
+    double previous = JulianDay(year, 1, 1) - 1;
+    for (std::int32_t month = 1; month <= 12; ++month) {
+      const std::int32_t days = month == 2 ? (year % 4 == 0 ? 29 : 28)
+                                : (month == 4 || month == 6 || month == 9 || month == 11) ? 30
+                                                                                          : 31;
+      for (std::int32_t day = 1; day <= days; ++day) {
+        const double jd = JulianDay(year, month, day);
+        EXPECT_NEAR(jd - previous, 1, 1e-6) << year << "-" << month << "-" << day;
+        previous = jd;
+      }
+    }
   }
 }
 

@@ -92,6 +92,56 @@ TEST_F(WindowTest, ClickingAListItemRedrawsWithIt) {
   EXPECT_TRUE(Ticked(kHalley));
 }
 
+// The space bar ticks and unticks the current row, and the picture follows
+// at once, as after a click.
+TEST_F(WindowTest, SpaceOnAListRowTicksAndRedraws) {
+  ObjectList* list = form.Panel().objectList;
+  list->setFocus();
+  list->setCurrentRow(kHalley);
+  ASSERT_FALSE(Ticked(kHalley));
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_TRUE(list->IsChecked(kHalley));
+  EXPECT_TRUE(Ticked(kHalley));
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_FALSE(list->IsChecked(kHalley));
+  EXPECT_FALSE(Ticked(kHalley));
+}
+
+// Enter in a date field draws the typed date, as the draw button does.
+TEST_F(WindowTest, EnterInADateFieldDrawsTheTypedDate) {
+  for (QLineEdit* field :
+       {form.Panel().dayEdit, form.Panel().monthEdit, form.Panel().yearEdit}) {
+    SetDate("9", "2", "2017");
+    form.RedrawAll();
+    ASSERT_EQ(S().DisplayedDay(), JulianDay(2017, 2, 9));
+    SetDate("10", "3", "2018");
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(S().DisplayedDay(), JulianDay(2018, 3, 10)) << field->objectName().toStdString();
+  }
+}
+
+// A step field that holds no valid step says so (a red frame, a tooltip
+// with the step in use), while the animation keeps the last valid step.
+TEST_F(WindowTest, AnInvalidStepFieldShowsTheStepStillInUse) {
+  QLineEdit* step = form.Panel().stepEdit;
+  const QString usualTip = step->toolTip();
+  step->setText("5");
+  EXPECT_EQ(step->styleSheet(), "");
+  for (const char* text : {"x", "", "1462", "-"}) {
+    step->setText(text);
+    EXPECT_EQ(form.Step(), 5) << text;
+    EXPECT_TRUE(step->styleSheet().contains("red")) << text;
+    EXPECT_TRUE(step->toolTip().contains(QStringLiteral("используется шаг 5"))) << text;
+  }
+  step->setText("-7");
+  EXPECT_EQ(form.Step(), -7);
+  EXPECT_EQ(step->styleSheet(), "");
+  EXPECT_EQ(step->toolTip(), usualTip);
+}
+
 TEST_F(WindowTest, ZoomButtonsReachTheCapAndReturnToSixty) {
   for (int i = 0; i < 7; ++i) form.Panel().zoomInButton->click();
   EXPECT_EQ(form.DisplayState().Scale(), 500.0);
@@ -364,7 +414,7 @@ TEST_F(WindowTest, EscapeClosesTheWindowEvenFromAnEditField) {
   EXPECT_FALSE(S().HasLayers());
 }
 
-TEST_F(WindowTest, EnterDoesNothing) {
+TEST_F(WindowTest, EnterElsewhereThanInADateFieldDoesNothing) {
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   form.Panel().animationButton->setFocus();

@@ -1,12 +1,18 @@
 #include "view/picture_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "astro/julian_day.h"
 #include "canvas/svg_elements.h"
@@ -173,4 +179,54 @@ TEST(SavePicture, WritesPngOrSvgByTheExtensionAndNothingOnFailure) {
   EXPECT_NE(SavePicture(view.scene, dir.filePath("taken.svg")), "");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{"shown.PNG", "shown.svg", "taken.svg"}));
+}
+
+// A nearly full disk (a small tmpfs): the save fails with the system's
+// reason, and the file saved before keeps every byte.
+TEST(SavePicture, AFullDiskKeepsTheOldFileAndSaysWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string disk = dir.filePath("disk").toStdString();
+  ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno)
+                 << "); run as root to test a full disk";
+  }
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{disk};
+
+  SceneView view(true);
+  const QByteArray before("old bytes");
+  for (const char* name : {"old.png", "old.svg"}) {
+    QFile file(QString::fromStdString(disk + "/" + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(before);
+  }
+  const std::string filler = disk + "/filler";
+  const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  const std::string block(4096, 'x');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  struct stat full = {};
+  ASSERT_EQ(::fstat(fd, &full), 0);
+  ::close(fd);
+
+  // No room at all, or room for part of the file.
+  for (const off_t spare : {0, 4096, 12288, 20480}) {
+  ASSERT_EQ(::truncate(filler.c_str(), std::max<off_t>(0, full.st_size - spare)), 0);
+  for (const char* name : {"old.png", "old.svg"}) {
+    SCOPED_TRACE(std::string(name) + " with " + std::to_string(spare) + " bytes free");
+    const QString path = QString::fromStdString(disk + "/" + name);
+    EXPECT_EQ(SavePicture(view.scene, path).toStdString(), "No space left on device");
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+  }
+  }
+  EXPECT_EQ(QDir(QString::fromStdString(disk))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"filler", "old.png", "old.svg"}));
 }

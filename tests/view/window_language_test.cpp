@@ -94,6 +94,23 @@ class LanguageTest : public ::testing::Test {
   QStringList errors;
 };
 
+// Qt's own texts (the message boxes' buttons, the file dialog) follow the
+// window's language: Russian for Russian and untranslated languages.
+TEST(UiLanguage, QtsOwnDialogsSpeakTheWindowsLanguage) {
+  struct Case {
+    QStringList uiLanguages;
+    const char* cancel;
+  };
+  for (const Case& c : {Case{{"ru-RU"}, "Отмена"}, Case{{"de-DE"}, "Отмена"},
+                        Case{{"en-GB"}, "Cancel"}}) {
+    QTranslator translator;
+    ASSERT_TRUE(LoadQtTranslation(translator, c.uiLanguages)) << c.uiLanguages.join(',').toStdString();
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel);
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
 TEST_F(LanguageTest, EnglishCaptionsListAndMessage) {
   Open({"en", "en-Latn-US", "en-US"});
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Solar System"));

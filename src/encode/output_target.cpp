@@ -1,12 +1,15 @@
-#include "app/output_file.h"
+#include "encode/output_target.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -16,7 +19,21 @@ constexpr int kMaxLinkHops = 40;  // as the kernel allows before ELOOP
 constexpr int kTemporaryAttempts = 100;
 constexpr std::size_t kKeptNameBytes = 200;
 
+// How often a wait for a reader looks whether it should give up.
+constexpr int kWaitSliceMs = 50;
+
+std::atomic<bool (*)()> stopCheck{nullptr};
+
+bool StopRequested() {
+  bool (*check)() = stopCheck.load();
+  return check != nullptr && check();
+}
+
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+OutputStatus Failure(int status, const std::string& path, std::string reason) {
+  return {status, "cannot write " + Quoted(path) + ": " + reason, std::move(reason)};
+}
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -82,14 +99,37 @@ int CreateTemporary(const std::string& target, std::string& temporary) {
   return -1;
 }
 
+// Waits until `fd` takes bytes, or a stop is asked for. Gives 0 or EINTR.
+int WaitWritable(int fd) {
+  while (!StopRequested()) {
+    pollfd watched = {fd, POLLOUT, 0};
+    // A signal ends the poll at once; one that came to another thread is
+    // seen within a slice.
+    if (::poll(&watched, 1, kWaitSliceMs) > 0) return 0;
+  }
+  return EINTR;
+}
+
 // Writes all of `size` bytes, resuming after interruptions and partial
-// writes. Gives 0, or the errno of the failure.
-int WriteAll(int fd, const char* data, std::size_t size) {
+// writes. A pipe (`pipe`) is written in pieces it takes without blocking,
+// so that a stop is heard while a slow reader keeps it full. Gives 0, or
+// the errno of the failure.
+int WriteAll(int fd, const char* data, std::size_t size, bool pipe) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    std::size_t piece = size;
+    if (pipe) {
+      if (const int e = WaitWritable(fd); e != 0) return e;
+      piece = std::min<std::size_t>(size, PIPE_BUF);  // a writable pipe takes this much at once
+    }
+    const ssize_t n = ::write(fd, data, piece);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+      if (errno == EAGAIN) {
+        if (const int e = WaitWritable(fd); e != 0) return e;
+        continue;
+      }
+      if (errno != EINTR) return errno;
+      if (StopRequested()) return EINTR;
+      continue;
     }
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -97,23 +137,52 @@ int WriteAll(int fd, const char* data, std::size_t size) {
   return 0;
 }
 
+// Opens a FIFO or a device for writing in place. Opening a FIFO waits for
+// its reader: here without blocking, so that a stop is heard meanwhile.
+// Gives the descriptor, or -1 with errno set.
+int OpenInPlace(const std::string& path) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) return fd;
+    if (errno != ENXIO && errno != EINTR) return -1;  // ENXIO: a FIFO with no reader yet
+    if (StopRequested()) {
+      errno = EINTR;
+      return -1;
+    }
+    if (errno == ENXIO) ::usleep(kWaitSliceMs * 1000);
+  }
+}
+
+bool IsPipe(int fd) {
+  struct stat status = {};
+  return ::fstat(fd, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
 }  // namespace
 
-std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, CommandError& error) {
+void SetOutputStopCheck(bool (*check)()) { stopCheck.store(check); }
+
+std::string SystemErrorText(int error) {
+  char buffer[256] = {};
+  // The GNU strerror_r gives a pointer to the text, maybe not into buffer.
+  return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+std::unique_ptr<OutputTarget> OutputTarget::Open(const std::string& path, OutputStatus& error) {
   const auto fail = [&](int status, std::string why) {
-    error = {status, "cannot write " + Quoted(path) + ": " + std::move(why)};
+    error = Failure(status, path, std::move(why));
     return nullptr;
   };
   if (path == "-") {
-    return std::unique_ptr<OutputFile>(
-        new OutputFile(path, Kind::StandardOutput, STDOUT_FILENO, {}, path));
+    return std::unique_ptr<OutputTarget>(new OutputTarget(
+        path, Kind::StandardOutput, STDOUT_FILENO, {}, path, IsPipe(STDOUT_FILENO)));
   }
   // The kernel follows the links (also those of /proc, such as
   // /dev/stdout) to what the name stands for now.
   std::string target = path;
   struct stat status = {};
   bool exists = ::stat(path.c_str(), &status) == 0;
-  if (!exists && errno != ENOENT) return fail(kExitFailed, SystemReason(errno));
+  if (!exists && errno != ENOENT) return fail(kOutputFailed, SystemErrorText(errno));
   if (exists) {
     if (const char* why = RefusedKind(status.st_mode)) {
       struct stat link = {};
@@ -121,37 +190,45 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, CommandErr
       char* resolved = isLink ? ::realpath(path.c_str(), nullptr) : nullptr;
       const std::string named = resolved != nullptr ? resolved : "";
       std::free(resolved);
-      return fail(kExitBadInput,
+      return fail(kOutputRefused,
                   named.empty() ? why : why + (" (the target " + Quoted(named) + ")"));
     }
     if (!S_ISREG(status.st_mode)) {
       // A FIFO or a device: written in place, never created, truncated or removed.
-      const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-      if (fd < 0) return fail(kExitFailed, SystemReason(errno));
+      const int fd = OpenInPlace(path);
+      if (fd < 0) return fail(kOutputFailed, SystemErrorText(errno));
       struct stat opened = {};
       if (::fstat(fd, &opened) != 0 || !(S_ISFIFO(opened.st_mode) || S_ISCHR(opened.st_mode))) {
         ::close(fd);  // it changed under us: write nothing rather than the wrong thing
-        return fail(kExitFailed, "the file changed while it was being opened");
+        return fail(kOutputFailed, "the file changed while it was being opened");
       }
-      return std::unique_ptr<OutputFile>(new OutputFile(path, Kind::Stream, fd, {}, path));
+      // A device is written as it expects, blocking; our own FIFO end stays
+      // non-blocking, so that a full pipe never holds up a stop.
+      if (S_ISCHR(opened.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      return std::unique_ptr<OutputTarget>(
+          new OutputTarget(path, Kind::Stream, fd, {}, path, S_ISFIFO(opened.st_mode)));
     }
     // A regular file is replaced where it really is, so that a link to it stays a link.
     char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return fail(kExitFailed, SystemReason(errno));
+    if (resolved == nullptr) return fail(kOutputFailed, SystemErrorText(errno));
     target = resolved;
     std::free(resolved);
+    // A file its owner made read-only is kept, as the shell's `>` keeps it.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+      return fail(kOutputFailed, "it is write-protected");
+    }
   } else {
     // A new file, maybe at the end of a dangling link: made where the link points.
     struct stat ignored = {};
     if (const int e = FollowLinks(target, ignored, exists); e != 0) {
-      return fail(kExitFailed, SystemReason(e));
+      return fail(kOutputFailed, SystemErrorText(e));
     }
-    if (exists) return fail(kExitFailed, "the file appeared while it was being opened");
+    if (exists) return fail(kOutputFailed, "the file appeared while it was being opened");
   }
 
   std::string temporary;
   const int fd = CreateTemporary(target, temporary);
-  if (fd < 0) return fail(kExitFailed, SystemReason(errno));
+  if (fd < 0) return fail(kOutputFailed, SystemErrorText(errno));
   if (exists) {
     // The new content keeps the old file's permissions and, where allowed, its owner.
     [[maybe_unused]] const int chmodResult = ::fchmod(fd, status.st_mode & 07777);
@@ -159,51 +236,49 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, CommandErr
       [[maybe_unused]] const int chownResult = ::fchown(fd, status.st_uid, status.st_gid);
     }
   }
-  return std::unique_ptr<OutputFile>(new OutputFile(
-      path, exists ? Kind::RegularFile : Kind::NewFile, fd, std::move(temporary), target));
+  return std::unique_ptr<OutputTarget>(new OutputTarget(
+      path, exists ? Kind::RegularFile : Kind::NewFile, fd, std::move(temporary), target, false));
 }
 
-OutputFile::OutputFile(std::string path, Kind kind, int descriptor, std::string temporary,
-                       std::string target)
+OutputTarget::OutputTarget(std::string path, Kind kind, int descriptor, std::string temporary,
+                           std::string target, bool pipe)
     : path_(std::move(path)),
       target_(std::move(target)),
       temporary_(std::move(temporary)),
       kind_(kind),
-      descriptor_(descriptor) {
+      descriptor_(descriptor),
+      pipe_(pipe) {
   buffer_.reserve(kBufferBytes);
-  QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-OutputFile::~OutputFile() {
+OutputTarget::~OutputTarget() {
   if (descriptor_ >= 0 && kind_ != Kind::StandardOutput) ::close(descriptor_);
   RemoveTemporary();
 }
 
-qint64 OutputFile::readData(char*, qint64) { return -1; }
-
-qint64 OutputFile::writeData(const char* data, qint64 size) {
-  if (writeError_ != 0 || descriptor_ < 0) return -1;
-  if (buffer_.size() + static_cast<std::size_t>(size) > kBufferBytes && !FlushBuffer()) return -1;
-  if (static_cast<std::size_t>(size) >= kBufferBytes) {
-    writeError_ = WriteAll(descriptor_, data, static_cast<std::size_t>(size));
-    return writeError_ == 0 ? size : -1;
+bool OutputTarget::Write(const void* bytes, std::size_t size) {
+  if (writeError_ != 0 || descriptor_ < 0) return false;
+  const auto* data = static_cast<const char*>(bytes);
+  if (buffer_.size() + size > kBufferBytes && !FlushBuffer()) return false;
+  if (size >= kBufferBytes) {
+    writeError_ = WriteAll(descriptor_, data, size, pipe_);
+    return writeError_ == 0;
   }
   buffer_.insert(buffer_.end(), data, data + size);
-  return size;
+  return true;
 }
 
-bool OutputFile::FlushBuffer() {
+bool OutputTarget::FlushBuffer() {
   if (writeError_ == 0 && !buffer_.empty()) {
-    writeError_ = WriteAll(descriptor_, buffer_.data(), buffer_.size());
+    writeError_ = WriteAll(descriptor_, buffer_.data(), buffer_.size(), pipe_);
   }
   buffer_.clear();
   return writeError_ == 0;
 }
 
-CommandError OutputFile::Commit(bool syncToDisk) {
+OutputStatus OutputTarget::Commit(bool syncToDisk) {
   if (descriptor_ < 0) return SystemFailure(EBADF);
   if (!FlushBuffer()) return SystemFailure(writeError_);
-  QIODevice::close();
   if (kind_ == Kind::StandardOutput) return {};
   const int fd = descriptor_;
   descriptor_ = -1;
@@ -222,19 +297,20 @@ CommandError OutputFile::Commit(bool syncToDisk) {
   return {};
 }
 
-CommandError OutputFile::Abandon(const std::string& writerReason) {
+OutputStatus OutputTarget::Abandon(const std::string& writerReason) {
   if (writeError_ != 0) return SystemFailure(writeError_);
   RemoveTemporary();
-  return {kExitFailed, "cannot write " + Quoted(path_) + ": " + writerReason};
+  return Failure(kOutputFailed, path_, writerReason);
 }
 
-CommandError OutputFile::SystemFailure(int error) {
+OutputStatus OutputTarget::SystemFailure(int error) {
   RemoveTemporary();
-  if (kind_ == Kind::StandardOutput && error == EPIPE) return {};
-  return {kExitFailed, "cannot write " + Quoted(path_) + ": " + SystemReason(error)};
+  // A reader that stopped reading has what it wanted.
+  if ((kind_ == Kind::StandardOutput || kind_ == Kind::Stream) && error == EPIPE) return {};
+  return Failure(kOutputFailed, path_, SystemErrorText(error));
 }
 
-void OutputFile::RemoveTemporary() {
+void OutputTarget::RemoveTemporary() {
   if (temporary_.empty()) return;
   ::unlink(temporary_.c_str());
   temporary_.clear();
