@@ -100,6 +100,30 @@ void AnimationStepPrecise(benchmark::State& state, AreaSize area) {
   DeliverPaints();
 }
 
+// The same step with every overlay on: the date stamp, the scale bar, the
+// legend, labels placed clear of one another and arrows to the objects
+// beyond the picture. The window goes back to the plain picture afterwards.
+void AnimationStepOverlays(benchmark::State& state, AreaSize area) {
+  MainWindow& form = BenchWindow(area);
+  Select(form, Selection::All);
+  SetFields(form, 1, 1, 2000, kMaxStep);
+  form.SetOverlayChoices({true, true, true, true, true});
+  DeliverPaints();
+  const std::uint64_t before = AllocationCount();
+  int steps = 0;
+  for (auto _ : state) {
+    form.AnimationStep();
+    DeliverPaints();
+    if (++steps == kStepsBeforeDateReset) {
+      steps = 0;
+      SetFields(form, 1, 1, 2000, kMaxStep);
+    }
+  }
+  CountAllocations(state, before);
+  form.SetOverlayChoices({});
+  DeliverPaints();
+}
+
 // RedrawAll with every object ticked: the date fields, the orbit layer
 // (black field, 36 orbits of 360 segments, the belts, the Sun), the position
 // layer and its paint.
@@ -193,6 +217,9 @@ void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix) {
       ->Unit(unit);
   benchmark::RegisterBenchmark(("AnimationStep/1461/all36/precise" + suffix).c_str(),
                                AnimationStepPrecise, area)
+      ->Unit(unit);
+  benchmark::RegisterBenchmark(("AnimationStep/1461/all36/overlays" + suffix).c_str(),
+                               AnimationStepOverlays, area)
       ->Unit(unit);
   benchmark::RegisterBenchmark(("FullRedraw/all36" + suffix).c_str(), FullRedraw, area)->Unit(unit);
   benchmark::RegisterBenchmark(("FullRedraw/all36/precise" + suffix).c_str(), FullRedrawPrecise,

@@ -6,6 +6,7 @@
 #include "app/calendar_date.h"
 #include "app/centre_option.h"
 #include "app/cli_values.h"
+#include "drawing/overlays.h"
 
 // The render command: the drawing area's picture on every date of the range,
 // each saved as a PNG or SVG file, or all of them as the frames of one video.
@@ -25,4 +26,7 @@ struct RenderJob {
   double pixelRatio = 1;
   int framesPerSecond = 25;  // video
   int threads = 0;           // threads encoding PNG frames; 0: one per core
+  OverlayOptions overlays;   // all off: the plain picture
+  std::string title;         // UTF-8; empty: none
+  bool english = false;      // labels and overlays in English instead of Russian
 };

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "canvas/image_canvas.h"
+#include "drawing/fit_view.h"
 #include "drawing/marker_hits.h"
 #include "drawing/object_facts.h"
 #include "drawing/orbit_layer.h"
+#include "drawing/overlay_words.h"
+#include "drawing/overlays.h"
 #include "drawing/position_layer.h"
 #include "model/body_set.h"
 #include "model/pixel_math.h"
@@ -44,6 +47,10 @@ class Scene {
   // Drops both layers; nothing is drawn until the next Resize.
   void Release();
   bool HasLayers() const { return picture_ != nullptr; }
+
+  // The places (AU, in the ecliptic plane) of the given bodies on the
+  // displayed day, by the model in use; indices outside the set are skipped.
+  std::vector<PlaneXy> PlacesAu(std::span<const int> objects) const;
 
   double Scale() const { return scale_; }  // pixels per AU
   void SetScale(double pixelsPerAu) { scale_ = pixelsPerAu; }
@@ -84,6 +91,16 @@ class Scene {
   // on the displayed day; nothing when no object is followed.
   void CentreOnFollowed();
 
+  // What the picture shows besides orbits and markers (all off by default:
+  // the plain picture), and the words it writes; both take effect at the
+  // next DrawPositions.
+  const OverlayOptions& Overlays() const { return overlays_; }
+  void SetOverlays(const OverlayOptions& options);
+  const OverlayWords& Words() const { return words_; }
+  void SetOverlayWords(OverlayWords words);
+  // Labels need not keep their sides (a new view, not an animation step).
+  void ForgetLabelSides() { overlayPainter_.ForgetLabelSides(); }
+
   // Draws the orbit layer for the ticked objects (index = catalogue index).
   void DrawOrbits(const std::vector<bool>& ticked, bool belts);
   // Composes the picture: the orbit layer with each ticked object's marker
@@ -120,6 +137,10 @@ class Scene {
 
  private:
   void DrawKeptOrbits();  // for the kept ticks, belts, scale and Sun pixel
+  // The overlays for the last composed picture, onto `canvas`, measuring
+  // text on the picture's canvas so that every canvas places labels alike.
+  void DrawOverlays(Canvas& canvas, OverlayPainter& painter) const;
+  void UpdateLegend();
 
   std::shared_ptr<const BodySet> bodies_ = std::make_shared<BodySet>();
   std::shared_ptr<const PositionModel> model_;
@@ -165,4 +186,11 @@ class Scene {
   std::vector<DrawnMarker> drawnMarkers_;
   PlacementFrame lastFrame_;
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
+
+  OverlayOptions overlays_;
+  OverlayWords words_;
+  // Mutable: the overlays are drawn from const DrawOn too, and these only
+  // keep working storage and the labels' sides.
+  mutable OverlayPainter overlayPainter_;
+  mutable OverlayTexts overlayTexts_;
 };
