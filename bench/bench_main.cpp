@@ -42,6 +42,7 @@ std::vector<Ratio> RatiosAt(AreaSize area) {
       {"PositionLayer/all36" + s, base, 0},
       {"AnimationStep/1461/all36" + s, base, kAnimationStepLimit},
       {"AnimationStep/1461/all36/precise" + s, base, kAnimationStepLimit},
+      {"AnimationStep/1461/all36/overlays" + s, base, kAnimationStepLimit},
       {"FullRedraw/all36" + s, base, kFullRedrawLimit},
       {"FullRedraw/all36/precise" + s, base, kFullRedrawLimit},
       {"Pan/all36" + s, base, kFullRedrawLimit},
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   RegisterJulianDayBenchmarks();
   RegisterPopulationBenchmarks();
   RegisterOrbitLoadBenchmarks();
+  RegisterLabelPlacementBenchmarks();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

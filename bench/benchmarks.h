@@ -12,7 +12,7 @@ std::string FrameCopyName(AreaSize area);
 void RegisterFrameCopy(AreaSize area);
 
 // PositionLayer/default, PositionLayer/all36, AnimationStep/1461/all36,
-// AnimationStep/1461/all36/precise, FullRedraw/all36,
+// AnimationStep/1461/all36/precise, AnimationStep/1461/all36/overlays, FullRedraw/all36,
 // FullRedraw/all36/precise, Pan/all36, WheelZoom/all36 and Present, each
 // name followed by `suffix`.
 void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix);
@@ -20,6 +20,9 @@ void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix);
 void RegisterHelioLongitudeBenchmarks();
 void RegisterTruePositionsBenchmarks();
 void RegisterJulianDayBenchmarks();
+// "LabelPlacement/36" and "LabelPlacement/300": one frame's label placement
+// (targets 1 ms and 5 ms).
+void RegisterLabelPlacementBenchmarks();
 
 // The animation step of 1.4 million synthetic bodies at 872x778 (their
 // places and the plotted points, both cores) and its floor, a plain

@@ -4,6 +4,7 @@
 
 #include "bench/alloc_counter.h"
 #include "bench/bench_window.h"
+#include "astro/perturbed_span.h"
 #include "bench/benchmarks.h"
 #include "view/drawing_area.h"
 
@@ -58,12 +59,25 @@ void AnimationStep(benchmark::State& state, AreaSize area) {
   if (form.Step() != kMaxStep) state.SkipWithError("the step field was not taken");
 }
 
+// Integrates every small body's whole path now (the paths are shared by
+// every model of the run): a step from a checkpoint per body then remains.
+void IntegrateWholePaths(MainWindow& form) {
+  form.SetPrecise(true);
+  SetFields(form, 1, 1, 1600, 1);
+  form.RedrawAll();
+  SetFields(form, 31, 12, 2500, 1);
+  form.RedrawAll();
+  form.SetPrecise(false);
+}
+
 // The same step at the objects' true positions: ERFA for the planets,
-// Pluto's series, two-body motion for the 27 other small bodies, over the
-// true orbit layer. The window goes back to the built-in model afterwards,
-// so that the other benchmarks measure what they always have.
+// Pluto's series, the other small bodies on their integrated paths (every
+// checkpoint made beforehand: a step from one per body), over the true
+// orbit layer. The window goes back to the built-in model afterwards, so
+// that the other benchmarks measure what they always have.
 void AnimationStepPrecise(benchmark::State& state, AreaSize area) {
   MainWindow& form = BenchWindow(area);
+  IntegrateWholePaths(form);
   Select(form, Selection::All);
   SetFields(form, 1, 1, 2000, kMaxStep);
   form.SetPrecise(true);
@@ -83,6 +97,30 @@ void AnimationStepPrecise(benchmark::State& state, AreaSize area) {
     state.SkipWithError("true positions were not switched on");
   }
   form.SetPrecise(false);
+  DeliverPaints();
+}
+
+// The same step with every overlay on: the date stamp, the scale bar, the
+// legend, labels placed clear of one another and arrows to the objects
+// beyond the picture. The window goes back to the plain picture afterwards.
+void AnimationStepOverlays(benchmark::State& state, AreaSize area) {
+  MainWindow& form = BenchWindow(area);
+  Select(form, Selection::All);
+  SetFields(form, 1, 1, 2000, kMaxStep);
+  form.SetOverlayChoices({true, true, true, true, true});
+  DeliverPaints();
+  const std::uint64_t before = AllocationCount();
+  int steps = 0;
+  for (auto _ : state) {
+    form.AnimationStep();
+    DeliverPaints();
+    if (++steps == kStepsBeforeDateReset) {
+      steps = 0;
+      SetFields(form, 1, 1, 2000, kMaxStep);
+    }
+  }
+  CountAllocations(state, before);
+  form.SetOverlayChoices({});
   DeliverPaints();
 }
 
@@ -179,6 +217,9 @@ void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix) {
       ->Unit(unit);
   benchmark::RegisterBenchmark(("AnimationStep/1461/all36/precise" + suffix).c_str(),
                                AnimationStepPrecise, area)
+      ->Unit(unit);
+  benchmark::RegisterBenchmark(("AnimationStep/1461/all36/overlays" + suffix).c_str(),
+                               AnimationStepOverlays, area)
       ->Unit(unit);
   benchmark::RegisterBenchmark(("FullRedraw/all36" + suffix).c_str(), FullRedraw, area)->Unit(unit);
   benchmark::RegisterBenchmark(("FullRedraw/all36/precise" + suffix).c_str(), FullRedrawPrecise,

@@ -22,6 +22,8 @@ packages=(
   nlohmann-json3-dev
   # the minor-planet population: SIMD with run-time dispatch
   libhwy-dev
+  # the small bodies' paths under the planets' pull: GSL's ODE drivers
+  libgsl-dev
 )
 
 missing=()

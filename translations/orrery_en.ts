@@ -180,6 +180,22 @@
         <source>приблизительно</source>
         <translation>approximate</translation>
     </message>
+    <message>
+        <source>место приблизительное (встроенная теория); истинное место даёт «Точные положения»</source>
+        <translation>approximate place (built-in theory); “True positions” gives the true place</translation>
+    </message>
+    <message>
+        <source>Отметить все</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Снять все отметки</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Название или обозначение</source>
+        <translation>Name or designation</translation>
+    </message>
 </context>
 <context>
     <name>ObjectKind</name>
@@ -422,10 +438,92 @@
     </message>
 </context>
 <context>
+    <name>Overlay</name>
+    <message>
+        <source>встроенная теория</source>
+        <translation>built-in theory</translation>
+    </message>
+    <message>
+        <source>точные положения</source>
+        <translation>true positions</translation>
+    </message>
+    <message>
+        <source>а.е.</source>
+        <translation>AU</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Солнце</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Планеты</source>
+        <translation>Planets</translation>
+    </message>
+    <message>
+        <source>Карликовые планеты</source>
+        <translation>Dwarf planets</translation>
+    </message>
+    <message>
+        <source>Кометы</source>
+        <translation>Comets</translation>
+    </message>
+    <message>
+        <source>Астероиды</source>
+        <translation>Asteroids</translation>
+    </message>
+    <message>
+        <source>Пояс астероидов</source>
+        <translation>Asteroid belt</translation>
+    </message>
+    <message>
+        <source>Пояс Койпера</source>
+        <translation>Kuiper belt</translation>
+    </message>
+</context>
+<context>
     <name>Product</name>
     <message>
         <source>Солнечная система</source>
         <translation>Solar System</translation>
+    </message>
+</context>
+<context>
+    <name>ViewActions</name>
+    <message>
+        <source>Дата на картинке</source>
+        <translation>Date on the picture</translation>
+    </message>
+    <message>
+        <source>Масштабная линейка</source>
+        <translation>Scale bar</translation>
+    </message>
+    <message>
+        <source>Легенда</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Подписи без наложений</source>
+        <translation>Labels without overlap</translation>
+    </message>
+    <message>
+        <source>Стрелки к объектам за краем</source>
+        <translation>Arrows to objects beyond the edge</translation>
+    </message>
+    <message>
+        <source>Все отмеченные</source>
+        <translation>All ticked</translation>
+    </message>
+    <message>
+        <source>Внутренняя система</source>
+        <translation>Inner system</translation>
+    </message>
+    <message>
+        <source>Найти…</source>
+        <translation>Find…</translation>
     </message>
 </context>
 <context>

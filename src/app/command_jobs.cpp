@@ -6,6 +6,7 @@
 
 #include "catalogue/orbit_fields.h"
 #include "app/object_names.h"
+#include "app/fit_option.h"
 #include "app/output_format.h"
 #include "canvas/pixel_ratio.h"
 #include "drawing/orbit_layer.h"
@@ -127,6 +128,27 @@ HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const Co
   return settings;
 }
 
+// With --fit, the scale and centre that show every selected object on the
+// first date; sets `error` when --scale is given too.
+void ApplyFit(const QCommandLineParser& parser, const CommandOptions& o,
+              const CatalogueSnapshot& catalogue, bool precise, HeadlessSettings& settings,
+              std::string& error) {
+  if (!error.empty() || !parser.isSet(o.fit)) return;
+  if (parser.isSet(o.scale)) {
+    error = "--fit chooses the scale: leave out --scale";
+    return;
+  }
+  const auto view = FitTicked(catalogue, settings.ticked, JulianDayOf(settings.dates.from), precise,
+                              settings.size.width, settings.size.height, settings.centre);
+  if (!view) return;  // nothing to fit: the default view
+  settings.scale = view->scale;
+  if (settings.centre.on == ViewCentre::On::Sun) {
+    settings.centre.on = ViewCentre::On::Point;
+    settings.centre.xAu = view->centre.xAu;
+    settings.centre.yAu = view->centre.yAu;
+  }
+}
+
 Parsed<TableFormat> ParseTableFormat(const std::string& name) {
   if (name == "tsv") return Parsed<TableFormat>::Ok(TableFormat::Tsv);
   if (name == "csv") return Parsed<TableFormat>::Ok(TableFormat::Csv);
@@ -169,7 +191,17 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
                           const CatalogueSnapshot& catalogue, const CalendarDate& today) {
   std::string error;
   HeadlessSettings settings = ReadHeadlessSettings(parser, o, catalogue, today, error);
+  ApplyFit(parser, o, catalogue, parser.isSet(o.precise), settings, error);
   if (!error.empty()) return Failure(error);
+  bool english = false;
+  if (parser.isSet(o.language)) {
+    const std::string language = ArgumentBytes(parser.value(o.language));
+    if (language == "en") {
+      english = true;
+    } else if (language != "ru") {
+      return Failure("--language: '" + language + "' is not one of ru, en");
+    }
+  }
 
   const auto pixelRatio = ReadOption<double>(parser, o.pixelRatio, ParsePixelRatio, error);
   if (!error.empty()) return Failure(error);
@@ -203,6 +235,10 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
   result.render.precise = parser.isSet(o.precise);
   result.render.pixelRatio = ratio;
   result.render.loaded = std::move(settings.loaded);
+  result.render.overlays = {parser.isSet(o.stamp), parser.isSet(o.scaleBar), parser.isSet(o.legend),
+                            parser.isSet(o.declutter), parser.isSet(o.edgeMarkers)};
+  result.render.title = ArgumentBytes(parser.value(o.title));
+  result.render.english = english;
   // The output's type, and what it asks of the other settings, are checked
   // before anything is drawn.
   const Parsed<OutputFormat> format = FormatOfName(result.render.output);
@@ -236,6 +272,7 @@ CommandLine PositionsCommand(const QCommandLineParser& parser, const CommandOpti
                              const CatalogueSnapshot& catalogue, const CalendarDate& today) {
   std::string error;
   HeadlessSettings settings = ReadHeadlessSettings(parser, o, catalogue, today, error);
+  ApplyFit(parser, o, catalogue, parser.isSet(o.precise), settings, error);
   const auto format = ReadOption<TableFormat>(parser, o.format, ParseTableFormat, error);
   if (!error.empty()) return Failure(error);
 

@@ -76,8 +76,13 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
                                             : "Prints the selected objects' positions.");
     parser.addOptions({o.to, o.rangeStep, o.size, o.centre});
     parser.addOption(render ? o.output : o.format);
+    parser.addOption(o.fit);
     if (render) parser.addOption(o.pixelRatio);
     if (render) parser.addOption(o.fps);
+    if (render) {
+      parser.addOptions({o.stamp, o.scaleBar, o.legend, o.declutter, o.edgeMarkers, o.title,
+                         o.language});
+    }
   } else {
     parser.setApplicationDescription(kDescription);
     parser.addOptions({o.windowStep, o.animate});

@@ -28,8 +28,9 @@ struct CommandOptions {
   QCommandLineOption noBelts{"no-belts", "Leave out the asteroid and Kuiper belts."};
   QCommandLineOption precise{"precise",
                              "True positions: ERFA for the planets, Meeus' series for Pluto, "
-                             "JPL osculating elements for the other small bodies; at the same "
-                             "instant as the date, read as Terrestrial Time."};
+                             "the other small bodies perturbed by the planets from JPL "
+                             "osculating elements (1600-2500); at the same instant as the "
+                             "date, read as Terrestrial Time."};
   QCommandLineOption to{"to", "Last date of a range: one result per step.", "YYYY-MM-DD"};
   QCommandLineOption rangeStep{
       "step", "Days per step of a range, -1461..1461 but not 0 (default 1).", "DAYS"};
@@ -54,6 +55,23 @@ struct CommandOptions {
                             "from date to date, or a point X,Y in AU (default: the Sun).",
                             "NAME|X,Y"};
   QCommandLineOption fps{"fps", "Frames per second of a video, 1..240 (default 25).", "N"};
+  QCommandLineOption fit{"fit",
+                         "Scale and centre so that every selected object is in the picture on "
+                         "the first date (instead of --scale)."};
+  QCommandLineOption stamp{"stamp", "Write the date and the position model in a corner."};
+  QCommandLineOption scaleBar{"scale-bar", "Draw a bar of a round length in AU."};
+  QCommandLineOption legend{"legend", "Draw a legend of the object kinds and the belts."};
+  QCommandLineOption declutter{"declutter",
+                               "Place the labels so that none covers another or a marker; "
+                               "a label with no room is left out."};
+  QCommandLineOption edgeMarkers{"edge-markers",
+                                 "Mark each selected object beyond the picture with an arrow at "
+                                 "the edge, its name and its distance from the Sun."};
+  QCommandLineOption title{"title", "A title line at the top of the picture.", "TEXT"};
+  QCommandLineOption language{"language",
+                              "ru (default) or en: the language of the labels, the stamp, the "
+                              "legend and the scale bar.",
+                              "ru|en"};
   QCommandLineOption format{"format", "tsv (default, with a header row), csv or json.", "FORMAT"};
   QCommandLineOption elements{"elements",
                               "An orbit file, plain or gzip-compressed: MPCORB.DAT, CometEls.txt, a "

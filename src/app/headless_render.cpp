@@ -13,7 +13,14 @@
 #include "encode/output_target.h"
 #include "encode/video_encoder.h"
 #include "model/true_model.h"
+#include "canvas/qt_text.h"
+#include "view/object_names.h"
+#include "view/overlay_text.h"
 #include "view/picture_file.h"
+#include "view/ui_language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -153,7 +160,25 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
 }  // namespace
 
 HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
-  scene_.SetBodies(LoadBuiltInCatalogue().bodies);
+  auto bodies = std::make_shared<BodySet>(*LoadBuiltInCatalogue().bodies);
+  {
+    // The picture's words in the language asked for, whatever the user's:
+    // Russian is the catalogue's own, English comes from the translation.
+    QTranslator translator;
+    const bool english = job.english && LoadTranslation(translator, {QStringLiteral("en")}) &&
+                         QCoreApplication::installTranslator(&translator);
+    if (english) {
+      std::vector<std::string> labels;
+      for (std::size_t i = 0; i < bodies->Size(); ++i) {
+        labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
+      }
+      bodies->SetLabels(labels);
+    }
+    scene_.SetOverlayWords(TranslatedOverlayWords(ToQString(job.title)));
+    if (english) QCoreApplication::removeTranslator(&translator);
+  }
+  scene_.SetBodies(std::move(bodies));
+  scene_.SetOverlays(job.overlays);
   if (pixels) {
     scene_.Resize(job.size.width, job.size.height, job.pixelRatio);
   } else {

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <QSettings>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
@@ -179,6 +180,11 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
   }
 
   MainWindow window;
+  // The user's choices from the last run, in the standard place for this
+  // program's settings; the command line's options then override them.
+  window.UseSettings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                 QStringLiteral("orrery"),
+                                                 QStringLiteral("orrery")));
   // The about button opens a fresh about box each time.
   window.SetAboutOpener([&window] { AboutBox::Open(&window); });
   if (stepLog) {

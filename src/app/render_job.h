@@ -9,6 +9,7 @@
 #include "app/calendar_date.h"
 #include "app/centre_option.h"
 #include "app/cli_values.h"
+#include "drawing/overlays.h"
 
 // The render command: the drawing area's picture on every date of the range,
 // each saved as a PNG or SVG file, or all of them as the frames of one video.
@@ -32,4 +33,7 @@ struct RenderJob {
   // What RunRender found in them: the bodies to draw and the one centred on.
   std::vector<LoadedBody> loadedBodies = {};
   std::optional<LoadedBody> loadedCentre = {};
+  OverlayOptions overlays;   // all off: the plain picture
+  std::string title;         // UTF-8; empty: none
+  bool english = false;      // labels and overlays in English instead of Russian
 };

@@ -11,6 +11,9 @@ struct HelioPosition {
   double longitudeDeg = 0;   // [0, 360)
   double latitudeDeg = 0;    // [-90, 90]
   bool approximate = false;  // the date lies outside the range the theory is made for
+  // A provisional place (and approximate): the integration that reaches the
+  // date is still running on another thread.
+  bool computing = false;
 };
 
 // The place at x, y, z (AU), with its distance, longitude and latitude.

@@ -46,6 +46,15 @@ HelioPosition FromJ2000Equator(const double p[3]) {
   return HelioPositionAt(p[0], c * p[1] + s * p[2], -s * p[1] + c * p[2]);
 }
 
+void RotateToEcliptic(const double p[3], double out[3]) {
+  const double eps = 84381.448 * ERFA_DAS2R;
+  const double c = std::cos(eps);
+  const double s = std::sin(eps);
+  out[0] = p[0];
+  out[1] = c * p[1] + s * p[2];
+  out[2] = -s * p[1] + c * p[2];
+}
+
 }  // namespace
 
 KeplerElements PlanetMeanOrbit(Planet planet) {
@@ -79,4 +88,32 @@ HelioPosition PlanetPosition(Planet planet, double jd) {
   double pv[2][3];
   eraPlan94(kJ2000, days, ErfaPlanetNumber(planet), pv);
   return FromJ2000Equator(pv[0]);
+}
+
+PlanetState PlanetStateAt(Planet planet, double jd) {
+  PlanetState state;
+  if (!(jd >= kPlanetTheoryFirstJd && jd <= kPlanetTheoryLastJd)) {
+    // A central difference of the mean orbit's places, a tenth of a day apart.
+    const HelioPosition here = PlanetPosition(planet, jd);
+    const HelioPosition before = PlanetPosition(planet, jd - 0.05);
+    const HelioPosition after = PlanetPosition(planet, jd + 0.05);
+    state.position[0] = here.xAu;
+    state.position[1] = here.yAu;
+    state.position[2] = here.zAu;
+    state.velocity[0] = (after.xAu - before.xAu) / 0.1;
+    state.velocity[1] = (after.yAu - before.yAu) / 0.1;
+    state.velocity[2] = (after.zAu - before.zAu) / 0.1;
+    return state;
+  }
+  const double days = jd - kJ2000;
+  double pv[2][3];
+  if (planet == Planet::Earth && jd >= kEarthSeriesFirstJd && jd < kEarthSeriesLastJd) {
+    double barycentric[2][3];
+    eraEpv00(kJ2000, days, pv, barycentric);
+  } else {
+    eraPlan94(kJ2000, days, ErfaPlanetNumber(planet), pv);
+  }
+  RotateToEcliptic(pv[0], state.position);
+  RotateToEcliptic(pv[1], state.velocity);
+  return state;
 }

@@ -19,6 +19,15 @@ inline constexpr double kPlanetTheoryLastJd = 2451545.0 + 365250.0;
 // motion on the planet's J2000 mean orbit, marked approximate.
 HelioPosition PlanetPosition(Planet planet, double jd);
 
+// The planet's place and velocity (AU, AU per day) at Julian Day jd (TT),
+// from the same theory as PlanetPosition: what the integration of the small
+// bodies feels. Outside the theory's span the mean orbit's motion.
+struct PlanetState {
+  double position[3] = {0, 0, 0};
+  double velocity[3] = {0, 0, 0};
+};
+PlanetState PlanetStateAt(Planet planet, double jd);
+
 // The planet's J2000 mean orbit (JPL's approximate elements, Standish,
 // table 1), fixed: the orbit drawn in true mode and the motion outside the
 // theory's span.

@@ -165,20 +165,32 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
   }
 }
 
-void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+ImageCanvas::Label& ImageCanvas::CachedLabel(std::string_view text) {
   auto it = labels_.find(text);
   if (it == labels_.end()) {
+    // Texts that change from frame to frame (distances, dates) would fill
+    // the cache without end: past a bound it starts again.
+    if (labels_.size() >= kMaxCachedLabels) labels_.clear();
     const QString s = ToQString(text);
-    it = labels_.emplace(std::string(text), Label{s, TextStamp(font_, s, ratio_)}).first;
-  }
-  if (BrushStyleNow() == BrushStyle::Solid) {
     const QFontMetrics metrics(font_);
-    painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(it->second.text), metrics.height()),
-                       ToQColor(BrushColor()));
+    it = labels_
+             .emplace(std::string(text), Label{s, TextStamp(font_, s, ratio_),
+                                               {metrics.horizontalAdvance(s), metrics.height()}})
+             .first;
+  }
+  return it->second;
+}
+
+TextSize ImageCanvas::MeasureText(std::string_view text) { return CachedLabel(text).size; }
+
+void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  Label& label = CachedLabel(text);
+  if (BrushStyleNow() == BrushStyle::Solid) {
+    painter_->fillRect(QRect(x, y, label.size.width, label.size.height), ToQColor(BrushColor()));
   }
   const std::int64_t left = Device(x), top = Device(y);
   if (!FitsInt32(left) || !FitsInt32(top)) return;  // far outside: nothing shows
-  it->second.stamp.Paint(surface_, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+  label.stamp.Paint(surface_, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
                          fontColor_.rgb(), nullptr);
 }
 

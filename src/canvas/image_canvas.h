@@ -49,6 +49,7 @@ class ImageCanvas final : public Canvas {
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
   void CopyRect(const Rect& dst, Canvas& source, const Rect& src) override;
+  TextSize MeasureText(std::string_view text) override;
 
  protected:
   void PenChanged() override;
@@ -64,11 +65,14 @@ class ImageCanvas final : public Canvas {
   struct Label {
     QString text;
     PixelStamp stamp;
+    TextSize size;  // logical pixels
   };
+  Label& CachedLabel(std::string_view text);
   struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  static constexpr std::size_t kMaxCachedLabels = 1024;
   std::unordered_map<std::string, Label, TextHash, std::equal_to<>> labels_;
   std::map<std::pair<int, int>, PixelStamp> ellipses_;
 

@@ -140,6 +140,12 @@ void SvgCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
                               static_cast<double>(y2) - y1 - 1));
 }
 
+TextSize SvgCanvas::MeasureText(std::string_view text) {
+  // The raster canvas's metrics (its crisp font), so both place alike.
+  const QFontMetrics metrics(LabelFont(font_.pixelSize()));
+  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
 void SvgCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   EndLineRun();
   const QString s = ToQString(text);

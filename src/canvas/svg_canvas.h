@@ -44,6 +44,7 @@ class SvgCanvas final : public Canvas {
   // itself, which changes nothing, is meaningful, and any other is ignored.
   // The scene draws both of its layers onto the one document instead.
   void CopyRect(const Rect& dst, Canvas& source, const Rect& src) override;
+  TextSize MeasureText(std::string_view text) override;
 
  protected:
   void PenChanged() override;

@@ -25,6 +25,18 @@
 //   direction taken as the argument of perihelion with i = 0 and node 0)
 //   and its perihelion date 2002.345205 (6 April 2002); its place is
 //   approximate at every date.
+// Non-gravitational parameters (A1, A2, A3 in AU/day^2, Marsden's standard
+// model), as JPL's Horizons prints them with the comet's orbit solution;
+// the other comets have none published here and move under gravity alone:
+// - 1P/Halley: solution JPL#74, the one its elements come from (A3 = 0);
+// - 67P/Churyumov-Gerasimenko: solution JPL K213/6 (2024), the nearest to
+//   the elements' K215/11; its 45.7-day shift of the outgassing peak (DT)
+//   is left out;
+// - 2P/Encke: solution JPL K273/20 (2026, epoch 2023), fitted with the
+//   standard law's constants (A3 = 0).
+// With them Halley's 2061 perihelion lands within a day of JPL's
+// prediction (3.7 days early under gravity alone); Encke's and 67P's
+// recent perihelia move by less than 0.05 day.
 // Pluto's row is kept for reference: its place comes from its series, and
 // outside the series' span from its mean orbit (astro/pluto_ephemeris.h).
 // All elements are heliocentric, referred to the mean ecliptic and equinox
@@ -56,9 +68,11 @@ constexpr std::array<SmallBodyElements, 28> kSmallBodies = {{
              2447781.4374331348, "SBDB orbit JPL 13 (KStars comets.dat)"),
     CometRow("Комета Брорзена2", "5D/Brorsen", 2407440.5, 0.589847, 0.809796, 29.3821, 102.9676,
              14.9468, 2407439.5341, "SBDB orbit IAUCAT03 (KStars comets.dat)"),
-    CometRow("Комета Галлея", "1P/Halley", 2439907.5, 0.575157544193894, 0.9679221169240834,
-             162.1951462980701, 59.07198712310091, 112.2128395742619, 2446469.6983372075,
-             "Horizons, SBDB orbit JPL#74"),
+    WithNonGravitational(CometRow("Комета Галлея", "1P/Halley", 2439907.5, 0.575157544193894,
+                                  0.9679221169240834, 162.1951462980701, 59.07198712310091,
+                                  112.2128395742619, 2446469.6983372075,
+                                  "Horizons, SBDB orbit JPL#74"),
+                         4.887227714062e-10, 1.554720848799e-10, 0),
     CometRow("Комета Гершель", "35P/Herschel-Rigollet", 2429480.5, 0.74849, 0.97405, 64.207,
              355.980, 29.298, 2429484.964, "SBDB orbit SAO/1939 (KStars comets.dat)"),
     CometRow("Комета Джакобини-Циннер", "21P/Giacobini-Zinner", 2458063.5, 1.013493750730936,
@@ -70,15 +84,20 @@ constexpr std::array<SmallBodyElements, 28> kSmallBodies = {{
     CometRow("Комета Темпеля", "10P/Tempel 2", 2456068.5, 1.42157541610954, 0.5362527909890924,
              12.02520019180638, 117.8013510070295, 195.5840183881886, 2455382.1611701907,
              "SBDB orbit JPL K214/23 (KStars comets.dat)"),
-    CometRow("Комета Чурюмова-Герасименко", "67P/Churyumov-Gerasimenko", 2459505.5,
-             1.210613814968979, 0.649713733698611, 3.871753825377044, 36.33518841638918,
-             22.13089737728478, 2459520.561658699, "SBDB orbit JPL K215/11 (KStars comets.dat)"),
+    WithNonGravitational(
+        CometRow("Комета Чурюмова-Герасименко", "67P/Churyumov-Gerasimenko", 2459505.5,
+                 1.210613814968979, 0.649713733698611, 3.871753825377044, 36.33518841638918,
+                 22.13089737728478, 2459520.561658699,
+                 "SBDB orbit JPL K215/11 (KStars comets.dat)"),
+        1.042451038957e-9, -6.739627569914e-11, 2.960945479572e-10),
     CometRow("Комета Швассмана-Вахмана", "29P/Schwassmann-Wachmann 1", 2455978.5, 5.733565522444693,
              0.0440402444386634, 9.379457956677282, 312.5751411512498, 50.4474890165877,
              2458581.2407305604, "SBDB orbit JPL K192/49 (KStars comets.dat)"),
-    CometRow("Комета Энке", "2P/Encke", 2457296.5, 0.335949506931661, 0.8483394575302023,
-             11.78141839678284, 334.5677847501931, 186.5472789415125, 2457822.536683652,
-             "SBDB orbit JPL K204/19 (KStars comets.dat)"),
+    WithNonGravitational(CometRow("Комета Энке", "2P/Encke", 2457296.5, 0.335949506931661,
+                                  0.8483394575302023, 11.78141839678284, 334.5677847501931,
+                                  186.5472789415125, 2457822.536683652,
+                                  "SBDB orbit JPL K204/19 (KStars comets.dat)"),
+                         2.041002176702e-10, 2.635817800183e-12, 0),
     AsteroidRow("Астероид Аполлон", "1862 Apollo", 2455194.5, 1.4702, 0.55994, 6.3530, 35.739,
                 285.85, 144.22, "SBDB via Wikipedia"),
     AsteroidRow("Астероид Атон", "2062 Aten", 2455926.5, 0.96679, 0.18272, 18.934, 108.60, 148.04,

@@ -22,7 +22,23 @@ struct SmallBodyElements {
   // False for a row with no published JPL elements behind it: the built-in
   // catalogue's orbit in the ecliptic plane, approximate at every date.
   bool fromJpl = true;
+  // A comet's non-gravitational parameters A1, A2, A3 (AU per day^2, the
+  // standard Marsden model) where JPL publishes them with its orbit; zero
+  // otherwise.
+  double nonGravA1 = 0;
+  double nonGravA2 = 0;
+  double nonGravA3 = 0;
+  bool HasNonGravitational() const { return nonGravA1 != 0 || nonGravA2 != 0 || nonGravA3 != 0; }
 };
+
+// The row with its comet's non-gravitational parameters.
+constexpr SmallBodyElements WithNonGravitational(SmallBodyElements row, double a1, double a2,
+                                                double a3) {
+  row.nonGravA1 = a1;
+  row.nonGravA2 = a2;
+  row.nonGravA3 = a3;
+  return row;
+}
 
 // An asteroid's or dwarf planet's row: a and the mean anomaly at the epoch.
 constexpr SmallBodyElements AsteroidRow(std::string_view name, std::string_view designation,

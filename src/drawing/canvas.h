@@ -14,6 +14,13 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A text cell's size in pixels.
+struct TextSize {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  friend bool operator==(const TextSize&, const TextSize&) = default;
+};
+
 enum class PenStyle { Solid, Dotted };
 enum class BrushStyle { Solid, Clear };
 
@@ -62,6 +69,9 @@ class Canvas {
   virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
   // Copies the pixels of source's rectangle src onto dst of this canvas.
   virtual void CopyRect(const Rect& dst, Canvas& source, const Rect& src) = 0;
+  // The cell TextOut fills for this text in the current font. A canvas
+  // without fonts estimates 6 by 13 pixels a character.
+  virtual TextSize MeasureText(std::string_view text);
 
  protected:
   virtual void PenChanged() {}

@@ -9,10 +9,11 @@ Rect MarkerRect(BodyKind kind, Point at) {
 }
 
 void DrawMarker(Canvas& picture, std::size_t index, BodyKind kind, std::string_view label,
-                Point at) {
+                Point at, bool withLabel) {
   picture.SetBrushColor(OrbitColor(index));
   const Rect marker = MarkerRect(kind, at);
   picture.Ellipse(marker.left, marker.top, marker.right, marker.bottom);
+  if (!withLabel) return;
   picture.SetBrushStyle(BrushStyle::Clear);
   picture.TextOut(at.x - 6, at.y + 4, label);
 }
@@ -28,7 +29,7 @@ void DrawPositionLayer(Canvas& picture, Canvas& orbitLayer, const PositionLayerI
     if (!bodies.Contains(index)) continue;
     const auto i = static_cast<std::size_t>(index);
     const Place place = model.PlaceOf(i, in.frame);
-    DrawMarker(picture, i, bodies.Kind(i), bodies.Label(i), place.pixel);
+    DrawMarker(picture, i, bodies.Kind(i), bodies.Label(i), place.pixel, in.labels);
     if (drawn != nullptr) drawn->push_back({index, MarkerRect(bodies.Kind(i), place.pixel), place});
   }
 }

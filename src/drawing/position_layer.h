@@ -14,14 +14,17 @@
 // pixels across for a planet, 8 for any other body.
 Rect MarkerRect(BodyKind kind, Point at);
 
-// A body's marker, filled in the colour of its place in the list, and its
-// label, centred on `at`.
+// A body's marker, filled in the colour of its place in the list, and
+// (unless `withLabel` is false) its label, centred on `at`.
 void DrawMarker(Canvas& picture, std::size_t index, BodyKind kind, std::string_view label,
-                Point at);
+                Point at, bool withLabel = true);
 
 struct PositionLayerInput {
   Rect area;  // both layers' rectangle
   PlacementFrame frame;
+  // False when the labels are placed afterwards, clear of one another
+  // (label_placement.h): the layer then draws the markers alone.
+  bool labels = true;
   // Drawn over the copied orbit layer and under the markers when given (a
   // loaded population's points).
   std::function<void()> underMarkers = nullptr;

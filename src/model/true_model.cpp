@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "astro/perturbed_tracks.h"
 #include "astro/planet_ephemeris.h"
 #include "astro/pluto_ephemeris.h"
+#include "catalogue/small_body_elements.h"
 
 namespace {
 
 constexpr std::string_view kDescription =
-    "true positions (ERFA for the planets, Meeus' series for Pluto, two-body motion on JPL "
-    "osculating elements for the other small bodies; mean ecliptic and equinox of J2000)";
+    "true positions (ERFA for the planets, Meeus' series for Pluto; the other small bodies "
+    "perturbed by the planets, integrated from JPL osculating elements over 1600-2500 with "
+    "the comets' published non-gravitational forces, two-body motion outside; mean ecliptic "
+    "and equinox of J2000)";
 
 }  // namespace
 
@@ -27,10 +31,31 @@ HelioPosition TrueModel::Position(std::size_t index, double jd) const {
     case Theory::Elements:
       break;
   }
+  if (PerturbedTrack* track = TrackOf(index)) return PerturbedPosition(*track, jd);
   HelioPosition place = KeplerPosition(bodies.Elements(index), jd);
   place.approximate = bodies.ElementsApproximate(index) ||
                       !(std::fabs(jd - bodies.EpochJd(index)) <= kOsculationSpanDays);
   return place;
+}
+
+PerturbedTrack* TrueModel::TrackOf(std::size_t index) const {
+  const auto found = tracks_.find(index);
+  if (found != tracks_.end()) return found->second.get();
+  const BodySet& bodies = Bodies();
+  std::shared_ptr<PerturbedTrack> track;
+  // Only the built-in rows: the same designation and the same elements (a
+  // body loaded from an orbit file keeps its two-body motion).
+  for (const SmallBodyElements& row : SmallBodyTable()) {
+    if (row.designation != bodies.Designation(index) || !row.fromJpl ||
+        bodies.ElementsApproximate(index) || row.epochJd != bodies.EpochJd(index) ||
+        row.semiMajorAxisAu != bodies.Elements(index).semiMajorAxisAu) {
+      continue;
+    }
+    track = SharedPerturbedTrack(row.designation, bodies.Elements(index), row.epochJd,
+                                 {row.nonGravA1, row.nonGravA2, row.nonGravA3});
+    break;
+  }
+  return tracks_.emplace(index, std::move(track)).first->second.get();
 }
 
 Place TrueModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {

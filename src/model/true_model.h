@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "astro/helio_position.h"
+#include "astro/perturbed_track.h"
 #include "model/position_model.h"
 
-// The true positions: the planets by ERFA, Pluto by Meeus' series, every
-// other body by two-body motion on its osculating elements. The marker lies
+// The true positions: the planets by ERFA, Pluto by Meeus' series, the
+// built-in small bodies with published elements on their paths integrated
+// under the planets' pull from 1600 to 2500 (astro/perturbed_tracks.h),
+// every other body by two-body motion on its osculating elements. The marker lies
 // on the place projected onto the ecliptic (x = r cos b cos l,
 // y = r cos b sin l); the drawn orbits are the planets' and Pluto's fixed
 // J2000 mean orbits and the other bodies' elements, projected.
@@ -28,6 +32,11 @@ class TrueModel final : public PositionModel {
   // drawn: only the ticked bodies' orbits are ever made.
   const std::vector<double>& OrbitXyAu(std::size_t index) const;
   mutable std::unordered_map<std::size_t, std::vector<double>> orbitsXyAu_;
+  // The path under the planets' pull of a built-in small body with
+  // published elements (null for any other body: two-body motion), found
+  // the first time the body is placed; shared by every model of the run.
+  PerturbedTrack* TrackOf(std::size_t index) const;
+  mutable std::unordered_map<std::size_t, std::shared_ptr<PerturbedTrack>> tracks_;
 };
 
 // Vertices of a drawn true orbit: equal steps of half a degree in eccentric

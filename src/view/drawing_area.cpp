@@ -68,6 +68,8 @@ void DrawingArea::ShowFacts(const QString& text) {
   facts_->show();
 }
 
+QString DrawingArea::FactsShown() const { return facts_->isHidden() ? QString() : facts_->text(); }
+
 void DrawingArea::PlaceFactsLine() {
   facts_->move(kFactsMargin, height() - kFactsMargin - facts_->height());
 }

@@ -49,6 +49,8 @@ class DrawingArea final : public QWidget {
 
   // The line of facts over the picture's bottom left; an empty text hides it.
   void ShowFacts(const QString& text);
+  // The facts line as shown; empty while it is hidden.
+  QString FactsShown() const;
   const QLabel& FactsLine() const { return *facts_; }
 
  signals:

@@ -15,8 +15,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -31,9 +37,13 @@
 #include "view/facts_text.h"
 #include "view/int_text.h"
 #include "view/object_list.h"
+#include "view/object_finder.h"
 #include "view/step_field_mark.h"
 #include "view/object_names.h"
 #include "view/orbit_file_loading.h"
+#include "view/overlay_text.h"
+#include "view/view_actions.h"
+#include "view/view_settings.h"
 #include "view/picture_file.h"
 #include "view/pictures.h"
 #include "view/product.h"
@@ -45,8 +55,10 @@
 namespace {
 
 constexpr int kAnimationIntervalMs = 20;
-constexpr int kMinimumDrawingWidth = 64;  // pixels
-constexpr int kMinimumHeight = 772;       // pixels: the whole panel
+constexpr int kPanelHeight = 772;  // pixels: the whole panel, unscrolled
+// Down to this size every control stays reachable: the panel scrolls.
+constexpr int kSmallestWidth = 640;
+constexpr int kSmallestHeight = 480;
 
 }  // namespace
 
@@ -67,7 +79,17 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   drawingArea_->setObjectName(QStringLiteral("drawingArea"));
   drawingArea_->SetFrameSource(
       [this]() -> const QImage* { return scene_.HasLayers() ? &scene_.Frame() : nullptr; });
-  panel_ = new ControlPanel(this);
+  // The panel keeps its size and places; where the window is lower than
+  // the panel, it scrolls.
+  panelScroll_ = new QScrollArea(this);
+  panelScroll_->setObjectName(QStringLiteral("panelScroll"));
+  panelScroll_->setFrameShape(QFrame::NoFrame);
+  panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll_->setWidgetResizable(true);
+  panel_ = new ControlPanel(panelScroll_);
+  panel_->setMinimumSize(kPanelWidth, kPanelHeight);
+  panelScroll_->setWidget(panel_);
+  actions_ = new ViewActions(this);
 
   animationTimer_ = new QTimer(this);
   animationTimer_->setObjectName(QStringLiteral("animationTimer"));
@@ -88,12 +110,43 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   }
   bodies->SetLabels(labels);
   scene_.SetBodies(std::move(bodies));
+  scene_.SetOverlayWords(TranslatedOverlayWords());
+  finder_ = std::make_unique<ObjectFinder>(scene_.Bodies());
+  for (int i = 0; i < panel_->objectList->count(); ++i) {
+    // Long names are cut in the narrow list: the tooltip shows them whole.
+    panel_->objectList->item(i)->setToolTip(panel_->objectList->item(i)->text());
+  }
+  ConnectViewActions();
 
-  setMinimumSize(kPanelWidth + kMinimumDrawingWidth, kMinimumHeight);
-  resize(kWindowWidth, kWindowHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect available = screen->availableGeometry();
+  setMinimumSize(kSmallestWidth, kSmallestHeight);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // The off-screen platform's nominal screen is no user's screen: there the
+  // window keeps its described size, as the picture tests expect.
+  if (screen != nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    FitToScreen(screen->availableGeometry());
+  } else {
+    resize(kWindowWidth, kWindowHeight);
+    if (screen != nullptr) {
+      move(screen->availableGeometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
+    }
+  }
+}
+
+void MainWindow::FitToScreen(const QRect& available) {
+  // The described size on a screen that holds it; on a smaller one the
+  // window opens inside the available area.
+  int width = kWindowWidth;
+  int height = kWindowHeight;
+  // Leave room for the title bar and frame the window manager adds.
+  const QMargins frame(0, 32, 0, 0);
+  const QSize room = available.marginsRemoved(frame).size();
+  width = std::max(kSmallestWidth, std::min(width, room.width()));
+  height = std::max(kSmallestHeight, std::min(height, room.height()));
+  resize(width, height);
+  if (width == kWindowWidth && height == kWindowHeight) {
     move(available.center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
+  } else {
+    move(available.topLeft() + QPoint((available.width() - width) / 2, frame.top()));
   }
 }
 
@@ -266,9 +319,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
-  const int drawingWidth = std::max(0, width() - kPanelWidth);
-  panel_->setGeometry(drawingWidth, 0, kPanelWidth, height());
+  // Lower than the panel, the panel scrolls and its scroll bar takes room
+  // from the drawing area.
+  const int panelWidth =
+      kPanelWidth + (height() < kPanelHeight ? panelScroll_->verticalScrollBar()->sizeHint().width() : 0);
+  const int drawingWidth = std::max(0, width() - panelWidth);
+  panelScroll_->setGeometry(drawingWidth, 0, panelWidth, height());
   drawingArea_->setGeometry(0, 0, drawingWidth, height());
+  if (findField_ != nullptr) findField_->move(8, 8);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  SaveSettings();
+  QWidget::closeEvent(event);
 }
 
 void MainWindow::showEvent(QShowEvent*) {
@@ -403,6 +466,15 @@ QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
   // Far from the span its theory or elements are made for, a place is only
   // approximate: say so.
   if (drawn.place.approximate) lines << tr("приблизительно");
+  // Bodies from orbit files move by their own elements in either model.
+  if (!scene_.Bodies().Contains(drawn.index)) return lines;
+  const BodyKind kind = scene_.Bodies().Kind(static_cast<std::size_t>(drawn.index));
+  if (scene_.Choice() == ModelChoice::BuiltIn &&
+      (kind == BodyKind::Comet || kind == BodyKind::Asteroid)) {
+    // The built-in theory moves small bodies uniformly on fixed orbits: their
+    // places may be far from the true ones (even on the other side of the Sun).
+    lines << tr("место приблизительное (встроенная теория); истинное место даёт «Точные положения»");
+  }
   return lines;
 }
 
@@ -535,7 +607,9 @@ void MainWindow::SavePictureAs() {
     return;
   }
   // A save is the user's own request: its error is reported at once.
-  const QString reason = SavePicture(scene_, path);
+  // The file keeps what is shown: the overlays are in the picture, and the
+  // facts line, a widget over it, is written into the file too.
+  const QString reason = SavePicture(scene_, path, ToUtf8(drawingArea_->FactsShown()));
   if (!reason.isEmpty()) {
     errorSink_(tr("Не удалось сохранить «%1»: %2").arg(shown, reason));
     return;

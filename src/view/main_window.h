@@ -16,7 +16,11 @@ class QLabel;
 class QLineEdit;
 class QDragEnterEvent;
 class QDropEvent;
+class QScrollArea;
+class QSettings;
 class QTimer;
+class ObjectFinder;
+class ViewActions;
 class ControlPanel;
 class DrawingArea;
 
@@ -113,6 +117,36 @@ class MainWindow final : public QWidget {
   using OpenNameChooser = std::function<QString()>;
   void SetOpenNameChooser(OpenNameChooser chooser) { openNameChooser_ = std::move(chooser); }
 
+  // The overlays the user chose (the picture's context menu); setting them
+  // ticks the menu's entries and redraws.
+  OverlayOptions OverlayChoices() const;
+  void SetOverlayChoices(const OverlayOptions& options);
+  ViewActions& Actions() const { return *actions_; }
+  // Scale and centre so that every ticked object is in the picture.
+  void FitTicked();
+  // Scale and centre on the Sun so that the orbits out to Mars fill it.
+  void ShowInnerSystem();
+  // Opens the find field over the picture.
+  void OpenFind();
+  // Finds the object a text names (English or Russian, any case, or a
+  // designation): ticks and selects it and puts it at the centre. False
+  // when the text names no object or several.
+  bool FindObject(const QString& text);
+  // Selects, or follows, a catalogue object as a click or a double-click on
+  // its marker does, and redraws.
+  void SelectObject(int index);
+  void FollowObject(int index);
+  // Ticks every object of the list, or none, and redraws.
+  void TickAll(bool ticked);
+  // Sizes and places the window for a screen's available area: the
+  // described size where it fits, else as large as the area allows (at
+  // least 640 x 480, with the panel scrolling).
+  void FitToScreen(const QRect& available);
+  // Reads the stored choices now and saves them when the window closes;
+  // without this call the window neither reads nor writes any settings.
+  void UseSettings(std::unique_ptr<QSettings> settings);
+  void SaveSettings() const;
+
   // The step in days: the last integer within -1461..1461 that the step
   // field held (each change of its text that is one sets it at once).
   std::int32_t Step() const { return lastStep_; }
@@ -130,10 +164,14 @@ class MainWindow final : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectControls();
+  void ConnectViewActions();
+  // Puts the point (AU) at the drawing area's centre at `scale`; ends following.
+  void ShowPoint(double xAu, double yAu, double scale);
   void AddShortcuts();
   void ZoomAboutCentre(ZoomAction action);
   // The facts of a drawn object, one per line.
@@ -157,6 +195,11 @@ class MainWindow final : public QWidget {
   Scene scene_;
   DrawingArea* drawingArea_ = nullptr;
   ControlPanel* panel_ = nullptr;
+  QScrollArea* panelScroll_ = nullptr;  // the panel, scrolled on a small screen
+  ViewActions* actions_ = nullptr;
+  QLineEdit* findField_ = nullptr;
+  std::unique_ptr<ObjectFinder> finder_;
+  std::unique_ptr<QSettings> settings_;
   QTimer* animationTimer_ = nullptr;
   ErrorSink errorSink_;
   std::function<void()> aboutOpener_;

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <memory>
 
+#include "canvas/image_canvas.h"
 #include "canvas/qt_text.h"
+#include "drawing/picture_text.h"
 #include "canvas/svg_canvas.h"
 #include "encode/output_target.h"
 #include "encode/picture_format.h"
@@ -16,7 +18,7 @@ PixelView PixelsOf(const QImage& image) {
           image.bytesPerLine() / 4};
 }
 
-QByteArray SvgDocument(const Scene& scene) {
+QByteArray SvgDocument(const Scene& scene, const std::string& caption) {
   QByteArray document;
   QBuffer buffer(&document);
   buffer.open(QIODevice::WriteOnly);
@@ -24,6 +26,7 @@ QByteArray SvgDocument(const Scene& scene) {
   SvgCanvas svg(&buffer, area.right - area.left, area.bottom - area.top, ProductTitle());
   svg.SetFont(kLabelPoints, kLabelColor);
   scene.DrawOn(svg);
+  if (!caption.empty()) DrawCornerText(svg, area, Corner::BottomLeft, caption);
   svg.Finish();
   return document;
 }
@@ -40,15 +43,28 @@ QString WriteWholeFile(const QString& path, const char* bytes, std::size_t size)
   return ToQString(status.reason);
 }
 
-QString SavePicture(const Scene& scene, const QString& path) {
+QString SavePicture(const Scene& scene, const QString& path, const std::string& caption) {
   if (!scene.HasLayers()) return QStringLiteral("nothing is drawn yet");
   const std::optional<PictureFormat> format = PictureFormatOf(ToUtf8(path));
   if (format == PictureFormat::Svg) {
-    const QByteArray document = SvgDocument(scene);
+    const QByteArray document = SvgDocument(scene, caption);
     return WriteWholeFile(path, document.constData(), static_cast<std::size_t>(document.size()));
   }
   if (format == PictureFormat::Png) {
-    const std::vector<std::uint8_t> png = EncodePng(PixelsOf(scene.Frame()));
+    std::vector<std::uint8_t> png;
+    if (caption.empty()) {
+      png = EncodePng(PixelsOf(scene.Frame()));
+    } else {
+      // The shown picture with the caption written over a copy of it.
+      const Rect area = scene.Area();
+      ImageCanvas copy(area.right - area.left, area.bottom - area.top,
+                       scene.Picture().PixelRatio());
+      if (copy.Image().isNull()) return QStringLiteral("not enough memory for the picture");
+      copy.SetFont(kLabelPoints, kLabelColor);
+      copy.CopyRect(area, scene.Picture(), area);
+      DrawCornerText(copy, area, Corner::BottomLeft, caption);
+      png = EncodePng(PixelsOf(copy.Image()));
+    }
     if (png.empty()) return QStringLiteral("the PNG encoder failed");
     return WriteWholeFile(path, reinterpret_cast<const char*>(png.data()), png.size());
   }

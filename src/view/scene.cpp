@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/date_of_julian_day.h"
 #include "drawing/orbit_layer.h"
 #include "view/zoom.h"
 
@@ -72,10 +73,25 @@ void Scene::CentreOnFollowed() {
       model_->CentringOffset(static_cast<std::size_t>(*followed_), julianDay_, scale_, centre_));
 }
 
+void Scene::SetOverlays(const OverlayOptions& options) {
+  overlays_ = options;
+  overlayPainter_.ForgetLabelSides();
+}
+
+void Scene::SetOverlayWords(OverlayWords words) {
+  words_ = std::move(words);
+  UpdateLegend();
+}
+
+void Scene::UpdateLegend() {
+  overlayTexts_.legend = KindLegend(words_, tickedObjects_, *bodies_, belts_);
+}
+
 void Scene::DrawOrbits(const std::vector<bool>& ticked, bool belts) {
   if (!HasLayers()) return;
   tickedObjects_ = TickedIndices(ticked);
   belts_ = belts;
+  UpdateLegend();
   DrawKeptOrbits();
 }
 
@@ -100,10 +116,10 @@ void Scene::DrawPositions() {
     DrawKeptOrbits();
   }
   lastFrame_ = {julianDay_, scale_, sunPixel_};
-  shownPositions_ = {area_, lastFrame_};
+  shownPositions_ = {area_, lastFrame_, !overlays_.declutter};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
-  PositionLayerInput input{area_, lastFrame_, {}};
+  PositionLayerInput input = shownPositions_;
   if (population_.Shown()) input.underMarkers = [this] { DrawPopulation(); };
   DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, *model_, &drawnMarkers_);
   if (!loaded_.empty()) {
@@ -114,6 +130,38 @@ void Scene::DrawPositions() {
     if (earthIndex_ && m.index == *earthIndex_) earthPlace_ = m.place;
     if (selected_ && m.index == *selected_) DrawSelectionRing(*picture_, m.marker);
   }
+  if (overlays_ != OverlayOptions{} || !words_.title.empty()) {
+    // The overlays leave the pen and brush as the picture had them: the
+    // next frame's markers take their rim from the pen.
+    const PenAndBrush kept = SettingsOf(*picture_);
+    DrawOverlays(*picture_, overlayPainter_);
+    Apply(kept, *picture_);
+  }
+}
+
+void Scene::DrawOverlays(Canvas& canvas, OverlayPainter& painter) const {
+  FillOverlayTexts(overlayTexts_, words_, DateOfJulianDay(lastFrame_.jd),
+                   choice_ == ModelChoice::True);
+  OverlayInput in;
+  in.area = area_;
+  in.scale = lastFrame_.scale;
+  in.sun = lastFrame_.sun;
+  in.drawn = drawnMarkers_;
+  in.bodies = bodies_.get();
+  in.selected = selected_;
+  in.followed = followed_;
+  in.metrics = picture_.get();
+  painter.Draw(canvas, in, overlays_, overlayTexts_);
+}
+
+std::vector<PlaneXy> Scene::PlacesAu(std::span<const int> objects) const {
+  std::vector<PlaneXy> places;
+  for (const int index : objects) {
+    if (!bodies_->Contains(index)) continue;
+    const Place p = model_->PlaceOf(static_cast<std::size_t>(index), {julianDay_, 1, {}});
+    places.push_back({p.xAu, p.yAu});
+  }
+  return places;
 }
 
 const DrawnMarker* Scene::MarkerAt(Point pixel) const { return ::MarkerAt(drawnMarkers_, pixel); }
@@ -206,5 +254,11 @@ void Scene::DrawOn(Canvas& canvas) const {
   }
   for (const DrawnMarker& m : drawnMarkers_) {
     if (selected_ && m.index == *selected_) DrawSelectionRing(canvas, m.marker);
+  }
+  if (overlays_ != OverlayOptions{} || !words_.title.empty()) {
+    // A copy, which remembers the sides of the shown picture's labels: for
+    // the same markers it places every label just where it is shown.
+    OverlayPainter painter = overlayPainter_;
+    DrawOverlays(canvas, painter);
   }
 }

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "canvas/image_canvas.h"
+#include "drawing/fit_view.h"
 #include "drawing/marker_hits.h"
 #include "drawing/object_facts.h"
 #include "drawing/orbit_layer.h"
+#include "drawing/overlay_words.h"
+#include "drawing/overlays.h"
 #include "drawing/position_layer.h"
 #include "model/body_set.h"
 #include "model/loaded_bodies.h"
@@ -54,6 +57,10 @@ class Scene {
   void Release();
   bool HasLayers() const { return picture_ != nullptr; }
 
+  // The places (AU, in the ecliptic plane) of the given bodies on the
+  // displayed day, by the model in use; indices outside the set are skipped.
+  std::vector<PlaneXy> PlacesAu(std::span<const int> objects) const;
+
   double Scale() const { return scale_; }  // pixels per AU
   void SetScale(double pixelsPerAu) { scale_ = pixelsPerAu; }
   double DisplayedDay() const { return julianDay_; }  // Julian Day
@@ -92,6 +99,16 @@ class Scene {
   // Moves the Sun so that the followed object's marker lies on the centre
   // on the displayed day; nothing when no object is followed.
   void CentreOnFollowed();
+
+  // What the picture shows besides orbits and markers (all off by default:
+  // the plain picture), and the words it writes; both take effect at the
+  // next DrawPositions.
+  const OverlayOptions& Overlays() const { return overlays_; }
+  void SetOverlays(const OverlayOptions& options);
+  const OverlayWords& Words() const { return words_; }
+  void SetOverlayWords(OverlayWords words);
+  // Labels need not keep their sides (a new view, not an animation step).
+  void ForgetLabelSides() { overlayPainter_.ForgetLabelSides(); }
 
   // Draws the orbit layer for the ticked objects (index = catalogue index).
   void DrawOrbits(const std::vector<bool>& ticked, bool belts);
@@ -140,6 +157,10 @@ class Scene {
   void DrawPopulation();    // into the picture's pixels, for the last frame
   int LoadedFirstIndex() const { return static_cast<int>(bodies_->Size()); }
   Place EarthPlace() const;  // in the last picture (NaN without an Earth)
+  // The overlays for the last composed picture, onto `canvas`, measuring
+  // text on the picture's canvas so that every canvas places labels alike.
+  void DrawOverlays(Canvas& canvas, OverlayPainter& painter) const;
+  void UpdateLegend();
 
   std::shared_ptr<const BodySet> bodies_ = std::make_shared<BodySet>();
   std::shared_ptr<const PositionModel> model_;
@@ -187,4 +208,11 @@ class Scene {
   PlacementFrame lastFrame_;
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
   PopulationLayer population_;
+
+  OverlayOptions overlays_;
+  OverlayWords words_;
+  // Mutable: the overlays are drawn from const DrawOn too, and these only
+  // keep working storage and the labels' sides.
+  mutable OverlayPainter overlayPainter_;
+  mutable OverlayTexts overlayTexts_;
 };

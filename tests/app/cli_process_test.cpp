@@ -212,6 +212,51 @@ TEST_F(ProgramTest, PositionsFollowTheOrderAndNamesAsTyped) {
             "prints the catalogue\n");
 }
 
+// Each run is a new process with nothing integrated: a place must not depend
+// on which dates were asked before it, nor in what order.
+TEST_F(ProgramTest, PrecisePositionsNameThePerturbedModelAndDependOnTheDateAlone) {
+  const Outcome range = RunProgram({"positions", "--precise", "--date", "2061-07-26", "--to",
+                                    "2061-07-30", "--objects", "Галлея,Энке"},
+                                   dir.path());
+  ASSERT_EQ(range.status, 0) << range.err.toStdString();
+  const QStringList rangeLines = range.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_TRUE(rangeLines[0].startsWith("# model: ")) << rangeLines[0].toStdString();
+  EXPECT_TRUE(rangeLines[0].contains("perturbed by the planets")) << rangeLines[0].toStdString();
+
+  // The same date alone with the objects the other way round, and within a
+  // range run backwards.
+  const Outcome single = RunProgram(
+      {"positions", "--precise", "--date", "2061-07-28", "--objects", "Энке,Галлея"}, dir.path());
+  ASSERT_EQ(single.status, 0) << single.err.toStdString();
+  const Outcome backwards = RunProgram({"positions", "--precise", "--date", "2061-07-30", "--to",
+                                        "2061-07-26", "--step", "-2", "--objects", "Галлея,Энке"},
+                                       dir.path());
+  ASSERT_EQ(backwards.status, 0) << backwards.err.toStdString();
+  // The row's numbers from the longitude on, found by index and date (a
+  // single date's table has no date column).
+  const auto row = [](const QString& out, const QString& date, const QString& index) {
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+      if (line.section('\t', 0, 0) != index) continue;
+      if (line.section('\t', 3, 3) == date) return line.section('\t', 5);
+      if (!line.section('\t', 3, 3).contains('-')) return line.section('\t', 4);
+    }
+    return QString();
+  };
+  for (const QString index : {"16", "23"}) {
+    const QString a = row(range.out, "2061-07-28", index);
+    ASSERT_FALSE(a.isEmpty()) << range.out.toStdString();
+    EXPECT_EQ(a, row(single.out, "2061-07-28", index)) << single.out.toStdString();
+    EXPECT_EQ(a, row(backwards.out, "2061-07-28", index)) << backwards.out.toStdString();
+    EXPECT_TRUE(a.endsWith("in-range")) << a.toStdString();
+  }
+
+  // Beyond 2500 the last state's two-body motion: approximate.
+  const Outcome far = RunProgram(
+      {"positions", "--precise", "--date", "2600-01-01", "--objects", "Галлея"}, dir.path());
+  ASSERT_EQ(far.status, 0) << far.err.toStdString();
+  EXPECT_TRUE(far.out.trimmed().endsWith("approximate")) << far.out.toStdString();
+}
+
 TEST_F(ProgramTest, StandardOutputFailuresAreReportedAndAClosedPipeEndsQuietly) {
   const auto toFull = [](QProcess& p) { p.setStandardOutputFile("/dev/full"); };
   const auto closed = [](QProcess& p) {

@@ -65,6 +65,36 @@ TEST_F(CommandLineTest, ListPrintsTheCatalogueInTheAskedFormat) {
   }
 }
 
+TEST_F(CommandLineTest, RenderOverlaysAndFitAreReadAndPositionsFitAlike) {
+  const CommandLine plain = Parse({"render", "-o", "x.png"});
+  EXPECT_EQ(plain.render.overlays, OverlayOptions{});
+  EXPECT_TRUE(plain.render.title.empty());
+  EXPECT_FALSE(plain.render.english);
+  const CommandLine all = Parse({"render", "--stamp", "--scale-bar", "--legend", "--declutter",
+                                 "--edge-markers", "--title", "Февраль", "--language", "en", "-o",
+                                 "x.svg"});
+  ASSERT_EQ(all.mode, RunMode::Render) << all.text;
+  EXPECT_EQ(all.render.overlays, (OverlayOptions{true, true, true, true, true}));
+  EXPECT_EQ(all.render.title, "Февраль");
+  EXPECT_TRUE(all.render.english);
+  // --fit: the scale and centre that show every object; positions get the
+  // very same view, so their pixel columns match the picture.
+  const QStringList view = {"--date", "2017-02-09", "--objects", "all", "--fit"};
+  const CommandLine render = Parse(QStringList{"render"} + view + QStringList{"-o", "x.png"});
+  const CommandLine positions = Parse(QStringList{"positions"} + view);
+  ASSERT_EQ(render.mode, RunMode::Render) << render.text;
+  EXPECT_LT(render.render.scale, 10.0);  // Sedna lies hundreds of AU out
+  EXPECT_EQ(render.render.scale, positions.positions.scale);
+  EXPECT_EQ(render.render.centre.on, ViewCentre::On::Point);
+  EXPECT_EQ(render.render.centre.xAu, positions.positions.centre.xAu);
+  EXPECT_EQ(render.render.centre.yAu, positions.positions.centre.yAu);
+  // Centred on an object, --fit keeps that centre and sets the scale.
+  const CommandLine onEarth =
+      Parse({"positions", "--date", "2017-02-09", "--fit", "--centre", "Земля"});
+  EXPECT_EQ(onEarth.positions.centre.on, ViewCentre::On::Object);
+  EXPECT_GT(onEarth.positions.scale, 10.0);  // Neptune is the farthest of the default objects
+}
+
 TEST_F(CommandLineTest, PositionsKeepTheOrderOfTheObjectsAsked) {
   const CommandLine cl = Parse({"positions", "--objects", "энке,Земля,плутон,0"});
   ASSERT_EQ(cl.mode, RunMode::Positions) << cl.text;
@@ -202,6 +232,11 @@ TEST_F(CommandLineTest, BadInputIsAnErrorThatNamesTheProblem) {
       {{"--step", "1462"}, "--step: '1462'"},
       {{"--scale", "0"}, "--scale: '0'"},
       {{"--objects", "x"}, "unknown object 'x'"},
+      {{"render", "--fit", "--scale", "30", "-o", "x.png"}, "--fit chooses the scale"},
+      {{"render", "--language", "de", "-o", "x.png"}, "--language: 'de'"},
+      {{"positions", "--stamp"}, "stamp"},
+      {{"positions", "--language", "en"}, "language"},
+      {{"--legend"}, "legend"},
   };
   for (const Case& c : cases) {
     const CommandLine cl = Parse(c.args);

@@ -330,3 +330,49 @@ TEST_F(RunRenderTest, RefusesAnUnknownTypeAndAnOddVideo) {
   EXPECT_NE(RunRender(job).message.find("even width and height"), std::string::npos);
   EXPECT_TRUE(AllEntries(dir).isEmpty());
 }
+
+TEST_F(WindowTest, HeadlessOverlaysEqualTheWindowsAndSvgHasThemAsText) {
+  form->Panel().dayEdit->setText("9");
+  form->Panel().monthEdit->setText("2");
+  form->Panel().yearEdit->setText("2017");
+  const OverlayOptions all = {true, true, true, true, true};
+  form->SetOverlayChoices(all);
+  RenderJob job = DefaultJob(kFeb9);
+  job.overlays = all;
+  HeadlessScene scene(job);
+  EXPECT_EQ(scene.Draw(kFeb9), WindowFrame());
+  // Drawn again for the next date, as a range does: the markers keep their
+  // rims (the overlays leave the pen as it was).
+  HeadlessScene plain(DefaultJob(kFeb9));
+  scene.Draw({2017, 2, 10});
+  plain.Draw({2017, 2, 10});
+  for (const DrawnMarker& m : plain.View().DrawnMarkers()) {
+    if (m.index != 2) continue;  // the Earth, near the middle, clear of every overlay
+    const QRect marker(m.marker.left, m.marker.top, m.marker.right - m.marker.left,
+                       m.marker.bottom - m.marker.top);
+    EXPECT_EQ(scene.View().Frame().copy(marker), plain.View().Frame().copy(marker));
+  }
+
+  const QString svg = QString::fromUtf8(SvgDocument(scene.View()));
+  for (const char* text : {"2017-02-10 \u00B7 встроенная теория", "2 а.е.", "Пояс Койпера",
+                           " 10,0 а.е.", "Солнце"}) {
+    EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
+  }
+}
+
+TEST_F(WindowTest, RenderInEnglishLabelsAndWritesTheOverlaysInEnglish) {
+  RenderJob job = DefaultJob(kFeb9);
+  job.overlays = {.dateStamp = true, .scaleBar = true, .legend = true};
+  job.title = "Inner planets";
+  job.english = true;
+  HeadlessScene scene(job);
+  scene.Draw(kFeb9);
+  const QString svg = QString::fromUtf8(SvgDocument(scene.View()));
+  for (const char* text : {"2017-02-09 \u00B7 built-in theory", "2 AU", "Kuiper belt", "Encke",
+                           "Neptune", "Inner planets"}) {
+    EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
+  }
+  EXPECT_FALSE(svg.contains(QStringLiteral("Энке")));
+  // The translation was for this picture only: the window stays Russian.
+  EXPECT_EQ(QCoreApplication::translate("Overlay", "Солнце"), QStringLiteral("Солнце"));
+}

@@ -24,6 +24,9 @@ Result RunIn(const QStringList& args, const char* language, const QString& file 
   env.insert("LANGUAGE", language);
   env.insert("LANG", QStringLiteral("%1.UTF-8").arg(language));
   env.remove("LC_ALL");
+  // Never the user's own settings.
+  static const QTemporaryDir config;
+  env.insert("XDG_CONFIG_HOME", config.path());
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(ORRERY_EXECUTABLE), args);

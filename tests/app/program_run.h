@@ -9,7 +9,10 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
+#include <vector>
 
 struct Outcome {
   int status = -1;
@@ -20,10 +23,20 @@ struct Outcome {
 
 inline constexpr int kTimeoutMs = 30000;
 
+// A fresh, empty settings folder for each environment: a window the test
+// starts never reads or writes the user's own settings, nor those an
+// earlier test's window saved. The folders go when the test program ends.
+inline QString FreshConfigFolder() {
+  static std::vector<std::unique_ptr<QTemporaryDir>> folders;
+  folders.push_back(std::make_unique<QTemporaryDir>());
+  return folders.back()->path();
+}
+
 // The test's environment without any display or platform setting, and with
 // the offscreen platform when asked.
 inline QProcessEnvironment Environment(bool offscreen) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", FreshConfigFolder());
   env.remove("QT_QPA_PLATFORM");
   env.remove("DISPLAY");
   env.remove("WAYLAND_DISPLAY");

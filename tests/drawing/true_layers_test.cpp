@@ -114,19 +114,25 @@ TEST_F(TrueModelTest, MarkerAtTheProjectedPlaceAtTheCurrentScale) {
   }
 }
 
-TEST_F(TrueModelTest, SmallBodyMarkersSitOnTheirDrawnOrbits) {
+TEST_F(TrueModelTest, SmallBodyMarkersSitOnTheirDrawnOrbitsNearTheEpoch) {
   std::vector<double> worst(cat.names.size(), 0);
   for (int i = kPluto; i < static_cast<int>(cat.names.size()); ++i) {
-    for (int year = 1890; year <= 2090; year += 7) {
-      const double jd = JulianDay(year, 3, 1);
+    // Pluto over two centuries; the others within two years of their
+    // elements' epoch, before the planets' pull moves them off the orbit of
+    // those elements, which is the one drawn.
+    const bool pluto = i == kPluto;
+    const double epoch = model.Bodies().EpochJd(static_cast<std::size_t>(i));
+    const double first = pluto ? JulianDay(1890, 3, 1) : epoch - 730;
+    const double last = pluto ? JulianDay(2090, 3, 1) : epoch + 730;
+    for (double jd = first; jd <= last; jd += (last - first) / 28) {
       Draw({i}, jd);
       const Rect marker = picture.Of(Op::Ellipse).at(0).rect;
       const Point centre = {marker.left + 4, marker.top + 4};
       worst[i] = std::max(worst[i], DistanceToDrawnOrbit(centre, orbitLayer));
     }
     // Pluto's series wanders a little about its mean orbit; the others
-    // move on the very orbit drawn, off it only by rounding.
-    EXPECT_LE(worst[i], i == kPluto ? 2 : 1.2) << cat.names[i];
+    // move on the orbit drawn, off it only by rounding.
+    EXPECT_LE(worst[i], pluto ? 2 : 1.2) << cat.names[i];
   }
 }
 
@@ -197,9 +203,11 @@ TEST_F(TrueModelTest, ApproximateOutsideTheSpanOfEachTheory) {
       {kEarth, JulianDay(2017, 2, 9), false},  {kEarth, JulianDay(999, 12, 1), true},
       {kSaturn, JulianDay(3000, 1, 31), true}, {kPluto, JulianDay(2099, 12, 31), false},
       {kPluto, JulianDay(1884, 12, 31), true}, {kCeres, JulianDay(2050, 1, 1), false},
-      {kCeres, JulianDay(2080, 1, 1), true},   {kHalley, JulianDay(1986, 2, 9), false},
-      {kHalley, JulianDay(2024, 1, 1), true},  {kEncke, JulianDay(2017, 2, 9), false},
-      {kFr85, JulianDay(2002, 4, 6), true},
+      {kCeres, JulianDay(2080, 1, 1), false},  {kHalley, JulianDay(1986, 2, 9), false},
+      // The small bodies' paths are integrated from 1600 to 2500.
+      {kHalley, JulianDay(1600, 1, 2), false}, {kHalley, JulianDay(1599, 12, 30), true},
+      {kEncke, JulianDay(2017, 2, 9), false},  {kEncke, JulianDay(2500, 12, 30), false},
+      {kEncke, JulianDay(2501, 1, 2), true},   {kFr85, JulianDay(2002, 4, 6), true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(model.Position(c.object, c.jd).approximate, c.approximate)

@@ -367,7 +367,8 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   EXPECT_FALSE(precise->isChecked());
   EXPECT_EQ(precise->text(), QStringLiteral("Точные положения"));
   EXPECT_EQ(precise->geometry(), QRect(16, 748, 193, 19));
-  EXPECT_GE(form.minimumHeight(), 748 + 19);  // the whole check box shows
+  // The whole check box shows: in a lower window the panel scrolls to it.
+  EXPECT_GE(form.Panel().minimumHeight(), 748 + 19);
 
   SetDate("9", "2", "1986");
   form.Panel().objectList->SetChecked(kHalley, true);

@@ -218,9 +218,15 @@ TEST_F(ExploreTest, HoveringAMarkerTellsItsFacts) {
   EXPECT_EQ(form.TipAt(mars), expected);
 
   const QStringList encke = form.TipAt(*MarkerOf(kEncke)).split('\n');
-  ASSERT_EQ(encke.size(), 6);
+  ASSERT_EQ(encke.size(), 7);
   EXPECT_EQ(encke[0], QStringLiteral("Комета Энке"));
   EXPECT_EQ(encke[1], QStringLiteral("комета"));
+  // The built-in theory's place of a comet or asteroid is only approximate;
+  // the tooltip says so and names the switch that gives the true place.
+  EXPECT_TRUE(encke[6].startsWith(QStringLiteral("место приблизительное")));
+  EXPECT_TRUE(encke[6].contains(QStringLiteral("«Точные положения»")));
+  form.Panel().preciseCheckBox->setChecked(true);
+  EXPECT_EQ(form.TipAt(*MarkerOf(kEncke)).split('\n').size(), 6);
 }
 
 TEST_F(ExploreTest, AClickSelectsWithARingAndFactsAndAClickElsewhereClears) {

@@ -6,6 +6,8 @@
 set -euo pipefail
 viewer=$1
 work=$(mktemp -d)
+# The viewer keeps its settings here, never in the user's own configuration.
+export XDG_CONFIG_HOME="$work/config"
 trap 'rm -rf "$work"; [[ -n "${viewer_pid:-}" ]] && kill "$viewer_pid" 2>/dev/null; [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 # A display number nobody uses.

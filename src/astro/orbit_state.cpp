@@ -1,0 +1,115 @@
+#include "astro/orbit_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kDegToRad = std::numbers::pi / 180;
+constexpr double kRadToDeg = 180 / std::numbers::pi;
+
+double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+std::array<double, 3> Cross(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double Degrees0To360(double rad) {
+  double deg = std::fmod(rad * kRadToDeg, 360.0);
+  if (deg < 0) deg += 360;
+  return deg >= 360 ? 0 : deg;
+}
+
+}  // namespace
+
+OrbitState KeplerState(const KeplerElements& orbit, double jd) {
+  const double a = orbit.semiMajorAxisAu;
+  const double e = orbit.eccentricity;
+  const double n = MeanMotionDegPerDay(orbit) * kDegToRad;
+  const double turns = MeanMotionDegPerDay(orbit) * (jd - orbit.anchorJd);
+  const double M = std::fmod(orbit.meanAnomalyDeg + std::fmod(turns, 360.0), 360.0);
+  const double E = EccentricAnomaly(M * kDegToRad, e);
+  const double cosE = std::cos(E);
+  const double sinE = std::sin(E);
+  const double root = std::sqrt(1 - e * e);
+  const double along = a * (cosE - e);
+  const double across = a * root * sinE;
+  const double rate = n / (1 - e * cosE);  // dE/dt
+  const double alongRate = -a * sinE * rate;
+  const double acrossRate = a * root * cosE * rate;
+
+  const double ci = std::cos(orbit.inclinationDeg * kDegToRad);
+  const double si = std::sin(orbit.inclinationDeg * kDegToRad);
+  const double cn = std::cos(orbit.nodeDeg * kDegToRad);
+  const double sn = std::sin(orbit.nodeDeg * kDegToRad);
+  const double cw = std::cos(orbit.argPerihelionDeg * kDegToRad);
+  const double sw = std::sin(orbit.argPerihelionDeg * kDegToRad);
+  const std::array<double, 3> p = {cw * cn - sw * sn * ci, cw * sn + sw * cn * ci, sw * si};
+  const std::array<double, 3> q = {-sw * cn - cw * sn * ci, -sw * sn + cw * cn * ci, cw * si};
+
+  OrbitState state;
+  state.jd = jd;
+  for (int k = 0; k < 3; ++k) {
+    state.position[k] = along * p[k] + across * q[k];
+    state.velocity[k] = alongRate * p[k] + acrossRate * q[k];
+  }
+  return state;
+}
+
+KeplerElements OsculatingElements(const OrbitState& state) {
+  constexpr double kLargestEccentricity = 0.999999;
+  const std::array<double, 3>& r = state.position;
+  const std::array<double, 3>& v = state.velocity;
+  const double rLen = std::sqrt(Dot(r, r));
+  const std::array<double, 3> h = Cross(r, v);
+  const double hLen = std::sqrt(Dot(h, h));
+  // Eccentricity vector: (v x h) / mu - r / |r|, pointing to the perihelion.
+  const std::array<double, 3> vh = Cross(v, h);
+  std::array<double, 3> eVec;
+  for (int k = 0; k < 3; ++k) eVec[k] = vh[k] / kSunGm - r[k] / rLen;
+  double e = std::sqrt(Dot(eVec, eVec));
+
+  KeplerElements orbit;
+  orbit.anchorJd = state.jd;
+  if (!(hLen > 0 && rLen > 0) || !std::isfinite(hLen) || !std::isfinite(e)) {
+    // A fall straight at the Sun (or no state at all): a needle-thin
+    // ellipse along the body's direction, the body at its far end, so that
+    // every place stays finite.
+    orbit.eccentricity = kLargestEccentricity;
+    orbit.semiMajorAxisAu = std::isfinite(rLen) && rLen > 0 ? rLen / (1 + kLargestEccentricity) : 1;
+    orbit.argPerihelionDeg = Degrees0To360(std::atan2(r[1], r[0]) + std::numbers::pi);
+    orbit.meanAnomalyDeg = 180;
+    return orbit;
+  }
+  orbit.inclinationDeg = std::acos(std::clamp(h[2] / hLen, -1.0, 1.0)) * kRadToDeg;
+  const double nodeX = -h[1];  // the node line: z-axis x h
+  const double nodeY = h[0];
+  const double nodeLen = std::hypot(nodeX, nodeY);
+  const double node = nodeLen > 0 ? std::atan2(nodeY, nodeX) : 0;
+  orbit.nodeDeg = Degrees0To360(node);
+
+  // Angles in the orbit plane from the node line: u of the body, the
+  // argument of perihelion; with no node line (i = 0) from the x axis.
+  const std::array<double, 3> nodeDir = {std::cos(node), std::sin(node), 0};
+  const std::array<double, 3> inPlane = Cross(h, nodeDir);  // 90 degrees ahead, |h| long
+  const auto angleOf = [&](const std::array<double, 3>& w) {
+    return std::atan2(Dot(w, inPlane) / hLen, Dot(w, nodeDir));
+  };
+  const double u = angleOf(r);
+  const double omega = e > 1e-12 ? angleOf(eVec) : 0;
+  const double trueAnomaly = u - omega;
+
+  const double q = hLen * hLen / kSunGm / (1 + e);  // perihelion distance
+  if (!(e < kLargestEccentricity)) e = kLargestEccentricity;
+  orbit.eccentricity = e;
+  orbit.semiMajorAxisAu = q / (1 - e);
+  orbit.argPerihelionDeg = Degrees0To360(omega);
+  // Mean anomaly from the true one through the eccentric anomaly.
+  const double E = 2 * std::atan2(std::sqrt(1 - e) * std::sin(trueAnomaly / 2),
+                                  std::sqrt(1 + e) * std::cos(trueAnomaly / 2));
+  orbit.meanAnomalyDeg = Degrees0To360(E - e * std::sin(E));
+  return orbit;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "astro/helio_position.h"
+#include "astro/kepler_orbit.h"
+#include "astro/perturbed_track.h"
+
+// The paths of the small bodies under the planets' pull, integrated over
+// 1600-2500 (astro/perturbed_span.h) from their osculating elements and kept
+// for the whole run: every model, window and command that asks for the same
+// body shares one track, so each stretch of a path is integrated once.
+
+// The track of the body `designation` whose osculating elements at epochJd
+// are `elements`, with its non-gravitational parameters; made on first
+// request. Thread-safe.
+std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designation,
+                                                     const KeplerElements& elements,
+                                                     double epochJd,
+                                                     NonGravitational nonGravitational);
+
+// The body's heliocentric place at Julian Day jd (TT): integrated within
+// the span (and marked approximate only where the integration failed),
+// two-body motion from the span's end outside it, marked approximate.
+HelioPosition PerturbedPosition(PerturbedTrack& track, double jd);

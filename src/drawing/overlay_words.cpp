@@ -1,0 +1,43 @@
+#include "drawing/overlay_words.h"
+
+#include <array>
+
+#include "drawing/orbit_layer.h"
+#include "drawing/picture_text.h"
+
+std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const int> ticked,
+                                    const BodySet& bodies, bool belts) {
+  std::vector<LegendEntry> legend;
+  legend.push_back({kYellow, words.sun, LegendSample::Disc});
+  const std::array<std::pair<LabelRank, const std::string*>, 4> kinds = {{
+      {LabelRank::Planet, &words.planets},
+      {LabelRank::DwarfPlanet, &words.dwarfPlanets},
+      {LabelRank::Comet, &words.comets},
+      {LabelRank::Asteroid, &words.asteroids},
+  }};
+  for (const auto& [rank, name] : kinds) {
+    int count = 0;
+    Color color = 0;
+    for (const int index : ticked) {
+      const auto i = static_cast<std::size_t>(index);
+      if (!bodies.Contains(index) || LabelRankOf(bodies.Kind(i)) != rank) continue;
+      if (count++ == 0) color = OrbitColor(i);
+    }
+    if (count > 0) legend.push_back({color, *name + " (" + std::to_string(count) + ")"});
+  }
+  if (belts) {
+    legend.push_back({kRed, words.asteroidBelt, LegendSample::DottedRing});
+    legend.push_back({kRed, words.kuiperBelt, LegendSample::DottedRing});
+  }
+  legend.insert(legend.end(), words.moreLegend.begin(), words.moreLegend.end());
+  return legend;
+}
+
+void FillOverlayTexts(OverlayTexts& texts, const OverlayWords& words, const CalendarDate& date,
+                      bool trueModel) {
+  texts.stamp = DateStampText(date, trueModel ? words.trueModel : words.builtInModel);
+  texts.title = words.title;
+  texts.auUnit = words.auUnit;
+  texts.decimalSeparator = words.decimalSeparator;
+  texts.sunLabel = words.sun;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "astro/calendar.h"
+#include "drawing/label_placement.h"
+#include "drawing/legend.h"
+#include "drawing/overlays.h"
+
+// The words the overlays write, in the picture's language (UTF-8); the
+// scene turns them into each frame's texts.
+struct OverlayWords {
+  std::string builtInModel;  // the date stamp's name of each position model
+  std::string trueModel;
+  std::string auUnit;
+  char decimalSeparator = '.';
+  std::string sun;  // the Sun's label and legend entry
+  std::string planets, dwarfPlanets, comets, asteroids;
+  std::string asteroidBelt, kuiperBelt;
+  std::string title;  // a line at the top of the picture; empty for none
+  // Entries after the built-in ones (a loaded population's classes).
+  std::vector<LegendEntry> moreLegend;
+};
+
+// The legend for a picture: the Sun, each kind of object among the ticked
+// ones (in the colour of the first of them, with their count), the belts
+// when shown, then the extra entries.
+std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const int> ticked,
+                                    const BodySet& bodies, bool belts);
+
+// The frame's texts: the date stamp for `date` and the model shown, and the
+// rest as the words give them.
+void FillOverlayTexts(OverlayTexts& texts, const OverlayWords& words, const CalendarDate& date,
+                      bool trueModel);

@@ -1,0 +1,32 @@
+#include "view/overlay_text.h"
+
+#include <QCoreApplication>
+
+#include "canvas/qt_text.h"
+
+namespace {
+
+std::string Word(const char* text) {
+  return ToUtf8(QCoreApplication::translate("Overlay", text));
+}
+
+}  // namespace
+
+OverlayWords TranslatedOverlayWords(const QString& title) {
+  OverlayWords words;
+  words.builtInModel = Word(QT_TRANSLATE_NOOP("Overlay", "встроенная теория"));
+  words.trueModel = Word(QT_TRANSLATE_NOOP("Overlay", "точные положения"));
+  words.auUnit = Word(QT_TRANSLATE_NOOP("Overlay", "а.е."));
+  // The decimal separator of the scale bar and the distances.
+  const std::string separator = Word(QT_TRANSLATE_NOOP("Overlay", ","));
+  words.decimalSeparator = separator.size() == 1 ? separator[0] : ',';
+  words.sun = Word(QT_TRANSLATE_NOOP("Overlay", "Солнце"));
+  words.planets = Word(QT_TRANSLATE_NOOP("Overlay", "Планеты"));
+  words.dwarfPlanets = Word(QT_TRANSLATE_NOOP("Overlay", "Карликовые планеты"));
+  words.comets = Word(QT_TRANSLATE_NOOP("Overlay", "Кометы"));
+  words.asteroids = Word(QT_TRANSLATE_NOOP("Overlay", "Астероиды"));
+  words.asteroidBelt = Word(QT_TRANSLATE_NOOP("Overlay", "Пояс астероидов"));
+  words.kuiperBelt = Word(QT_TRANSLATE_NOOP("Overlay", "Пояс Койпера"));
+  words.title = ToUtf8(title);
+  return words;
+}
