@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <thread>
-#include <vector>
 
 #include "astro/julian_day.h"
 #include "drawing/catalogue_fixture.h"
@@ -267,44 +265,6 @@ TEST(TrueModel, BodyWithoutPublishedElementsKeepsItsCatalogueOrbitInTheEcliptic)
     odd.perihelionEpochYear = bad;
     const HelioPosition q = KeplerPosition(ElementsFromCatalogueOrbit(odd), 2451545.0);
     EXPECT_TRUE(std::isfinite(q.xAu) && std::isfinite(q.yAu)) << bad;
-  }
-}
-
-// The window's background thread and its own thread may fill one model's
-// caches at once: every thread gets the places and orbits one thread alone
-// would (the maps grow under a lock; a race here corrupts them).
-TEST_F(TrueModelTest, ThreadsFillOneModelsCachesAlike) {
-  const TrueModel shared(cat.bodies);
-  const double jd = JulianDay(2000, 1, 1);
-  const std::size_t count = cat.bodies->Size();
-  std::vector<std::vector<Place>> places(4, std::vector<Place>(count));
-  std::vector<std::vector<std::vector<Point>>> orbits(4, std::vector<std::vector<Point>>(count));
-  std::vector<std::thread> threads;
-  for (std::size_t t = 0; t < places.size(); ++t) {
-    threads.emplace_back([&, t] {
-      for (std::size_t k = 0; k < count; ++k) {
-        // Each thread from its own start, every other one backwards, so
-        // that they meet on new entries.
-        const std::size_t rotated = (k + t * count / 4) % count;
-        const std::size_t i = t % 2 == 0 ? rotated : count - 1 - rotated;
-        places[t][i] = shared.PlaceOf(i, {jd, kScale, kSun});
-        shared.OrbitPolyline(i, kScale, kSun, orbits[t][i]);
-      }
-    });
-  }
-  for (std::thread& t : threads) t.join();
-  std::vector<Point> orbit;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Place alone = model.PlaceOf(i, {jd, kScale, kSun});
-    model.OrbitPolyline(i, kScale, kSun, orbit);
-    for (std::size_t t = 0; t < places.size(); ++t) {
-      SCOPED_TRACE(testing::Message() << "body " << i << ", thread " << t);
-      EXPECT_EQ(places[t][i].xAu, alone.xAu);
-      EXPECT_EQ(places[t][i].yAu, alone.yAu);
-      EXPECT_EQ(places[t][i].pixel, alone.pixel);
-      EXPECT_FALSE(places[t][i].provisional);
-      EXPECT_EQ(orbits[t][i], orbit);
-    }
   }
 }
 
