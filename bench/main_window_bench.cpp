@@ -6,6 +6,7 @@
 #include "bench/bench_window.h"
 #include "astro/perturbed_span.h"
 #include "bench/benchmarks.h"
+#include "model/position_model.h"
 #include "view/drawing_area.h"
 
 namespace {
@@ -59,15 +60,17 @@ void AnimationStep(benchmark::State& state, AreaSize area) {
   if (form.Step() != kMaxStep) state.SkipWithError("the step field was not taken");
 }
 
-// Integrates every small body's whole path now (the paths are shared by
-// every model of the run): a step from a checkpoint per body then remains.
-void IntegrateWholePaths(MainWindow& form) {
-  form.SetPrecise(true);
-  SetFields(form, 1, 1, 1600, 1);
-  form.RedrawAll();
-  SetFields(form, 31, 12, 2500, 1);
-  form.RedrawAll();
-  form.SetPrecise(false);
+// Integrates every small body's whole path now, as the window's background
+// thread does in its first seconds of true mode: the paths are shared by
+// every model of the run, so a waiting model over the same bodies fills
+// them, and a step from a checkpoint per body then remains.
+void IntegrateWholePaths(const MainWindow& form) {
+  const auto bodies = std::make_shared<BodySet>(form.DisplayState().Bodies());
+  const auto model = MakePositionModel(ModelChoice::True, bodies);
+  for (std::size_t i = 0; i < bodies->Size(); ++i) {
+    model->PlaceOf(i, {kPerturbedFirstJd - 1, 1, {}});
+    model->PlaceOf(i, {kPerturbedLastJd + 1, 1, {}});
+  }
 }
 
 // The same step at the objects' true positions: ERFA for the planets,

@@ -181,6 +181,10 @@
         <translation>approximate</translation>
     </message>
     <message>
+        <source>Идёт расчёт…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
         <source>место приблизительное (встроенная теория); истинное место даёт «Точные положения»</source>
         <translation>approximate place (built-in theory); “True positions” gives the true place</translation>
     </message>

@@ -24,3 +24,11 @@ std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designatio
 // the span (and marked approximate only where the integration failed),
 // two-body motion from the span's end outside it, marked approximate.
 HelioPosition PerturbedPosition(PerturbedTrack& track, double jd);
+
+// The same place for a caller that must not wait: read between the kept
+// checkpoints when the path already reaches jd, else asks the background
+// thread (astro/perturbed_worker.h) to integrate to jd and meanwhile gives
+// two-body motion from the farthest point reached, marked `computing` and
+// approximate.
+HelioPosition PerturbedPositionWithoutWaiting(const std::shared_ptr<PerturbedTrack>& track,
+                                              double jd);

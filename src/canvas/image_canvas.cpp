@@ -67,6 +67,9 @@ void ImageCanvas::SetFont(int points, Color color) {
   font_ = LabelFont(static_cast<int>(std::lround(points * kDotsPerInch / 72.0)));
   fontColor_ = ToQColor(color);
   labels_.clear();
+  oldLabels_.clear();
+  lastText_ = nullptr;
+  lastLabel_ = nullptr;
 }
 
 std::int64_t ImageCanvas::Device(std::int32_t v) const {
@@ -166,18 +169,28 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 }
 
 ImageCanvas::Label& ImageCanvas::CachedLabel(std::string_view text) {
+  if (lastLabel_ != nullptr && *lastText_ == text) return *lastLabel_;
   auto it = labels_.find(text);
   if (it == labels_.end()) {
-    // Texts that change from frame to frame (distances, dates) would fill
-    // the cache without end: past a bound it starts again.
-    if (labels_.size() >= kMaxCachedLabels) labels_.clear();
-    const QString s = ToQString(text);
-    const QFontMetrics metrics(font_);
-    it = labels_
-             .emplace(std::string(text), Label{s, TextStamp(font_, s, ratio_),
-                                               {metrics.horizontalAdvance(s), metrics.height()}})
-             .first;
+    if (labels_.size() >= kMaxCachedLabels) {
+      oldLabels_ = std::move(labels_);
+      labels_ = LabelMap();
+    }
+    if (auto old = oldLabels_.find(text); old != oldLabels_.end()) {
+      it = labels_.insert(oldLabels_.extract(old)).position;
+    } else {
+      const QString s = ToQString(text);
+      const QFontMetrics metrics(font_);
+      it = labels_
+               .emplace(std::string(text), Label{s, TextStamp(font_, s, ratio_),
+                                                 {metrics.horizontalAdvance(s), metrics.height()}})
+               .first;
+    }
   }
+  // Map nodes stay where they are while the map grows; they move between
+  // the generations only through the lookup above, which resets this.
+  lastText_ = &it->first;
+  lastLabel_ = &it->second;
   return it->second;
 }
 

@@ -72,8 +72,18 @@ class ImageCanvas final : public Canvas {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  using LabelMap = std::unordered_map<std::string, Label, TextHash, std::equal_to<>>;
+  // Two generations: when the young one is full it becomes the old one and
+  // the previous old one goes. A text still in use (a name, the legend) is
+  // moved back into the young generation at its next use, so only texts
+  // that stopped recurring (past distances and dates) are ever dropped and
+  // laid out again, and the cache never holds more than twice the bound.
   static constexpr std::size_t kMaxCachedLabels = 1024;
-  std::unordered_map<std::string, Label, TextHash, std::equal_to<>> labels_;
+  LabelMap labels_;
+  LabelMap oldLabels_;
+  // The last text looked up: a label is measured and then drawn.
+  const std::string* lastText_ = nullptr;
+  Label* lastLabel_ = nullptr;
   std::map<std::pair<int, int>, PixelStamp> ellipses_;
 
   int width_ = 1;  // logical pixels

@@ -37,8 +37,10 @@ bool FitsOffset(int v) {
 PixelStamp Record(const QImage& image) {
   PixelStamp stamp;
   for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
+      // The scratch image is RGB32: compare as QImage::pixel() reports it.
+      const QRgb p = line[x] | 0xFF000000u;
       if (p != kInkProbe && p != kFillProbe) continue;
       // Offsets beyond 16 bits are left out: such a drawing would be far
       // wider than any picture.
@@ -46,9 +48,20 @@ PixelStamp Record(const QImage& image) {
       const PixelStamp::Offset at{static_cast<std::int16_t>(x - kPad),
                                   static_cast<std::int16_t>(y - kPad)};
       (p == kInkProbe ? stamp.ink : stamp.fill).push_back(at);
+      const bool first = stamp.ink.size() + stamp.fill.size() == 1;
+      stamp.minDx = first ? at.dx : std::min(stamp.minDx, at.dx);
+      stamp.minDy = first ? at.dy : std::min(stamp.minDy, at.dy);
+      stamp.maxDx = first ? at.dx : std::max(stamp.maxDx, at.dx);
+      stamp.maxDy = first ? at.dy : std::max(stamp.maxDy, at.dy);
     }
   }
   return stamp;
+}
+
+void PaintOffsetsInside(const std::vector<PixelStamp::Offset>& offsets, const PixelSurface& s,
+                        std::int32_t x, std::int32_t y, std::uint32_t value) {
+  std::uint32_t* const anchor = s.pixels + std::ptrdiff_t{y} * s.stride + x;
+  for (const PixelStamp::Offset& o : offsets) anchor[std::ptrdiff_t{o.dy} * s.stride + o.dx] = value;
 }
 
 void PaintOffsets(const std::vector<PixelStamp::Offset>& offsets, const PixelSurface& s,
@@ -64,8 +77,12 @@ void PaintOffsets(const std::vector<PixelStamp::Offset>& offsets, const PixelSur
 
 void PixelStamp::Paint(const PixelSurface& surface, std::int32_t x, std::int32_t y,
                        std::uint32_t inkValue, const std::uint32_t* fillValue) const {
-  if (fillValue != nullptr) PaintOffsets(fill, surface, x, y, *fillValue);
-  PaintOffsets(ink, surface, x, y, inkValue);
+  const bool inside = std::int64_t{x} + minDx >= 0 && std::int64_t{y} + minDy >= 0 &&
+                      std::int64_t{x} + maxDx < surface.width &&
+                      std::int64_t{y} + maxDy < surface.height;
+  const auto paint = inside ? PaintOffsetsInside : PaintOffsets;
+  if (fillValue != nullptr) paint(fill, surface, x, y, *fillValue);
+  paint(ink, surface, x, y, inkValue);
 }
 
 QRectF EllipseRect(double x, double y, double width, double height, double pixelRatio) {

@@ -19,6 +19,9 @@ struct PixelStamp {
   };
   std::vector<Offset> ink;   // glyph or outline pixels, relative to the anchor
   std::vector<Offset> fill;  // an ellipse's interior
+  // The offsets' bounds, inclusive: a stamp wholly inside the surface is
+  // painted without a test per pixel.
+  std::int16_t minDx = 0, minDy = 0, maxDx = 0, maxDy = 0;
 
   // Paints the stamp with its anchor at (x, y), clipped to the surface.
   void Paint(const PixelSurface& surface, std::int32_t x, std::int32_t y, std::uint32_t inkValue,

@@ -13,10 +13,11 @@ void PositionModel::PlacesOf(std::span<const int> indices, const PlacementFrame&
 }
 
 std::shared_ptr<const PositionModel> MakePositionModel(ModelChoice choice,
-                                                       std::shared_ptr<const BodySet> bodies) {
+                                                       std::shared_ptr<const BodySet> bodies,
+                                                       Waiting waiting) {
   switch (choice) {
     case ModelChoice::True:
-      return std::make_shared<TrueModel>(std::move(bodies));
+      return std::make_shared<TrueModel>(std::move(bodies), waiting);
     case ModelChoice::BuiltIn:
       break;
   }

@@ -29,6 +29,9 @@ struct Place {
   double rAu = 0;          // distance from the Sun
   double latitudeDeg = 0;  // ecliptic latitude (0 in the plane models)
   bool approximate = false;  // outside the span the body's theory or elements are made for
+  // A stand-in (and approximate): the exact place is still being computed
+  // on another thread (see Waiting::Never).
+  bool provisional = false;
 };
 
 // The date and the pixels a place is asked for.
@@ -76,5 +79,13 @@ class PositionModel {
 // Which model: the built-in theory (the default) or the true positions.
 enum class ModelChoice { BuiltIn, True };
 
+// Whether a place waits until it is exact (the commands: the same answer
+// every time), or a place that takes long to compute is answered at once
+// with a provisional stand-in while a background thread computes it (the
+// window, which must not stall). A model whose places are all quick ignores it.
+enum class Waiting { ForExactPlaces, Never };
+
+// Models are thread-safe: their caches may be filled from any thread.
 std::shared_ptr<const PositionModel> MakePositionModel(ModelChoice choice,
-                                                       std::shared_ptr<const BodySet> bodies);
+                                                       std::shared_ptr<const BodySet> bodies,
+                                                       Waiting waiting = Waiting::ForExactPlaces);

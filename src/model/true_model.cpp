@@ -31,16 +31,20 @@ HelioPosition TrueModel::Position(std::size_t index, double jd) const {
     case Theory::Elements:
       break;
   }
-  if (PerturbedTrack* track = TrackOf(index)) return PerturbedPosition(*track, jd);
+  if (const std::shared_ptr<PerturbedTrack>& track = TrackOf(index)) {
+    return waiting_ == Waiting::Never ? PerturbedPositionWithoutWaiting(track, jd)
+                                      : PerturbedPosition(*track, jd);
+  }
   HelioPosition place = KeplerPosition(bodies.Elements(index), jd);
   place.approximate = bodies.ElementsApproximate(index) ||
                       !(std::fabs(jd - bodies.EpochJd(index)) <= kOsculationSpanDays);
   return place;
 }
 
-PerturbedTrack* TrueModel::TrackOf(std::size_t index) const {
+const std::shared_ptr<PerturbedTrack>& TrueModel::TrackOf(std::size_t index) const {
+  std::lock_guard lock(cacheMutex_);
   const auto found = tracks_.find(index);
-  if (found != tracks_.end()) return found->second.get();
+  if (found != tracks_.end()) return found->second;
   const BodySet& bodies = Bodies();
   std::shared_ptr<PerturbedTrack> track;
   // Only the built-in rows: the same designation and the same elements (a
@@ -55,7 +59,7 @@ PerturbedTrack* TrueModel::TrackOf(std::size_t index) const {
                                  {row.nonGravA1, row.nonGravA2, row.nonGravA3});
     break;
   }
-  return tracks_.emplace(index, std::move(track)).first->second.get();
+  return tracks_.emplace(index, std::move(track)).first->second;
 }
 
 Place TrueModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {
@@ -68,10 +72,12 @@ Place TrueModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {
   place.rAu = p.rAu;
   place.latitudeDeg = p.latitudeDeg;
   place.approximate = p.approximate;
+  place.provisional = p.computing;
   return place;
 }
 
 const std::vector<double>& TrueModel::OrbitXyAu(std::size_t index) const {
+  std::lock_guard lock(cacheMutex_);
   const auto found = orbitsXyAu_.find(index);
   if (found != orbitsXyAu_.end()) return found->second;
   const BodySet& bodies = Bodies();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "astro/helio_position.h"
@@ -14,9 +15,17 @@
 // on the place projected onto the ecliptic (x = r cos b cos l,
 // y = r cos b sin l); the drawn orbits are the planets' and Pluto's fixed
 // J2000 mean orbits and the other bodies' elements, projected.
+//
+// With Waiting::Never a small body whose path is not yet integrated to the
+// date is placed provisionally (two-body motion from the farthest point
+// reached, marked provisional and approximate) while the shared background
+// thread of astro/perturbed_worker.h integrates it; once reached, its place
+// is read between the kept checkpoints without any integration step.
 class TrueModel final : public PositionModel {
  public:
-  using PositionModel::PositionModel;
+  explicit TrueModel(std::shared_ptr<const BodySet> bodies,
+                     Waiting waiting = Waiting::ForExactPlaces)
+      : PositionModel(std::move(bodies)), waiting_(waiting) {}
   Place PlaceOf(std::size_t index, const PlacementFrame& frame) const override;
   void OrbitPolyline(std::size_t index, double scale, Point sun,
                      std::vector<Point>& vertices) const override;
@@ -28,6 +37,12 @@ class TrueModel final : public PositionModel {
   HelioPosition Position(std::size_t index, double jd) const;
 
  private:
+  Waiting waiting_;
+  // The caches below are filled lazily from whichever thread asks first;
+  // the mutex guards the maps. Entries are never changed or removed once
+  // made, and an unordered_map's elements stay where they are as it grows,
+  // so a reference handed out stays valid without the lock.
+  mutable std::mutex cacheMutex_;
   // The drawn orbit of a body in AU (x, y pairs), made the first time it is
   // drawn: only the ticked bodies' orbits are ever made.
   const std::vector<double>& OrbitXyAu(std::size_t index) const;
@@ -35,7 +50,7 @@ class TrueModel final : public PositionModel {
   // The path under the planets' pull of a built-in small body with
   // published elements (null for any other body: two-body motion), found
   // the first time the body is placed; shared by every model of the run.
-  PerturbedTrack* TrackOf(std::size_t index) const;
+  const std::shared_ptr<PerturbedTrack>& TrackOf(std::size_t index) const;
   mutable std::unordered_map<std::size_t, std::shared_ptr<PerturbedTrack>> tracks_;
 };
 

@@ -55,6 +55,9 @@
 namespace {
 
 constexpr int kAnimationIntervalMs = 20;
+// While the picture shows provisional places, it is drawn again this often
+// (milliseconds) until they are exact.
+constexpr int kComputingRedrawMs = 100;
 constexpr int kPanelHeight = 772;  // pixels: the whole panel, unscrolled
 // Down to this size every control stays reachable: the panel scrolls.
 constexpr int kSmallestWidth = 640;
@@ -96,6 +99,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   animationTimer_->setInterval(kAnimationIntervalMs);
   animationTimer_->setTimerType(Qt::PreciseTimer);
 
+  // Places still being computed on another thread are drawn provisionally,
+  // and the picture is drawn again on this thread until they are exact.
+  computingTimer_ = new QTimer(this);
+  computingTimer_->setObjectName(QStringLiteral("computingTimer"));
+  computingTimer_->setSingleShot(true);
+  computingTimer_->setInterval(kComputingRedrawMs);
+  connect(computingTimer_, &QTimer::timeout, this, &MainWindow::RedrawPositions);
+
   ConnectControls();
   errorSink_ = [this](const QString& text) { ShowErrorBox(text); };
   saveNameChooser_ = [this] { return AskSaveName(); };
@@ -111,6 +122,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   bodies->SetLabels(labels);
   scene_.SetBodies(std::move(bodies));
   scene_.SetOverlayWords(TranslatedOverlayWords());
+  scene_.SetWaiting(Waiting::Never);
+  scene_.SetComputingNote(tr("Идёт расчёт…").toStdString());
   finder_ = std::make_unique<ObjectFinder>(scene_.Bodies());
   for (int i = 0; i < panel_->objectList->count(); ++i) {
     // Long names are cut in the narrow list: the tooltip shows them whole.
@@ -410,6 +423,7 @@ void MainWindow::RedrawPositions() {
   scene_.DrawPositions();
   ShowSelectedFacts();
   drawingArea_->Present();
+  if (scene_.Computing() && !computingTimer_->isActive()) computingTimer_->start();
 }
 
 void MainWindow::ZoomIn() { ZoomAboutCentre(ZoomAction::In); }

@@ -7,13 +7,14 @@
 
 #include "astro/date_of_julian_day.h"
 #include "drawing/orbit_layer.h"
+#include "drawing/picture_text.h"
 #include "view/zoom.h"
 
-Scene::Scene() { model_ = MakePositionModel(choice_, bodies_); }
+Scene::Scene() { model_ = MakePositionModel(choice_, bodies_, waiting_); }
 
 void Scene::SetBodies(std::shared_ptr<const BodySet> bodies) {
   bodies_ = std::move(bodies);
-  model_ = MakePositionModel(choice_, bodies_);
+  model_ = MakePositionModel(choice_, bodies_, waiting_);
   earthIndex_ = bodies_->IndexOfPlanet(Planet::Earth);
   drawnMarkers_.reserve(bodies_->Size());
 }
@@ -21,7 +22,13 @@ void Scene::SetBodies(std::shared_ptr<const BodySet> bodies) {
 void Scene::SetPositionModel(ModelChoice choice) {
   if (choice == choice_) return;
   choice_ = choice;
-  model_ = MakePositionModel(choice_, bodies_);
+  model_ = MakePositionModel(choice_, bodies_, waiting_);
+}
+
+void Scene::SetWaiting(Waiting waiting) {
+  if (waiting == waiting_) return;
+  waiting_ = waiting;
+  model_ = MakePositionModel(choice_, bodies_, waiting_);
 }
 
 void Scene::Resize(int width, int height, double pixelRatio) {
@@ -125,6 +132,8 @@ void Scene::DrawPositions() {
   if (!loaded_.empty()) {
     DrawLoadedMarkers(*picture_, lastFrame_, loaded_, LoadedFirstIndex(), &drawnMarkers_);
   }
+  computing_ = false;
+  for (const DrawnMarker& m : drawnMarkers_) computing_ = computing_ || m.place.provisional;
   earthPlace_.reset();
   for (const DrawnMarker& m : drawnMarkers_) {
     if (earthIndex_ && m.index == *earthIndex_) earthPlace_ = m.place;
@@ -137,6 +146,21 @@ void Scene::DrawPositions() {
     DrawOverlays(*picture_, overlayPainter_);
     Apply(kept, *picture_);
   }
+  if (computing_) {
+    const PenAndBrush kept = SettingsOf(*picture_);
+    DrawComputingNote(*picture_);
+    Apply(kept, *picture_);
+  }
+}
+
+void Scene::DrawComputingNote(Canvas& canvas) const {
+  if (computingNote_.empty()) return;
+  Rect area = area_;
+  if (overlays_.dateStamp) {
+    // The stamp's band and a gap: the note goes on the line below it.
+    area.top += picture_->MeasureText(computingNote_).height + 8;
+  }
+  DrawCornerText(canvas, area, Corner::TopLeft, computingNote_);
 }
 
 void Scene::DrawOverlays(Canvas& canvas, OverlayPainter& painter) const {
@@ -261,4 +285,5 @@ void Scene::DrawOn(Canvas& canvas) const {
     OverlayPainter painter = overlayPainter_;
     DrawOverlays(canvas, painter);
   }
+  if (computing_) DrawComputingNote(canvas);
 }

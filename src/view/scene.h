@@ -70,6 +70,14 @@ class Scene {
   // next DrawOrbits and DrawPositions.
   ModelChoice Choice() const { return choice_; }
   void SetPositionModel(ModelChoice choice);
+  // Whether places wait until exact (the default: the headless commands) or
+  // may be drawn provisionally while another thread computes them (the
+  // window); and the note the picture then shows.
+  void SetWaiting(Waiting waiting);
+  void SetComputingNote(std::string note) { computingNote_ = std::move(note); }
+  // The last picture drew provisional places (and the note): it should be
+  // drawn again soon, until they are exact.
+  bool Computing() const { return computing_; }
   // The model that places the bodies.
   const PositionModel& Model() const { return *model_; }
   // The object's place on the displayed day and its marker's pixel at the
@@ -161,11 +169,16 @@ class Scene {
   // text on the picture's canvas so that every canvas places labels alike.
   void DrawOverlays(Canvas& canvas, OverlayPainter& painter) const;
   void UpdateLegend();
+  // The computing note, below the date stamp when that is shown.
+  void DrawComputingNote(Canvas& canvas) const;
 
   std::shared_ptr<const BodySet> bodies_ = std::make_shared<BodySet>();
   std::shared_ptr<const PositionModel> model_;
   ModelChoice choice_ = ModelChoice::BuiltIn;
   std::vector<LoadedBody> loaded_;
+  Waiting waiting_ = Waiting::ForExactPlaces;
+  bool computing_ = false;
+  std::string computingNote_;
   std::vector<int> tickedObjects_;
   std::optional<int> earthIndex_;
 

@@ -15,6 +15,7 @@
 #include "encode/video_reader.h"
 #include "qt_application.h"
 #include "view/control_panel.h"
+#include "view/exact_places.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
 #include "view/picture_file.h"
@@ -107,6 +108,9 @@ TEST_F(WindowTest, PreciseOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
   ApplyWindowOptions(*form, options);
   EXPECT_TRUE(form->Panel().preciseCheckBox->isChecked());
   EXPECT_EQ(form->DisplayState().Choice(), ModelChoice::True);
+  // The window draws provisional places while the paths are integrated on
+  // another thread, then the exact ones: those are the headless picture's.
+  ASSERT_TRUE(WaitForExactPlaces(*form));
 
   RenderJob job = DefaultJob(*options.date);
   job.ticked = *options.ticked;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr Color kRedT = 0x0000FF;
@@ -142,6 +144,29 @@ TEST_F(ImageCanvasTest, StampedMarkersAndLabelsMatchThePainter) {
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.TextOut(8, 12, "Юпитер");
   EXPECT_EQ(Pixels(), expected);
+}
+
+// Texts that change every frame (distances, dates) pass through the text
+// cache by thousands; a text that recurs among them is measured and drawn
+// as at first, whether it was kept or laid out again.
+TEST_F(ImageCanvasTest, RecurringTextStaysTheSameAmongThousandsOfPassingOnes) {
+  canvas.SetFont(8, kRedT);
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  const TextSize size = canvas.MeasureText("Юпитер");
+  canvas.TextOut(2, 2, "Юпитер");
+  const QImage first = Pixels();
+  for (int i = 0; i < 3000; ++i) {
+    const std::string passing = std::to_string(i) + " AU";
+    canvas.MeasureText(passing);
+    if (i % 700 == 0) {
+      canvas.SetBrushColor(kWhiteT);
+      canvas.FillRect({0, 0, 40, 30});
+      canvas.SetBrushStyle(BrushStyle::Clear);
+      ASSERT_EQ(canvas.MeasureText("Юпитер"), size);
+      canvas.TextOut(2, 2, "Юпитер");
+      ASSERT_EQ(Pixels(), first) << "after " << i << " passing texts";
+    }
+  }
 }
 
 TEST_F(ImageCanvasTest, CopyRectCopiesTheWholeLayer) {

@@ -16,8 +16,10 @@
 
 #include "astro/julian_day.h"
 #include "drawing/orbit_layer.h"
+#include "model/position_model.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
+#include "view/exact_places.h"
 #include "view/object_list.h"
 #include "view/up_down.h"
 #include "view/window_layout.h"
@@ -378,6 +380,7 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   QTest::mouseClick(precise, Qt::LeftButton, {}, QPoint(8, precise->height() / 2));
   EXPECT_TRUE(precise->isChecked());
   EXPECT_EQ(S().Choice(), ModelChoice::True);
+  ASSERT_TRUE(WaitForExactPlaces(form));
   const QImage truePositions = S().Frame().copy();
   EXPECT_NE(truePositions, builtIn);
   // Halley's marker, in its colour, behind the Sun at about (454, 417).
@@ -403,6 +406,61 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   EXPECT_EQ(S().Choice(), ModelChoice::BuiltIn);
   EXPECT_EQ(S().Frame(), builtIn);
   EXPECT_TRUE(errors.isEmpty());
+}
+
+// A jump of a thousand years in true mode: the window draws at once with
+// provisional places and says it is still computing, then draws the exact
+// places when the background integration has reached the date.
+TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
+  form.Panel().objectList->SetChecked(kHalley, true);
+  SetDate("1", "1", "2000");
+  form.SetPrecise(true);
+  ASSERT_TRUE(WaitForExactPlaces(form));
+  const auto* redraw = form.findChild<QTimer*>(QStringLiteral("computingTimer"));
+  ASSERT_NE(redraw, nullptr);
+
+  SetDate("1", "1", "1000");
+  form.RedrawAll();
+  // Returned before the integration back to 1600 (a few seconds of work):
+  // Halley and Encke stand in provisionally, the note is in the corner.
+  EXPECT_TRUE(S().Computing());
+  EXPECT_TRUE(redraw->isActive());
+  const std::optional<Place> early = S().PlaceOf(kHalley);
+  ASSERT_TRUE(early.has_value());
+  EXPECT_TRUE(early->provisional);
+  EXPECT_TRUE(early->approximate);
+  const QImage note = S().Frame().copy(0, 0, 120, 30);
+  bool white = false;
+  for (int y = 0; y < note.height() && !white; ++y) {
+    for (int x = 0; x < note.width() && !white; ++x) white = note.pixel(x, y) == qRgb(255, 255, 255);
+  }
+  EXPECT_TRUE(white) << "no computing note";
+
+  ASSERT_TRUE(WaitForExactPlaces(form));
+  EXPECT_FALSE(redraw->isActive());
+  // The exact places, as `render` and `positions` compute them.
+  const auto waiting =
+      MakePositionModel(ModelChoice::True, std::make_shared<BodySet>(S().Bodies()));
+  const PlacementFrame frame = {S().DisplayedDay(), S().Scale(), S().SunPixel()};
+  for (const DrawnMarker& m : S().DrawnMarkers()) {
+    SCOPED_TRACE(m.index);
+    EXPECT_FALSE(m.place.provisional);
+    const Place exact = waiting->PlaceOf(static_cast<std::size_t>(m.index), frame);
+    EXPECT_NEAR(m.place.xAu, exact.xAu, 1e-7);
+    EXPECT_NEAR(m.place.yAu, exact.yAu, 1e-7);
+    EXPECT_EQ(m.place.approximate, exact.approximate);
+  }
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+// The built-in theory never waits for anything: no note, no redraws.
+TEST_F(WindowTest, BuiltInModelNeverComputesInTheBackground) {
+  form.Panel().objectList->SetChecked(kHalley, true);
+  SetDate("1", "1", "1000");
+  form.RedrawAll();
+  EXPECT_FALSE(S().Computing());
+  EXPECT_FALSE(form.findChild<QTimer*>(QStringLiteral("computingTimer"))->isActive());
+  for (const DrawnMarker& m : S().DrawnMarkers()) EXPECT_FALSE(m.place.provisional);
 }
 
 TEST_F(WindowTest, EscapeClosesTheWindowEvenFromAnEditField) {

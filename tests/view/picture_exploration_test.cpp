@@ -21,6 +21,7 @@
 
 #include "astro/julian_day.h"
 #include "drawing/orbit_layer.h"
+#include "view/exact_places.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/main_window.h"
@@ -226,6 +227,7 @@ TEST_F(ExploreTest, HoveringAMarkerTellsItsFacts) {
   EXPECT_TRUE(encke[6].startsWith(QStringLiteral("место приблизительное")));
   EXPECT_TRUE(encke[6].contains(QStringLiteral("«Точные положения»")));
   form.Panel().preciseCheckBox->setChecked(true);
+  ASSERT_TRUE(WaitForExactPlaces(form));
   EXPECT_EQ(form.TipAt(*MarkerOf(kEncke)).split('\n').size(), 6);
 }
 
