@@ -33,7 +33,7 @@ struct RenderJob {
   // What RunRender found in them: the bodies to draw and the one centred on.
   std::vector<LoadedBody> loadedBodies = {};
   std::optional<LoadedBody> loadedCentre = {};
-  OverlayOptions overlays;   // all off: the plain picture
-  std::string title;         // UTF-8; empty: none
+  OverlayOptions overlays = {};  // all off: the plain picture
+  std::string title = {};        // UTF-8; empty: none
   bool english = false;      // labels and overlays in English instead of Russian
 };
