@@ -21,6 +21,10 @@ constexpr double kFullRedrawLimit = 25;
 // A PNG sequence's cost per frame, as a multiple of one default Qt PNG
 // encode of the same picture.
 constexpr double kPngSequenceLimit = 0.45;
+// The population step, as a multiple of its plain vectorised floor.
+constexpr double kPopulationStepLimit = 1.3;
+// Loading a catalogue, as a multiple of reading it and counting its lines.
+constexpr double kOrbitLoadLimit = 15;
 
 std::string SizeSuffix(AreaSize area) {
   return area.width == kDesignArea.width && area.height == kDesignArea.height &&
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
   RegisterHelioLongitudeBenchmarks();
   RegisterTruePositionsBenchmarks();
   RegisterJulianDayBenchmarks();
+  RegisterPopulationBenchmarks();
+  RegisterOrbitLoadBenchmarks();
   RegisterLabelPlacementBenchmarks();
 
   benchmark::Initialize(&argc, argv);
@@ -80,6 +86,9 @@ int main(int argc, char** argv) {
   // benchmark's thread alone.
   ratios.push_back(
       {PngSequenceName(kDesignArea), QtPngEncodeName(kDesignArea), kPngSequenceLimit, true});
+  // Wall clock: both run on both cores.
+  ratios.push_back({PopulationStepName(), PopulationFloorName(), kPopulationStepLimit, true});
+  ratios.push_back({OrbitLoadName(), ReadAndCountLinesName(), kOrbitLoadLimit, true});
   const int missed = PrintRatios(reporter, ratios);
   std::printf("\nCores: %u. Targets missed: %d.\n", std::thread::hardware_concurrency(), missed);
   std::fflush(stdout);

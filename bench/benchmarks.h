@@ -24,6 +24,21 @@ void RegisterJulianDayBenchmarks();
 // (targets 1 ms and 5 ms).
 void RegisterLabelPlacementBenchmarks();
 
+// The animation step of 1.4 million synthetic bodies at 872x778 (their
+// places and the plotted points, both cores) and its floor, a plain
+// vectorised loop of the same work; also the step with the hit grid and the
+// places alone.
+std::string PopulationFloorName();
+std::string PopulationStepName();
+void RegisterPopulationBenchmarks();
+
+// Loading 1.4 million synthetic MPCORB rows into population columns
+// ("OrbitLoad/1400000", with a bytes_per_body counter) and its floor,
+// reading the same file and counting its lines ("ReadAndCountLines/...").
+std::string OrbitLoadName();
+std::string ReadAndCountLinesName();
+void RegisterOrbitLoadBenchmarks();
+
 // "QtPngEncode/<w>x<h>": one default Qt PNG encode of the default picture;
 // "PngSequence/<w>x<h>": a PNG sequence of it, wall clock per frame.
 std::string QtPngEncodeName(AreaSize area);

@@ -12,11 +12,14 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-30}
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_build_time fuzz_date_fields fuzz_catalogue)
+((${#targets[@]})) || targets=(fuzz_build_time fuzz_date_fields fuzz_catalogue fuzz_mpcorb fuzz_comet_els
+  fuzz_sbdb_json fuzz_xephem_edb)
 
 # Longest input per target, bytes: a PE header with some section headers, four
-# date fields and a few step fields, a catalogue of 216 lines with room to grow.
-declare -A max_len=([fuzz_build_time]=4096 [fuzz_date_fields]=256 [fuzz_catalogue]=8192)
+# date fields and a few step fields, a catalogue of 216 lines with room to grow,
+# orbit files of a dozen rows (longer lines than the line limit are tested apart).
+declare -A max_len=([fuzz_build_time]=4096 [fuzz_date_fields]=256 [fuzz_catalogue]=8192
+  [fuzz_mpcorb]=8192 [fuzz_comet_els]=4096 [fuzz_sbdb_json]=4096 [fuzz_xephem_edb]=4096)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORRERY_FUZZ=ON -DORRERY_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null

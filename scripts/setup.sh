@@ -18,6 +18,10 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream dpkg-dev file groff-base
   # true positions: ERFA for the planets, libnova for Pluto
   liberfa-dev libnova-dev
+  # orbit files: SBDB query answers are JSON
+  nlohmann-json3-dev
+  # the minor-planet population: SIMD with run-time dispatch
+  libhwy-dev
   # the small bodies' paths under the planets' pull: GSL's ODE drivers
   libgsl-dev
 )

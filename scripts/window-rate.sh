@@ -8,12 +8,22 @@
 #
 #   bash scripts/window-rate.sh            # builds build/ first if needed
 #   ORRERY_BIN=path/to/orrery SECONDS_TO_RUN=10 bash scripts/window-rate.sh
+#
+# With POPULATION=N (e.g. 1400000) both runs also show a synthetic population
+# of N made-up minor planets (written by orrery-make-population N 1, or read
+# from POPULATION_FILE), loaded with --elements. The animation is then
+# started with its button once the viewer has gone idle after loading, and the
+# targets are >= 45 steps per second and a drag of >= 30 redraws per second.
+#
+#   POPULATION=1400000 bash scripts/window-rate.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bin=${ORRERY_BIN:-build/src/app/orrery}
 run_seconds=${SECONDS_TO_RUN:-10}
 drag_seconds=${DRAG_SECONDS:-4}
+population=${POPULATION:-}
+population_file=${POPULATION_FILE:-}
 if [[ ! -x $bin ]]; then
   bash scripts/setup.sh
   bash scripts/build.sh
@@ -28,6 +38,17 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+elements=()
+if [[ -n $population || -n $population_file ]]; then
+  if [[ -z $population_file ]]; then
+    maker=${ORRERY_MAKE_POPULATION:-$(dirname "$bin")/../tools/orrery-make-population}
+    [[ -x $maker ]] || { echo "window-rate: $maker is not built" >&2; exit 1; }
+    population_file="$work/population.dat"
+    "$maker" "$population" 1 >"$population_file"
+  fi
+  elements=(--elements "$population_file")
+fi
 
 # A display number nobody uses: no lock file and no socket.
 display=""
@@ -47,8 +68,13 @@ xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "window-rate: Xvfb did no
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 export LANGUAGE=ru  # the window found by its Russian title
-ORRERY_STEP_LOG="$work/steps.log" "$bin" --objects all --animate --step 1461 \
-  >"$work/app.log" 2>&1 &
+if ((${#elements[@]})); then
+  ORRERY_STEP_LOG="$work/steps.log" "$bin" --objects all --step 1461 "${elements[@]}" \
+    >"$work/app.log" 2>&1 &
+else
+  ORRERY_STEP_LOG="$work/steps.log" "$bin" --objects all --animate --step 1461 \
+    >"$work/app.log" 2>&1 &
+fi
 app_pid=$!
 
 # CPU seconds (user + system) of a process so far, from /proc/<pid>/stat;
@@ -62,8 +88,29 @@ cpu_ticks() {
 }
 hz=$(getconf CLK_TCK)
 
+# Waits (at most a minute) until the viewer has used under a tenth of a core
+# over half a second: the loading of the population is over.
+wait_idle() {
+  local before after
+  for _ in $(seq 120); do
+    before=$(cpu_ticks "$1")
+    sleep 0.5
+    after=$(cpu_ticks "$1")
+    (((after - before) * 20 < hz)) && return 0
+  done
+  echo "window-rate: the viewer did not go idle after loading" >&2
+  return 1
+}
+
 window=$(timeout 20 xdotool search --sync --name "Солнечная система" | head -n 1) || true
 [[ -n $window ]] || { echo "window-rate: the viewer's window did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
+if ((${#elements[@]})); then
+  wait_idle "$app_pid"
+  # A click on the animation button (the panel's 209 pixels on the right,
+  # the button at 108, 622, 88 x 25 in it) starts the animation and the log.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove "$((X + WIDTH - 209 + 152))" "$((Y + 634))" click 1
+fi
 
 # Measure the steady animation: CPU time over the run, the viewer's and the
 # X server's (which receives every presented frame).
@@ -92,25 +139,32 @@ read -r _ steps _ seconds _ <"$work/steps.log"
 
 awk -v steps="$steps" -v secs="$seconds" -v a0="$app_start" -v a1="$app_end" \
     -v x0="$x_start" -v x1="$x_end" -v t0="$t_start" -v t1="$t_end" -v hz="$hz" \
-    -v closed="$closed_by" -v cores="$(nproc)" 'BEGIN {
+    -v closed="$closed_by" -v cores="$(nproc)" -v shown="${#elements[@]}" 'BEGIN {
   wall = t1 - t0
   rate = steps / secs
   app = 100 * (a1 - a0) / hz / wall
   x = 100 * (x1 - x0) / hz / wall
   printf "window-rate: %d steps in %.2f s of animation (closed by %s), %d cores\n", steps, secs, closed, cores
-  printf "  steps delivered per second: %.1f of 50  (target >= 49: %s)\n", rate, (rate >= 49 ? "met" : "MISSED")
-  printf "  viewer CPU: %.1f %% of one core  (target <= 15: %s)\n", app, (app <= 15 ? "met" : "MISSED")
+  if (shown > 0) {
+    printf "  with the population of %s shown\n", (ENVIRON["POPULATION"] != "" ? ENVIRON["POPULATION"] " bodies" : "the file")
+    printf "  steps delivered per second: %.1f of 50  (target >= 45: %s)\n", rate, (rate >= 45 ? "met" : "MISSED")
+    printf "  viewer CPU: %.1f %% of one core\n", app
+  } else {
+    printf "  steps delivered per second: %.1f of 50  (target >= 49: %s)\n", rate, (rate >= 49 ? "met" : "MISSED")
+    printf "  viewer CPU: %.1f %% of one core  (target <= 15: %s)\n", app, (app <= 15 ? "met" : "MISSED")
+  }
   printf "  X server CPU (receives the frames): %.1f %% of one core\n", x
 }'
 
 # The drag: a fresh viewer with every object ticked, no animation. The mouse
 # goes down in the drawing area and moves 4 pixels every 5 ms, left and back
 # right across 200 pixels, then comes up.
-ORRERY_STEP_LOG="$work/drag.log" "$bin" --objects all >"$work/drag-app.log" 2>&1 &
+ORRERY_STEP_LOG="$work/drag.log" "$bin" --objects all "${elements[@]}" >"$work/drag-app.log" 2>&1 &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --name "Солнечная система" | head -n 1) || true
 [[ -n $window ]] || { echo "window-rate: the viewer's window did not appear for the drag" >&2; exit 1; }
 sleep 1
+((${#elements[@]})) && wait_idle "$app_pid"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 x0=$((X + 500)) y0=$((Y + 400))
 moves=$(awk -v s="$drag_seconds" 'BEGIN { printf "%d", s / 0.005 }')
@@ -135,9 +189,13 @@ app_pid=""
 [[ -s $work/drag.log ]] || { echo "window-rate: no drag log written" >&2; cat "$work/drag-app.log" >&2; exit 1; }
 read -r _ _ _ _ _ redraws <"$work/drag.log"
 awk -v moves="$moves" -v redraws="$redraws" -v t0="$t_start" -v t1="$t_end" \
-    -v a0="$app_start" -v a1="$app_end" -v hz="$hz" 'BEGIN {
+    -v a0="$app_start" -v a1="$app_end" -v hz="$hz" -v shown="${#elements[@]}" 'BEGIN {
   wall = t1 - t0
   printf "window-rate: drag of %d mouse motions in %.2f s (%.0f motions/s)\n", moves, wall, moves / wall
-  printf "  redraws per second during the drag: %.1f  (%.0f %% of the motions)\n", redraws / wall, 100 * redraws / moves
+  if (shown > 0) {
+    printf "  redraws per second during the drag: %.1f  (target >= 30: %s)\n", redraws / wall, (redraws / wall >= 30 ? "met" : "MISSED")
+  } else {
+    printf "  redraws per second during the drag: %.1f  (%.0f %% of the motions)\n", redraws / wall, 100 * redraws / moves
+  }
   printf "  viewer CPU during the drag: %.1f %% of one core\n", 100 * (a1 - a0) / hz / wall
 }'

@@ -141,6 +141,22 @@
         <translation>&apos;%1&apos; is not a valid integer value.</translation>
     </message>
     <message>
+        <source>Открыть файл орбит</source>
+        <translation>Open an orbit file</translation>
+    </message>
+    <message>
+        <source>Файлы орбит (*.dat *.txt *.json *.edb *.gz);;Все файлы (*)</source>
+        <translation>Orbit files (*.dat *.txt *.json *.edb *.gz);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Чтение %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Сохранить картинку</source>
         <translation>Save picture</translation>
     </message>
@@ -352,6 +368,77 @@
     <message>
         <source>Астероид 2001 FR85</source>
         <translation>Asteroid 2001 FR85</translation>
+    </message>
+</context>
+<context>
+    <name>PopulationFactsText</name>
+    <message>
+        <source>Атира</source>
+        <translation>Atira</translation>
+    </message>
+    <message>
+        <source>Атон</source>
+        <translation>Aten</translation>
+    </message>
+    <message>
+        <source>Аполлон</source>
+        <translation>Apollo</translation>
+    </message>
+    <message>
+        <source>Амур</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Пересекающие орбиту Марса</source>
+        <translation>Mars-crosser</translation>
+    </message>
+    <message>
+        <source>Внутренний главный пояс</source>
+        <translation>Inner main belt</translation>
+    </message>
+    <message>
+        <source>Средний главный пояс</source>
+        <translation>Middle main belt</translation>
+    </message>
+    <message>
+        <source>Внешний главный пояс</source>
+        <translation>Outer main belt</translation>
+    </message>
+    <message>
+        <source>Группа Хильды</source>
+        <translation>Hilda</translation>
+    </message>
+    <message>
+        <source>Троянцы Юпитера</source>
+        <translation>Jupiter Trojan</translation>
+    </message>
+    <message>
+        <source>Кентавры</source>
+        <translation>Centaur</translation>
+    </message>
+    <message>
+        <source>Транснептуновые объекты</source>
+        <translation>Trans-Neptunian object</translation>
+    </message>
+    <message>
+        <source>Кометы</source>
+        <translation>Comet</translation>
+    </message>
+    <message>
+        <source>a = %1 а. е., e = %2, i = %3°</source>
+        <translation>a = %1 AU, e = %2, i = %3°</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>От Солнца: %1 а. е.</source>
+        <translation>From the Sun: %1 AU</translation>
+    </message>
+    <message>
+        <source>От Земли: %1 а. е.</source>
+        <translation>From the Earth: %1 AU</translation>
     </message>
 </context>
 <context>

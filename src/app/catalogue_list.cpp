@@ -2,23 +2,50 @@
 
 #include "app/positions_table.h"
 #include "model/body_kind.h"
+#include "model/loaded_bodies.h"
 
-void WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out) {
+namespace {
+
+std::string_view LoadedClass(const LoadedBody& body) {
+  return KindName(LoadedKind(body));
+}
+
+}  // namespace
+
+std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out,
+                               std::span<const std::string> elementFiles) {
+  const std::size_t builtIn = catalogue.names.size();
+  std::string error;
   if (format == TableFormat::Json) {
     out << "[";
-    for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
+    for (std::size_t i = 0; i < builtIn; ++i) {
       const std::string& name = catalogue.names[i];
       out << (i == 0 ? "\n" : ",\n") << "  {\"index\": " << i << ", \"name\": " << JsonString(name)
           << ", \"class\": " << JsonString(KindName(catalogue.bodies->Kind(i))) << "}";
     }
-    out << (catalogue.names.empty() ? "]\n" : "\n]\n");
-    return;
+    bool any = builtIn > 0;
+    if (!elementFiles.empty()) {
+      error = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
+        out << (any ? ",\n" : "\n") << "  {\"index\": " << builtIn + body.ordinal
+            << ", \"name\": " << JsonString(body.name) << ", \"class\": " << JsonString(LoadedClass(body))
+            << "}";
+        any = true;
+      });
+    }
+    out << (any ? "\n]\n" : "]\n");
+    return error;
   }
   const char sep = FieldSeparator(format);
   out << "index" << sep << "name" << sep << "class\n";
-  for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
+  for (std::size_t i = 0; i < builtIn; ++i) {
     const std::string& name = catalogue.names[i];
     out << i << sep << TextField(name, format) << sep << KindName(catalogue.bodies->Kind(i))
         << '\n';
   }
+  if (!elementFiles.empty()) {
+    error = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
+      out << builtIn + body.ordinal << sep << TextField(body.name, format) << sep << LoadedClass(body) << '\n';
+    });
+  }
+  return error;
 }

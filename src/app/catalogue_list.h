@@ -1,10 +1,15 @@
 #pragma once
 
 #include <ostream>
+#include <span>
+#include <string>
 
 #include "app/catalogue_snapshot.h"
 #include "app/table_fields.h"
 
 // The list command: every catalogue object's index, name and class, in
 // catalogue order; TSV and CSV with a header row, JSON as an array.
-void WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out);
+// The bodies of `elementFiles` follow, read as they are written; the result
+// is why a file could not be read to its end, or empty.
+std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out,
+                               std::span<const std::string> elementFiles = {});

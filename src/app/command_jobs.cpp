@@ -1,6 +1,11 @@
 #include "app/command_jobs.h"
 
 #include "app/argument_text.h"
+
+#include <algorithm>
+
+#include "catalogue/orbit_fields.h"
+#include "app/object_names.h"
 #include "app/fit_option.h"
 #include "app/output_format.h"
 #include "canvas/pixel_ratio.h"
@@ -23,16 +28,59 @@ struct HeadlessSettings {
   double scale = kDefaultScale;
   PictureSize size = kDefaultSize;
   ViewCentre centre;
+  LoadedRequest loaded;
 };
+
+std::vector<std::string> ElementFiles(const QCommandLineParser& parser, const CommandOptions& o) {
+  std::vector<std::string> files;
+  for (const QString& file : parser.values(o.elements)) files.push_back(ArgumentBytes(file));
+  return files;
+}
+
+// --objects when orbit files are given: each item a built-in object if it
+// names one, else a body the files must hold; "all" means both lists whole.
+Parsed<std::vector<int>> SplitObjectList(const std::string& list, std::span<const std::string> names,
+                                         LoadedRequest& loaded) {
+  using Result = Parsed<std::vector<int>>;
+  // "all" in any case, as SelectObjectList reads it.
+  if (FoldedName(TrimBlanks(list)) == "all") {
+    loaded.all = true;
+    return SelectObjectList(list, names);
+  }
+  std::vector<int> objects;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    const std::string item(TrimBlanks(std::string_view(list).substr(
+        start, comma == std::string::npos ? std::string::npos : comma - start)));
+    if (item.empty()) return Result::Fail("'" + list + "' names no object between commas");
+    const Parsed<std::vector<int>> builtIn = SelectObjectList(item, names);
+    if (builtIn) {
+      for (const int index : *builtIn.value) {
+        if (std::find(objects.begin(), objects.end(), index) == objects.end()) objects.push_back(index);
+      }
+    } else {
+      loaded.names.push_back(item);
+    }
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return Result::Ok(std::move(objects));
+}
 
 // Reads the shared settings; on a refused value sets `error`.
 HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const CommandOptions& o,
                                       const CatalogueSnapshot& catalogue, const CalendarDate& today,
                                       std::string& error) {
   const auto date = ReadOption<CalendarDate>(parser, o.date, ParseDate, error);
+  LoadedRequest loaded;
+  loaded.files = ElementFiles(parser, o);
   const auto objects = ReadOption<std::vector<int>>(
       parser, o.objects,
-      [&catalogue](const std::string& text) { return SelectObjectList(text, catalogue.names); },
+      [&](const std::string& text) {
+        return loaded.Any() ? SplitObjectList(text, catalogue.names, loaded)
+                            : SelectObjectList(text, catalogue.names);
+      },
       error);
   const auto scale = ReadOption<double>(parser, o.scale, ParseScale, error);
   const auto to = ReadOption<CalendarDate>(parser, o.to, ParseDate, error);
@@ -42,7 +90,14 @@ HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const Co
   const auto size = ReadOption<PictureSize>(parser, o.size, ParseSize, error);
   const auto centre = ReadOption<ViewCentre>(
       parser, o.centre,
-      [&catalogue](const std::string& text) { return ParseCentre(text, catalogue.names); }, error);
+      [&](const std::string& text) {
+        Parsed<ViewCentre> builtIn = ParseCentre(text, catalogue.names);
+        if (builtIn || !loaded.Any()) return builtIn;
+        // Not a built-in name: a body of the orbit files, found when they are read.
+        loaded.centre = std::string(TrimBlanks(text));
+        return Parsed<ViewCentre>::Ok(ViewCentre{});
+      },
+      error);
 
   HeadlessSettings settings;
   if (!error.empty()) return settings;
@@ -67,6 +122,9 @@ HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const Co
   settings.scale = scale.value_or(kDefaultScale);
   settings.size = size.value_or(kDefaultSize);
   settings.centre = centre.value_or(ViewCentre{});
+  settings.loaded = std::move(loaded);
+  // Without --objects the files' bodies all follow the default objects.
+  if (settings.loaded.Any() && !objects) settings.loaded.all = true;
   return settings;
 }
 
@@ -125,6 +183,7 @@ CommandLine WindowCommand(const QCommandLineParser& parser, const CommandOptions
   result.mode = RunMode::Window;
   result.window = {date, ticked, scale, parser.isSet(o.noBelts), step, parser.isSet(o.animate)};
   result.window.precise = parser.isSet(o.precise);
+  result.windowElements = ElementFiles(parser, o);
   return result;
 }
 
@@ -175,6 +234,7 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
                    ArgumentBytes(output)};
   result.render.precise = parser.isSet(o.precise);
   result.render.pixelRatio = ratio;
+  result.render.loaded = std::move(settings.loaded);
   result.render.overlays = {parser.isSet(o.stamp), parser.isSet(o.scaleBar), parser.isSet(o.legend),
                             parser.isSet(o.declutter), parser.isSet(o.edgeMarkers)};
   result.render.title = ArgumentBytes(parser.value(o.title));
@@ -222,6 +282,7 @@ CommandLine PositionsCommand(const QCommandLineParser& parser, const CommandOpti
                       format.value_or(TableFormat::Tsv)};
   result.positions.precise = parser.isSet(o.precise);
   result.positions.centre = settings.centre;
+  result.positions.loaded = std::move(settings.loaded);
   return result;
 }
 
@@ -232,5 +293,6 @@ CommandLine ListCommand(const QCommandLineParser& parser, const CommandOptions& 
   CommandLine result;
   result.mode = RunMode::List;
   result.listFormat = format.value_or(TableFormat::Tsv);
+  result.listElements = ElementFiles(parser, o);
   return result;
 }

@@ -61,6 +61,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   const QCommandLineOption version = parser.addVersionOption();
   if (!list) parser.addOptions({o.date, o.objects, o.scale, o.precise});
   if (!positions && !list) parser.addOption(o.noBelts);  // positions draw nothing
+  parser.addOption(o.elements);
 
   QStringList rest = arguments;
   if (list) {

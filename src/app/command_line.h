@@ -33,6 +33,8 @@ struct CommandLine {
   RenderJob render;
   PositionsJob positions;
   TableFormat listFormat = TableFormat::Tsv;  // List
+  std::vector<std::string> listElements;      // List: orbit files whose bodies follow
+  std::vector<std::string> windowElements;    // Window: orbit files to load once shown
 };
 
 // Whether the first argument names a command that runs without a window.

@@ -73,6 +73,13 @@ struct CommandOptions {
                               "legend and the scale bar.",
                               "ru|en"};
   QCommandLineOption format{"format", "tsv (default, with a header row), csv or json.", "FORMAT"};
+  QCommandLineOption elements{"elements",
+                              "An orbit file, plain or gzip-compressed: MPCORB.DAT, CometEls.txt, a "
+                              "JPL SBDB query answer (JSON) or XEphem .edb lines. Its bodies move by "
+                              "their own elements and may be named in --objects and --centre by "
+                              "name, number or designation ('Ceres', '(1) Ceres', '2024 PT5', "
+                              "'C/2023 A3'). May be given more than once.",
+                              "FILE"};
 };
 
 // Accepts, hidden from the help, the options that QApplication itself takes

@@ -12,6 +12,7 @@
 #include "canvas/pixel_ratio.h"
 #include "encode/output_target.h"
 #include "encode/video_encoder.h"
+#include "model/true_model.h"
 #include "canvas/qt_text.h"
 #include "view/object_names.h"
 #include "view/overlay_text.h"
@@ -188,7 +189,9 @@ HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
   if (!ready_) return;
   scene_.SetScale(job.scale);
   scene_.SetPositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn);
+  scene_.SetLoadedBodies(job.loadedBodies);
   centre_ = job.centre;
+  loadedCentre_ = job.loadedCentre;
   scene_.DrawOrbits(job.ticked, job.belts);
 }
 
@@ -196,8 +199,16 @@ const QImage& HeadlessScene::Draw(const CalendarDate& date) {
   if (ready_) {
     scene_.SetDisplayedDay(JulianDayOf(date));
     // A new centre moves the Sun; the orbit layer then follows it.
-    scene_.SetOffset(CentreOffset(centre_, scene_.Model(), scene_.DisplayedDay(), scene_.Scale(),
-                                  scene_.Centre()));
+    if (loadedCentre_) {
+      // A loaded body moves with the Sun pixel for pixel: one move centres it.
+      const HelioPosition p = LoadedBodyPosition(*loadedCentre_, scene_.DisplayedDay());
+      const Point at = PixelOfPoint(p.xAu, p.yAu, scene_.Scale(), scene_.Centre());
+      scene_.SetOffset({static_cast<double>(scene_.Centre().x) - at.x,
+                        static_cast<double>(scene_.Centre().y) - at.y});
+    } else {
+      scene_.SetOffset(CentreOffset(centre_, scene_.Model(), scene_.DisplayedDay(), scene_.Scale(),
+                                    scene_.Centre()));
+    }
     scene_.DrawPositions();
   }
   return scene_.Frame();
@@ -208,9 +219,27 @@ std::string NotEnoughMemory(const PictureSize& size) {
          std::to_string(size.height) + " picture";
 }
 
-CommandError RunRender(const RenderJob& job, const RenderControl& control) {
-  const Parsed<OutputFormat> format = FormatOfName(job.output);
+CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
+  const Parsed<OutputFormat> format = FormatOfName(asked.output);
   if (!format) return {kExitBadInput, "-o: " + format.error};
+  RenderJob job = asked;
+  if (job.loaded.Any()) {
+    // The orbit files are read, and the names in them found, before a frame is drawn.
+    std::vector<std::string> names = job.loaded.names;
+    if (!job.loaded.centre.empty()) names.push_back(job.loaded.centre);
+    LoadedSelection chosen = SelectLoadedBodies(job.loaded.files, names);
+    if (!chosen.error.empty()) return {kExitBadInput, chosen.error};
+    if (!job.loaded.centre.empty()) {
+      job.loadedCentre = chosen.bodies.back();
+      chosen.bodies.pop_back();
+    }
+    job.loadedBodies = std::move(chosen.bodies);
+    if (job.loaded.all) {
+      const std::string error = ForEachLoadedBody(
+          job.loaded.files, [&](const LoadedBody& body) { job.loadedBodies.push_back(body); });
+      if (!error.empty()) return {kExitBadInput, error};
+    }
+  }
   return IsVideo(*format.value) ? RenderVideo(job, *format.value, control)
                                 : RenderPictures(job, *format.value, control);
 }

@@ -31,6 +31,7 @@ class HeadlessScene {
   Scene scene_;
   bool ready_ = false;
   ViewCentre centre_;
+  std::optional<LoadedBody> loadedCentre_;
 };
 
 // "not enough memory for a 16384×16384 picture"

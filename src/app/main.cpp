@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <QTranslator>
 #include <csignal>
@@ -88,15 +89,41 @@ int PrintText(const std::string& text) {
 }
 
 int RunPositions(const PositionsJob& job) {
+  // The named bodies of the orbit files are found, and the files checked,
+  // before a line is written.
+  LoadedSelection chosen;
+  const bool centred = !job.loaded.centre.empty();
+  if (job.loaded.Any() && !(job.loaded.all && job.loaded.names.empty() && !centred)) {
+    std::vector<std::string> names = job.loaded.names;
+    if (centred) names.push_back(job.loaded.centre);
+    chosen = SelectLoadedBodies(job.loaded.files, names);
+    if (!chosen.error.empty()) {
+      Say(chosen.error);
+      return kExitBadInput;
+    }
+  }
+  const LoadedBody* centre = centred ? &chosen.bodies.back() : nullptr;
+  std::span<const LoadedBody> named(chosen.bodies.data(), job.loaded.names.size());
   StandardOutput out;
-  WritePositions(job, LoadBuiltInCatalogue(), out.Stream());
-  return Report(out.Finish());
+  std::string loadError;
+  WritePositions(job, LoadBuiltInCatalogue(), out.Stream(), named, centre, &loadError);
+  const int status = Report(out.Finish());
+  if (!loadError.empty()) {
+    Say(loadError);
+    return kExitBadInput;
+  }
+  return status;
 }
 
-int RunList(TableFormat format) {
+int RunList(TableFormat format, const std::vector<std::string>& elementFiles) {
   StandardOutput out;
-  WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream());
-  return Report(out.Finish());
+  const std::string error = WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream(), elementFiles);
+  const int status = Report(out.Finish());
+  if (!error.empty()) {
+    Say(error);
+    return kExitBadInput;
+  }
+  return status;
 }
 
 int RunRenderCommand(char* program, const RenderJob& job) {
@@ -123,7 +150,7 @@ int RunRenderCommand(char* program, const RenderJob& job) {
 }
 
 int RunWindow(int argc, char* argv[], const WindowOptions& options,
-              std::optional<StepLog>& stepLog) {
+              const std::vector<std::string>& elementFiles, std::optional<StepLog>& stepLog) {
   if (stepLog) {
     if (const std::string why = stepLog->CheckPath(); !why.empty()) {
       Say(why);
@@ -171,6 +198,12 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
   }
   window.show();
   ApplyWindowOptions(window, options);
+  if (!elementFiles.empty()) {
+    QStringList paths;
+    for (const std::string& file : elementFiles) paths << QString::fromStdString(file);
+    // Once the window is up, so that a long load shows its progress over it.
+    QTimer::singleShot(0, &window, [&window, paths] { window.LoadOrbitFiles(paths); });
+  }
   if (stepLog && window.AnimationRunning()) stepLog->AnimationStarted();
 
   const int status = QApplication::exec();
@@ -215,12 +248,12 @@ int main(int argc, char* argv[]) {
     case RunMode::Positions:
       return RunPositions(commandLine.positions);
     case RunMode::List:
-      return RunList(commandLine.listFormat);
+      return RunList(commandLine.listFormat, commandLine.listElements);
     case RunMode::Render:
       return RunRenderCommand(argv[0], commandLine.render);
     case RunMode::Window:
       break;
   }
   if (!commandLine.warning.empty()) Say(commandLine.warning);
-  return RunWindow(argc, argv, commandLine.window, stepLog);
+  return RunWindow(argc, argv, commandLine.window, commandLine.windowElements, stepLog);
 }

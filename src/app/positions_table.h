@@ -11,6 +11,8 @@
 #include "app/catalogue_snapshot.h"
 #include "app/centre_option.h"
 #include "app/cli_values.h"
+#include "app/loaded_request.h"
+#include "model/loaded_bodies.h"
 #include "app/table_fields.h"
 #include "model/body_kind.h"
 #include "model/position_model.h"
@@ -55,11 +57,18 @@ double NormalisedDegrees(double degrees);
 // ("in-range" or "approximate").
 class PositionsWriter {
  public:
+  // `placeColumns`: r_au, latitude_deg and accuracy also for a model with
+  // no description, as bodies from orbit files have them.
   PositionsWriter(std::ostream& out, TableFormat format, bool range = false,
-                  std::string_view model = {})
-      : out_(out), format_(format), range_(range), model_(model), precise_(!model.empty()) {}
+                  std::string_view model = {}, bool placeColumns = false)
+      : out_(out), format_(format), range_(range), model_(model), precise_(!model.empty()),
+        placeColumns_(!model.empty() || placeColumns) {}
   void Begin();
   void Block(const CalendarDate& date, double jd, std::span<const PositionRow> rows);
+  // The same block written a row at a time, for tables too long to hold.
+  void BeginBlock(const CalendarDate& date, double jd);
+  void AddRow(const PositionRow& row);
+  void EndBlock();
   void End();
 
  private:
@@ -70,8 +79,14 @@ class PositionsWriter {
   bool range_;
   std::string model_;
   bool precise_;
+  bool placeColumns_;
   bool firstBlock_ = true;
+  std::string blockDate_;
+  bool firstRow_ = true;
 };
+
+// The row of a body from an orbit file; its index follows the catalogue's.
+PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame);
 
 // The positions command: the ticked objects on every date of the range, at
 // the given scale, with the Sun at the centre pixel of a picture of `size`.
@@ -83,8 +98,15 @@ struct PositionsJob {
   TableFormat format = TableFormat::Tsv;
   bool precise = false;    // true positions instead of the built-in theory
   ViewCentre centre = {};  // the Sun unless told otherwise
+  LoadedRequest loaded = {};  // bodies from orbit files, after the built-in ones
 };
 
 // Writes the table; stops at the first date whose rows could not be
 // written and gives false.
-bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out);
+// `chosen` are the bodies of the orbit files that job.loaded names, in
+// order, and `centre` the one it centres on, if any; with job.loaded.all
+// every body of the files follows, read as the table is written. `loadError`
+// receives why an orbit file could not be read to its end.
+bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,
+                    std::span<const LoadedBody> chosen = {}, const LoadedBody* centre = nullptr,
+                    std::string* loadError = nullptr);

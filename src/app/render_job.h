@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/loaded_request.h"
+#include "model/loaded_bodies.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,11 @@ struct RenderJob {
   double pixelRatio = 1;
   int framesPerSecond = 25;  // video
   int threads = 0;           // threads encoding PNG frames; 0: one per core
-  OverlayOptions overlays;   // all off: the plain picture
-  std::string title;         // UTF-8; empty: none
+  LoadedRequest loaded = {};  // bodies from orbit files
+  // What RunRender found in them: the bodies to draw and the one centred on.
+  std::vector<LoadedBody> loadedBodies = {};
+  std::optional<LoadedBody> loadedCentre = {};
+  OverlayOptions overlays = {};  // all off: the plain picture
+  std::string title = {};        // UTF-8; empty: none
   bool english = false;      // labels and overlays in English instead of Russian
 };

@@ -56,3 +56,31 @@ HelioPosition KeplerPosition(const KeplerElements& orbit, double jd);
 // 0 at perihelion), for drawing the orbit: equal steps in it keep the
 // chords close to the curve at both ends of an eccentric orbit.
 HelioPosition OrbitPointAtEccentricAnomaly(const KeplerElements& orbit, double eccentricAnomalyDeg);
+
+// Hyperbolic anomaly H (radians) with e sinh H - H = M for e > 1, to 1e-12
+// of max(1, |H|); |M| is held below 1e200 so that the place stays finite.
+double HyperbolicAnomaly(double meanAnomalyRad, double eccentricity);
+
+// An orbit of any eccentricity, as orbit files give it: the perihelion
+// distance, and the mean anomaly at a reference date. For e < 1 that is
+// the usual mean anomaly; for e > 1 the hyperbolic one, growing by
+// k / a^1.5 radians a day with a = q / (e - 1); for e = 1 Barker's
+// k (t - T) / sqrt(2 q^3). Comets' elements give 0 at the perihelion time.
+struct ConicElements {
+  double perihelionDistanceAu = 1;
+  double eccentricity = 0;  // >= 0
+  double inclinationDeg = 0;
+  double nodeDeg = 0;
+  double argPerihelionDeg = 0;
+  double referenceJd = 2451545.0;  // TT
+  double meanAnomalyDeg = 0;       // at referenceJd
+};
+
+// The two-body place at jd (TT): Kepler's equation for the ellipse, its
+// hyperbolic form for the hyperbola, Barker's equation for the parabola.
+HelioPosition ConicPosition(const ConicElements& orbit, double jd);
+
+// The point of the orbit at true anomaly trueAnomalyDeg (0 at perihelion),
+// for drawing: r = q (1 + e) / (1 + e cos v). For an open orbit only
+// |v| < acos(-1 / e) lies on it.
+HelioPosition ConicPointAtTrueAnomaly(const ConicElements& orbit, double trueAnomalyDeg);

@@ -31,6 +31,9 @@ class ImageCanvas final : public Canvas {
   // The pixels, for presenting. Don't keep a copy while drawing goes on:
   // take Snapshot() for that.
   const QImage& Image() const { return image_; }
+  // The pixels to write directly (the population's points), between the
+  // painter's operations.
+  QImage& MutableImage() { return image_; }
   QImage Snapshot() const { return image_.copy(); }
   int Width() const { return width_; }  // logical pixels
   int Height() const { return height_; }

@@ -23,6 +23,7 @@ void DrawPositionLayer(Canvas& picture, Canvas& orbitLayer, const PositionLayerI
                        std::vector<DrawnMarker>* drawn) {
   if (drawn != nullptr) drawn->clear();
   picture.CopyRect(in.area, orbitLayer, in.area);
+  if (in.underMarkers) in.underMarkers();
   const BodySet& bodies = model.Bodies();
   for (const int index : objects) {
     if (!bodies.Contains(index)) continue;

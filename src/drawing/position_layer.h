@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct PositionLayerInput {
   // False when the labels are placed afterwards, clear of one another
   // (label_placement.h): the layer then draws the markers alone.
   bool labels = true;
+  // Drawn over the copied orbit layer and under the markers when given (a
+  // loaded population's points).
+  std::function<void()> underMarkers = nullptr;
 };
 
 struct DrawnMarker;  // marker_hits.h

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,12 +33,14 @@
 #include "model/built_in_bodies.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
+#include "view/population_facts_text.h"
 #include "view/facts_text.h"
 #include "view/int_text.h"
 #include "view/object_list.h"
 #include "view/object_finder.h"
 #include "view/step_field_mark.h"
 #include "view/object_names.h"
+#include "view/orbit_file_loading.h"
 #include "view/overlay_text.h"
 #include "view/view_actions.h"
 #include "view/view_settings.h"
@@ -195,7 +202,7 @@ void MainWindow::ConnectControls() {
       [this](QPoint at) {
         DrawingArea::Tip tip;
         const DrawnMarker* hit = scene_.MarkerAt({at.x(), at.y()});
-        if (hit == nullptr) return tip;
+        if (hit == nullptr) return PopulationTipAt(at);
         tip.text = FactsLines(*hit).join(QLatin1Char('\n'));
         // The tooltip goes when the mouse leaves the marker's hit area.
         const Rect r = hit->marker;
@@ -218,7 +225,76 @@ void MainWindow::ConnectControls() {
   }
   auto* save = new QShortcut(QKeySequence::Save, this);
   connect(save, &QShortcut::activated, this, &MainWindow::SavePictureAs);
+  auto* open = new QShortcut(QKeySequence::Open, this);
+  connect(open, &QShortcut::activated, this, &MainWindow::OpenOrbitFile);
   AddShortcuts();
+
+  // Orbit files: Ctrl+O, a file dropped on the window, or --elements.
+  setAcceptDrops(true);
+  openNameChooser_ = [this] {
+    return QFileDialog::getOpenFileName(this, tr("Открыть файл орбит"), QString(),
+                                        tr("Файлы орбит (*.dat *.txt *.json *.edb *.gz);;Все файлы (*)"));
+  };
+  loadStatus_ = new QLabel(drawingArea_);
+  loadStatus_->setObjectName(QStringLiteral("loadStatus"));
+  loadStatus_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 160); padding: 2px; }"));
+  loadStatus_->move(4, 4);
+  loadStatus_->hide();
+}
+
+void MainWindow::OpenOrbitFile() {
+  const QString path = openNameChooser_();
+  if (!path.isEmpty()) LoadOrbitFiles({path});
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  }
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  LoadOrbitFiles(paths);
+}
+
+std::size_t MainWindow::PopulationBodyCount() const {
+  const Population* bodies = scene_.LoadedPopulation().Bodies();
+  return bodies ? bodies->Size() : 0;
+}
+
+QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
+
+void MainWindow::LoadOrbitFiles(const QStringList& paths) {
+  QStringList problems;  // one message for all the files that failed
+  for (const QString& path : paths) {
+    const std::uint64_t already = scene_.LoadedBodies().size() + PopulationBodyCount();
+    LoadedOrbitFile file = LoadOrbitFile(this, path, already);
+    if (file.report.cancelled) continue;
+    if (!file.report.error.empty()) {
+      problems << QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromStdString(file.report.error);
+      continue;
+    }
+    if (file.population) {
+      // One population is shown at a time: a new large file takes its place.
+      scene_.LoadedPopulation().SetPopulation(std::move(file.population));
+    } else {
+      std::vector<LoadedBody> bodies(scene_.LoadedBodies().begin(), scene_.LoadedBodies().end());
+      for (LoadedBody& body : file.bodies) bodies.push_back(std::move(body));
+      scene_.SetLoadedBodies(std::move(bodies));
+    }
+    loadStatus_->setText(LoadedSummary(file));
+    // A long line wraps within the picture.
+    loadStatus_->setWordWrap(true);
+    loadStatus_->setFixedWidth(std::max(100, drawingArea_->width() - 8));
+    loadStatus_->adjustSize();
+    loadStatus_->show();
+  }
+  if (!problems.isEmpty()) ReportError(problems.join(QLatin1Char('\n')));
+  RedrawAll();
 }
 
 void MainWindow::AddShortcuts() {
@@ -330,6 +406,18 @@ void MainWindow::RedrawAll() {
   RedrawPositions();
 }
 
+void MainWindow::ShowPopulation(std::shared_ptr<const Population> population) {
+  selectedBody_.reset();
+  scene_.LoadedPopulation().SetPopulation(std::move(population));
+  RedrawPositions();
+}
+
+void MainWindow::SetPopulationShown(bool shown) {
+  if (!shown) selectedBody_.reset();
+  scene_.LoadedPopulation().SetShown(shown);
+  RedrawPositions();
+}
+
 void MainWindow::RedrawPositions() {
   if (!scene_.HasLayers()) return;
   scene_.DrawPositions();
@@ -373,6 +461,8 @@ void MainWindow::PanBy(QPoint by) {
 
 void MainWindow::SelectAt(QPoint at) {
   scene_.Select(scene_.ObjectAt({at.x(), at.y()}));
+  // Off the markers, a click on a population's point picks that body.
+  selectedBody_ = scene_.Selected() ? std::nullopt : scene_.PopulationBodyAt({at.x(), at.y()});
   RedrawPositions();
 }
 
@@ -385,11 +475,13 @@ void MainWindow::FollowAt(QPoint at) {
 }
 
 QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
-  const std::string_view name = scene_.Bodies().Name(static_cast<std::size_t>(drawn.index));
+  const std::string name = scene_.NameOf(drawn.index);
   QStringList lines = FactsText::Lines(ObjectDisplayName(name), scene_.FactsOf(drawn));
   // Far from the span its theory or elements are made for, a place is only
   // approximate: say so.
   if (drawn.place.approximate) lines << tr("приблизительно");
+  // Bodies from orbit files move by their own elements in either model.
+  if (!scene_.Bodies().Contains(drawn.index)) return lines;
   const BodyKind kind = scene_.Bodies().Kind(static_cast<std::size_t>(drawn.index));
   if (scene_.Choice() == ModelChoice::BuiltIn &&
       (kind == BodyKind::Comet || kind == BodyKind::Asteroid)) {
@@ -402,7 +494,7 @@ QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
 
 QString MainWindow::TipAt(QPoint at) const {
   const DrawnMarker* hit = scene_.MarkerAt({at.x(), at.y()});
-  return hit ? FactsLines(*hit).join(QLatin1Char('\n')) : QString();
+  return hit ? FactsLines(*hit).join(QLatin1Char('\n')) : PopulationTipAt(at).text;
 }
 
 void MainWindow::ShowSelectedFacts() {
@@ -412,6 +504,11 @@ void MainWindow::ShowSelectedFacts() {
     for (const DrawnMarker& m : scene_.DrawnMarkers()) {
       if (m.index == *selected) drawn = &m;
     }
+  }
+  if (!drawn && selectedBody_ && scene_.LoadedPopulation().Shown()) {
+    drawingArea_->ShowFacts(
+        PopulationFactsText::Lines(scene_.PopulationFactsOf(*selectedBody_)).join(QStringLiteral("  ·  ")));
+    return;
   }
   drawingArea_->ShowFacts(drawn ? FactsLines(*drawn).join(QStringLiteral("  ·  ")) : QString());
 }
@@ -551,4 +648,14 @@ void MainWindow::ReportError(const QString& text) {
 void MainWindow::ShowErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, ProductTitle(), text, QMessageBox::Ok, this);
   box.exec();
+}
+
+DrawingArea::Tip MainWindow::PopulationTipAt(QPoint at) const {
+  DrawingArea::Tip tip;
+  const std::optional<std::size_t> body = scene_.PopulationBodyAt({at.x(), at.y()});
+  if (!body) return tip;
+  tip.text = PopulationFactsText::Lines(scene_.PopulationFactsOf(*body)).join(QLatin1Char('\n'));
+  // Points lie close together: the tip goes as soon as the mouse moves on.
+  tip.area = QRect(at - QPoint(1, 1), at + QPoint(1, 1));
+  return tip;
 }

@@ -8,10 +8,14 @@
 #include <optional>
 
 #include "astro/calendar.h"
+#include "view/drawing_area.h"
 #include "view/scene.h"
 #include "view/zoom.h"
 
+class QLabel;
 class QLineEdit;
+class QDragEnterEvent;
+class QDropEvent;
 class QScrollArea;
 class QSettings;
 class QTimer;
@@ -71,7 +75,8 @@ class MainWindow final : public QWidget {
   // Follows the object whose marker is at the pixel; elsewhere ends following.
   void FollowAt(QPoint at);
   // The tooltip for a pixel of the drawing area: the facts of the object
-  // whose marker is there, else nothing.
+  // whose marker is there, else those of a shown population's body drawn
+  // within a few pixels, else nothing.
   QString TipAt(QPoint at) const;
   // Today's date into the date fields, then a full redraw.
   void ShowToday();
@@ -93,6 +98,24 @@ class MainWindow final : public QWidget {
   // Saves the drawing area as shown, as PNG or SVG by the chosen name's
   // extension; failures are reported to the error sink.
   void SavePictureAs();
+  // Shows a loaded population as one point per body under the markers (null
+  // takes it away), or hides and shows it again, and redraws.
+  void ShowPopulation(std::shared_ptr<const Population> population);
+  void SetPopulationShown(bool shown);
+  // Reads orbit files (MPCORB, CometEls, SBDB JSON, XEphem; plain or gzip)
+  // and shows their bodies, moved by their own elements in either model; a
+  // line then says what was loaded. A file that cannot be used is reported
+  // to the error sink, and the bodies already shown stay.
+  void LoadOrbitFiles(const QStringList& paths);
+  // Asks for an orbit file (Ctrl+O) and loads it.
+  void OpenOrbitFile();
+  // What the last load said, as the status line shows it.
+  QString LoadStatus() const;
+  // Bodies loaded one by one, and those of the large file shown as a population.
+  std::size_t LoadedBodyCount() const { return scene_.LoadedBodies().size(); }
+  std::size_t PopulationBodyCount() const;
+  using OpenNameChooser = std::function<QString()>;
+  void SetOpenNameChooser(OpenNameChooser chooser) { openNameChooser_ = std::move(chooser); }
 
   // The overlays the user chose (the picture's context menu); setting them
   // ticks the menu's entries and redraws.
@@ -153,6 +176,9 @@ class MainWindow final : public QWidget {
   void ZoomAboutCentre(ZoomAction action);
   // The facts of a drawn object, one per line.
   QStringList FactsLines(const DrawnMarker& drawn) const;
+  // The tooltip of a loaded population's body under the mouse (none when
+  // there is none).
+  DrawingArea::Tip PopulationTipAt(QPoint at) const;
   void ShowSelectedFacts();
   // Reads the fields' integers in order; reports the first field that holds
   // none and gives false.
@@ -163,6 +189,8 @@ class MainWindow final : public QWidget {
   void TakeStepText(const QString& text);
   void WriteDateFields(const CalendarDate& date);
   QString AskSaveName();
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
   Scene scene_;
   DrawingArea* drawingArea_ = nullptr;
@@ -178,10 +206,13 @@ class MainWindow final : public QWidget {
   ErrorSink errorSink_;
   std::function<void()> aboutOpener_;
   SaveNameChooser saveNameChooser_;
+  OpenNameChooser openNameChooser_;
+  QLabel* loadStatus_ = nullptr;
   QString saveFolder_;  // where the last picture was saved
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;
   std::uint64_t dragRedraws_ = 0;
+  std::optional<std::size_t> selectedBody_;  // a loaded population's body picked by a click
   bool shown_ = false;
   bool startedAtToday_ = false;
   bool errorPending_ = false;

@@ -1,5 +1,7 @@
 #include "view/scene.h"
 
+#include "drawing/loaded_layer.h"
+
 #include <cmath>
 #include <limits>
 
@@ -105,6 +107,9 @@ void Scene::DrawKeptOrbits() {
   shownOrbits_ = in;
   orbitLayerStart_ = SettingsOf(*orbitLayer_);
   ::DrawOrbitLayer(*orbitLayer_, in, tickedObjects_, *model_);
+  if (!loaded_.empty()) {
+    DrawLoadedOrbits(*orbitLayer_, {julianDay_, scale_, sunPixel_}, loaded_, LoadedFirstIndex());
+  }
   orbitLayerDrawn_ = true;
   orbitLayerSun_ = sunPixel_;
   orbitLayerScale_ = scale_;
@@ -121,8 +126,12 @@ void Scene::DrawPositions() {
   shownPositions_ = {area_, lastFrame_, !overlays_.declutter};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
-  DrawPositionLayer(*picture_, *orbitLayer_, shownPositions_, tickedObjects_, *model_,
-                    &drawnMarkers_);
+  PositionLayerInput input = shownPositions_;
+  if (population_.Shown()) input.underMarkers = [this] { DrawPopulation(); };
+  DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, *model_, &drawnMarkers_);
+  if (!loaded_.empty()) {
+    DrawLoadedMarkers(*picture_, lastFrame_, loaded_, LoadedFirstIndex(), &drawnMarkers_);
+  }
   computing_ = false;
   for (const DrawnMarker& m : drawnMarkers_) computing_ = computing_ || m.place.provisional;
   earthPlace_.reset();
@@ -187,7 +196,7 @@ std::optional<int> Scene::ObjectAt(Point pixel) const {
   return hit->index;
 }
 
-ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
+Place Scene::EarthPlace() const {
   Place earth;
   if (earthPlace_) {
     earth = *earthPlace_;
@@ -197,8 +206,41 @@ ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
   } else {
     earth.xAu = earth.yAu = std::numeric_limits<double>::quiet_NaN();
   }
-  return FactsFromPlaces(bodies_->Kind(static_cast<std::size_t>(drawn.index)), drawn.place, earth,
-                         lastFrame_.jd);
+  return earth;
+}
+
+ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
+  const auto i = static_cast<std::size_t>(drawn.index);
+  const BodyKind kind = bodies_->Contains(drawn.index) ? bodies_->Kind(i)
+                        : i - bodies_->Size() < loaded_.size() ? LoadedKind(loaded_[i - bodies_->Size()])
+                                                               : BodyKind::Asteroid;
+  return FactsFromPlaces(kind, drawn.place, EarthPlace(), lastFrame_.jd);
+}
+
+std::string Scene::NameOf(int index) const {
+  if (index < 0) return {};
+  const auto i = static_cast<std::size_t>(index);
+  if (i < bodies_->Size()) return std::string(bodies_->Name(i));
+  if (i - bodies_->Size() < loaded_.size()) return loaded_[i - bodies_->Size()].name;
+  return {};
+}
+
+void Scene::DrawPopulation() {
+  QImage& image = picture_->MutableImage();
+  const PixelFrame frame{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                         static_cast<std::int32_t>(image.bytesPerLine() / 4)};
+  population_.Draw(frame, lastFrame_.jd,
+                   {static_cast<double>(sunPixel_.x), static_cast<double>(sunPixel_.y), scale_},
+                   picture_->PixelRatio());
+}
+
+std::optional<std::size_t> Scene::PopulationBodyAt(Point pixel) const {
+  return population_.BodyAt(pixel.x, pixel.y);
+}
+
+PopulationLayer::Facts Scene::PopulationFactsOf(std::size_t body) const {
+  const Place earth = EarthPlace();
+  return population_.FactsOf(body, {earth.xAu, earth.yAu, 0.0});
 }
 
 std::optional<Place> Scene::PlaceOf(int index) const {
@@ -223,10 +265,17 @@ void Scene::DrawOn(Canvas& canvas) const {
   Apply(orbitLayerStart_, canvas);
   const PositionModel& model = shownModel_ ? *shownModel_ : *model_;
   DrawOrbitLayer(canvas, shownOrbits_, tickedObjects_, model);
+  if (!loaded_.empty()) {
+    DrawLoadedOrbits(canvas, {shownPositions_.frame.jd, shownOrbits_.scale, shownOrbits_.sun}, loaded_,
+                     LoadedFirstIndex());
+  }
   Apply(pictureStart_, canvas);
   // The position layer's first step, the copy of the orbit layer, copies the
   // canvas onto itself: the orbits are already there.
   DrawPositionLayer(canvas, canvas, shownPositions_, tickedObjects_, model);
+  if (!loaded_.empty()) {
+    DrawLoadedMarkers(canvas, shownPositions_.frame, loaded_, LoadedFirstIndex());
+  }
   for (const DrawnMarker& m : drawnMarkers_) {
     if (selected_ && m.index == *selected_) DrawSelectionRing(canvas, m.marker);
   }

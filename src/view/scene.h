@@ -16,7 +16,9 @@
 #include "drawing/overlays.h"
 #include "drawing/position_layer.h"
 #include "model/body_set.h"
+#include "model/loaded_bodies.h"
 #include "model/pixel_math.h"
+#include "model/population_layer.h"
 #include "model/position_model.h"
 #include "model/sun_offset.h"
 
@@ -36,6 +38,13 @@ class Scene {
   // theory until SetPositionModel says otherwise.
   void SetBodies(std::shared_ptr<const BodySet> bodies);
   const BodySet& Bodies() const { return *bodies_; }
+  // Bodies from orbit files, drawn after the catalogue's objects (orbit,
+  // marker, label) by their own elements in either model; body k has the
+  // index Bodies().Size() + k in the drawn markers.
+  void SetLoadedBodies(std::vector<LoadedBody> bodies) { loaded_ = std::move(bodies); orbitLayerDrawn_ = false; }
+  std::span<const LoadedBody> LoadedBodies() const { return loaded_; }
+  // The name of a catalogue object or loaded body by its index.
+  std::string NameOf(int index) const;
 
   // New layers of the given size in logical pixels, drawn at a device pixel
   // ratio (see LayerPixelRatio); the Sun keeps its offset from their centre.
@@ -129,6 +138,14 @@ class Scene {
   // it is not ticked).
   ObjectFacts FactsOf(const DrawnMarker& drawn) const;
 
+  // A loaded population, drawn over the orbits and under the markers at
+  // every composition while it is shown, and the body drawn under a
+  // pixel with its facts (the Earth at its place in the last picture).
+  PopulationLayer& LoadedPopulation() { return population_; }
+  const PopulationLayer& LoadedPopulation() const { return population_; }
+  std::optional<std::size_t> PopulationBodyAt(Point pixel) const;
+  PopulationLayer::Facts PopulationFactsOf(std::size_t body) const;
+
   // Draws the picture as last composed (the orbit layer's and the
   // positions' last drawing, with the same settings, and the selection ring)
   // onto another canvas, through the same layer functions: both layers go
@@ -145,6 +162,9 @@ class Scene {
 
  private:
   void DrawKeptOrbits();  // for the kept ticks, belts, scale and Sun pixel
+  void DrawPopulation();    // into the picture's pixels, for the last frame
+  int LoadedFirstIndex() const { return static_cast<int>(bodies_->Size()); }
+  Place EarthPlace() const;  // in the last picture (NaN without an Earth)
   // The overlays for the last composed picture, onto `canvas`, measuring
   // text on the picture's canvas so that every canvas places labels alike.
   void DrawOverlays(Canvas& canvas, OverlayPainter& painter) const;
@@ -155,6 +175,7 @@ class Scene {
   std::shared_ptr<const BodySet> bodies_ = std::make_shared<BodySet>();
   std::shared_ptr<const PositionModel> model_;
   ModelChoice choice_ = ModelChoice::BuiltIn;
+  std::vector<LoadedBody> loaded_;
   Waiting waiting_ = Waiting::ForExactPlaces;
   bool computing_ = false;
   std::string computingNote_;
@@ -199,6 +220,7 @@ class Scene {
   std::vector<DrawnMarker> drawnMarkers_;
   PlacementFrame lastFrame_;
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
+  PopulationLayer population_;
 
   OverlayOptions overlays_;
   OverlayWords words_;

@@ -134,3 +134,42 @@ TEST(KeplerPosition, FiniteFarFromTheAnchor) {
 }
 
 }  // namespace
+
+TEST(ConicOrbit, HyperbolicKeplerResidualIsTiny) {
+  for (const double e : {1.000001, 1.0002, 1.2, 3.0, 50.0}) {
+    for (const double M : {-1e6, -40.0, -1.0, -1e-9, 0.0, 1e-9, 0.3, 2.0, 100.0, 1e8}) {
+      // The residual over the slope is how far H lies from the root.
+      const double H = HyperbolicAnomaly(M, e);
+      const double offset = (e * std::sinh(H) - H - M) / (e * std::cosh(H) - 1);
+      EXPECT_LT(std::fabs(offset), 1e-12 * std::max(1.0, std::fabs(H))) << e << " " << M;
+    }
+  }
+}
+
+TEST(ConicOrbit, ParabolaLiesBetweenItsNeighbours) {
+  // The three solvers must agree where they meet: at e = 1 +- 1e-8 the
+  // ellipse and the hyperbola stay within a small fraction of an arcsecond
+  // of Barker's parabola over a year on either side of perihelion.
+  ConicElements orbit{1.2, 1.0, 30, 50, 100, 2460000.5, 0};
+  for (const double days : {-365.0, -30.0, -1.0, 0.0, 2.0, 40.0, 365.0}) {
+    const HelioPosition parabola = ConicPosition(orbit, orbit.referenceJd + days);
+    for (const double e : {1 - 1e-8, 1 + 1e-8}) {
+      ConicElements near = orbit;
+      near.eccentricity = e;
+      const HelioPosition p = ConicPosition(near, orbit.referenceJd + days);
+      EXPECT_NEAR(p.longitudeDeg, parabola.longitudeDeg, 1e-5) << e << " " << days;
+      EXPECT_NEAR(p.latitudeDeg, parabola.latitudeDeg, 1e-5) << e << " " << days;
+      EXPECT_NEAR(p.rAu, parabola.rAu, 1e-6) << e << " " << days;
+    }
+  }
+  EXPECT_NEAR(ConicPosition(orbit, orbit.referenceJd).rAu, 1.2, 1e-15);
+}
+
+TEST(ConicOrbit, FarDatesStayFinite) {
+  for (const double e : {0.0, 0.5, 0.999999, 1.0, 1.5, 1e4}) {
+    for (const double jd : {-1e15, 1e15, 2451545.0}) {
+      const HelioPosition p = ConicPosition({1e-3, e, 10, 20, 30, 2451545.0, 1e9}, jd);
+      EXPECT_TRUE(std::isfinite(p.xAu) && std::isfinite(p.yAu) && std::isfinite(p.zAu)) << e << " " << jd;
+    }
+  }
+}

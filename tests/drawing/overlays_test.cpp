@@ -152,7 +152,9 @@ TEST_F(OverlaysTest, DeclutteredLabelsOfAllObjectsNeverOverlap) {
       EXPECT_FALSE(Intersects(boxes[a], boxes[b])) << labels[a].text << " / " << labels[b].text;
     }
     for (const DrawnMarker& m : drawn) {
-      if (labels[a].text != Label(23)) EXPECT_FALSE(Intersects(boxes[a], m.marker));
+      if (labels[a].text != Label(23)) {
+        EXPECT_FALSE(Intersects(boxes[a], m.marker));
+      }
     }
   }
 }

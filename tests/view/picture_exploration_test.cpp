@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "astro/julian_day.h"
@@ -26,6 +27,8 @@
 #include "view/main_window.h"
 #include "view/object_list.h"
 #include "view/window_layout.h"
+#include "model/population.h"
+#include "model/orbit_class.h"
 
 namespace {
 
@@ -395,6 +398,53 @@ TEST_F(ExploreTest, ButtonsNameTheirKeys) {
   EXPECT_TRUE(p.animationButton->toolTip().contains(QStringLiteral("пробел")));
   EXPECT_TRUE(p.todayButton->toolTip().contains(QStringLiteral("Home")));
   EXPECT_TRUE(p.stepEdit->toolTip().contains(QStringLiteral("←")));
+}
+
+}  // namespace
+
+namespace {
+
+// A body on a circular orbit in the ecliptic that is at the given pixel of
+// the picture on the picture's day (60 pixels per AU).
+OrbitRow BodyAtPixel(const Scene& scene, QPoint pixel, const char* name) {
+  const double dx = (pixel.x() - scene.SunPixel().x) / 60.0, dy = -(pixel.y() - scene.SunPixel().y) / 60.0;
+  OrbitRow row;
+  row.name = name;
+  row.designation = name;
+  row.perihelionDistanceAu = std::hypot(dx, dy);
+  row.argPerihelionDeg = std::atan2(dy, dx) * 180 / 3.14159265358979323846;
+  row.referenceJd = scene.DisplayedDay();
+  return row;
+}
+
+TEST_F(ExploreTest, APopulationShowsUnderTheMarkersAndTellsItsBodiesFacts) {
+  const QImage plain = S().Frame().copy();
+  const QPoint mars = *MarkerOf(kMars);
+  const QPoint free = mars + QPoint(40, 40);
+  auto population = std::make_shared<Population>();
+  ASSERT_TRUE(population->Append(BodyAtPixel(S(), free, "2001 AB12")));
+  ASSERT_TRUE(population->Append(BodyAtPixel(S(), mars, "2002 CD34")));
+  form.ShowPopulation(population);
+  const QRgb pointColour = OrbitClassLegends()[static_cast<int>(population->Class(0))].argb;
+  EXPECT_EQ(S().Frame().pixel(free), pointColour);
+  EXPECT_NE(S().Frame().pixel(mars), population->Class(1) == population->Class(0) ? pointColour : 0);
+  EXPECT_EQ(S().Frame().pixel(mars), plain.pixel(mars));  // Mars's marker covers the point
+
+  const QStringList tip = form.TipAt(free).split('\n');
+  ASSERT_EQ(tip.size(), 6);
+  EXPECT_EQ(tip[0], QStringLiteral("2001 AB12"));
+  EXPECT_TRUE(tip[2].startsWith(QStringLiteral("a = "))) << tip[2].toStdString();
+  EXPECT_EQ(form.TipAt(free + QPoint(30, 0)), QString());
+
+  Click(free);
+  EXPECT_FALSE(S().Selected());
+  EXPECT_TRUE(form.Drawing().FactsLine().text().startsWith(QStringLiteral("2001 AB12  ·  ")));
+
+  form.SetPopulationShown(false);
+  EXPECT_EQ(S().Frame(), plain);
+  EXPECT_EQ(form.TipAt(free), QString());
+  form.ShowPopulation(nullptr);
+  EXPECT_EQ(S().Frame(), plain);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/byte_source.h"
+
+// Splits a byte stream into lines ("\n" or "\r\n"; a UTF-8 byte-order mark
+// at the start is dropped) without ever holding more than one buffer and
+// one line: a line longer than kMaxLineBytes is cut there and marked.
+class LineReader {
+ public:
+  static constexpr std::size_t kMaxLineBytes = 4096;
+
+  explicit LineReader(ByteSource& source);
+
+  // The next line, without its end; false at the end of the stream. The
+  // view stays valid until the next call.
+  bool Next(std::string_view& line);
+  std::uint64_t LineNumber() const { return lineNumber_; }  // 1 for the first line
+  bool LastLineWasCut() const { return cut_; }
+
+ private:
+  bool Refill();
+
+  ByteSource& source_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+  bool first_ = true;
+  bool cut_ = false;
+  std::uint64_t lineNumber_ = 0;
+  std::string joined_;  // a line that straddles two buffers
+};

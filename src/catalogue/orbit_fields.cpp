@@ -1,0 +1,133 @@
+#include "catalogue/orbit_fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
+  if (line.size() < first) return {};
+  return TrimBlanks(line.substr(first - 1, last - first + 1));
+}
+
+std::optional<double> DecimalNumber(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  // from_chars would also take "inf" and "nan"; catalogues never write them.
+  for (const char c : text) {
+    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' ||
+                         c == 'E';
+    if (!allowed) return std::nullopt;
+  }
+  double value = 0;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<double> JulianDayOfDate(long year, int month, double day) {
+  if (month < 1 || month > 12 || !(day >= 1 && day < 32) || year < -1000000 || year > 1000000) {
+    return std::nullopt;
+  }
+  // Days from 1970-01-01 of a proleptic Gregorian date (the civil-from-days
+  // algorithm run backwards), in whole numbers first.
+  const std::int64_t y = year - (month <= 2 ? 1 : 0);
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yearOfEra = y - era * 400;
+  const std::int64_t shiftedMonth = month > 2 ? month - 3 : month + 9;
+  const std::int64_t dayOfYear = (153 * shiftedMonth + 2) / 5;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  const std::int64_t daysFrom1970 = era * 146097 + dayOfEra - 719468;
+  return 2440587.5 + static_cast<double>(daysFrom1970) + (day - 1);
+}
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// "2007 TA418", "1995 XA", "2040 P-L", "3138 T-1".
+bool LooksProvisional(std::string_view s) {
+  if (s.size() < 7 || !AllDigits(s.substr(0, 4)) || s[4] != ' ') return false;
+  const std::string_view code = s.substr(5);
+  if (code == "P-L" || code == "T-1" || code == "T-2" || code == "T-3") return true;
+  return code.size() >= 2 && IsUpper(code[0]) && IsUpper(code[1]) && (code.size() == 2 || AllDigits(code.substr(2)));
+}
+
+// The part before a trailing " (...)".
+std::string_view WithoutParenthesisedTail(std::string_view s) {
+  if (!s.empty() && s.back() == ')') {
+    const std::size_t open = s.rfind(" (");
+    if (open != std::string_view::npos) return TrimBlanks(s.substr(0, open));
+  }
+  return s;
+}
+
+}  // namespace
+
+bool LooksLikeComet(std::string_view s) {
+  s = TrimBlanks(s);
+  const std::size_t slash = s.find('/');
+  const std::string_view prefix = slash == std::string_view::npos ? s : s.substr(0, slash);
+  if (prefix.empty()) return false;
+  const char type = prefix.back();
+  if (type != 'P' && type != 'C' && type != 'D' && type != 'X' && type != 'I' && type != 'A') {
+    return false;
+  }
+  if (prefix.size() == 1) return slash != std::string_view::npos;
+  return AllDigits(prefix.substr(0, prefix.size() - 1));
+}
+
+NameAndDesignation SplitReadableName(std::string_view readable) {
+  const std::string_view s = TrimBlanks(readable);
+  if (s.empty()) return {};
+  if (LooksProvisional(s)) return {std::string(s), std::string(s)};
+  // "(1) Ceres", "(2019 JD121)"
+  if (s.front() == '(') {
+    const std::size_t close = s.find(')');
+    if (close != std::string_view::npos) {
+      const std::string_view inside = s.substr(1, close - 1);
+      if (AllDigits(inside)) return {std::string(s), std::string(inside)};
+      if (close + 1 == s.size()) return {std::string(inside), std::string(inside)};
+    }
+    return {std::string(s), std::string(s)};
+  }
+  // "C/1995 O1 (Hale-Bopp)", "88P/Howell", "P/2010 A2-B (LINEAR)"
+  if (LooksLikeComet(s)) {
+    const std::size_t slash = s.find('/');
+    if (slash == std::string_view::npos) return {std::string(s), std::string(s)};
+    const std::string_view prefix = s.substr(0, slash);
+    if (prefix.size() > 1) return {std::string(s), std::string(prefix)};
+    return {std::string(s), std::string(WithoutParenthesisedTail(s))};
+  }
+  // "1 Ceres", "     1 Ceres (A801 AA)", "876218 (2007 TE344)"
+  const std::size_t space = s.find(' ');
+  if (space != std::string_view::npos && AllDigits(s.substr(0, space))) {
+    const std::string_view number = s.substr(0, space);
+    std::string_view rest = TrimBlanks(s.substr(space + 1));
+    if (rest.size() > 2 && rest.front() == '(' && rest.back() == ')') {
+      rest = rest.substr(1, rest.size() - 2);
+    } else {
+      rest = WithoutParenthesisedTail(rest);
+    }
+    return {"(" + std::string(number) + ") " + std::string(rest), std::string(number)};
+  }
+  if (AllDigits(s)) return {"(" + std::string(s) + ")", std::string(s)};
+  return {std::string(s), std::string(s)};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/byte_source.h"
+#include "catalogue/orbit_row.h"
+#include "catalogue/orbit_row_checks.h"
+
+// The orbit-file formats this program reads, recognised from the content.
+enum class OrbitFileFormat : std::uint8_t { Unknown, Mpcorb, CometEls, SbdbJson, XephemEdb };
+
+std::string_view OrbitFileFormatName(OrbitFileFormat format);
+
+// How a reading went.
+struct OrbitFileReport {
+  OrbitFileFormat format = OrbitFileFormat::Unknown;
+  std::uint64_t rows = 0;        // good rows handed on, each designation once
+  std::uint64_t skipped = 0;     // rows that could not be used
+  std::vector<SkippedRow> firstSkipped;  // the first RowCollector::kReportedRows of them
+  std::uint64_t duplicates = 0;  // rows whose designation came earlier, dropped
+  bool cancelled = false;
+  std::string error;  // why the file as a whole cannot be used; empty if it can
+};
+
+using OrbitRowSink = std::function<void(const OrbitRow&)>;
+// Asked now and then with the bytes of the file read so far; false cancels.
+using OrbitReadProgress = std::function<bool(std::uint64_t consumedBytes)>;
+
+// Reads every orbit in `source` (plain or gzip), handing each good row to
+// `sink` as it is read. A file with no usable row, one that cannot be read
+// to its end, or one in no known format, is an error.
+OrbitFileReport ReadOrbits(std::unique_ptr<ByteSource> source, const OrbitRowSink& sink,
+                           const OrbitReadProgress& progress = {});
+
+// The same for a file on disk.
+OrbitFileReport ReadOrbitFile(const std::string& path, const OrbitRowSink& sink,
+                              const OrbitReadProgress& progress = {});
+
+// The format of a file from its first bytes (already uncompressed).
+OrbitFileFormat RecogniseOrbitFormat(std::string_view head);
+
+// "1 398 220 objects from MPCORB.DAT; 12 rows skipped (line 17: e = 1.3 is
+// not an ellipse; …)" for a report of a usable file.
+std::string OrbitFileSummary(const OrbitFileReport& report, std::string_view fileName);
+
+// "line 17: e = 1.3 is not an ellipse; line 20: …" — the reported bad rows.
+std::string SkippedRowsText(const OrbitFileReport& report);

@@ -1,0 +1,351 @@
+#include "catalogue/orbit_line_formats.h"
+
+#include <array>
+#include <optional>
+
+#include "catalogue/orbit_fields.h"
+#include "catalogue/orbit_row_checks.h"
+#include "catalogue/packed_designation.h"
+
+namespace {
+
+// A number from a field, or why not, naming the field.
+struct NumberField {
+  std::string_view label;
+  std::string_view text;
+};
+
+// At most 20 characters of a field, with control and non-ASCII bytes as "?",
+// fit for a message.
+std::string Shown(std::string_view text) {
+  std::string shown(text.substr(0, 20));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+  }
+  return shown;
+}
+
+std::string NotANumber(const NumberField& field) {
+  if (field.text.empty()) return "the " + std::string(field.label) + " is missing";
+  return "\"" + Shown(field.text) + "\" is not a number (" + std::string(field.label) + ")";
+}
+
+// Reads every field into `values` in order; the first failure's reason.
+template <std::size_t N>
+std::string ReadNumbers(const std::array<NumberField, N>& fields, std::array<double, N>& values) {
+  for (std::size_t k = 0; k < N; ++k) {
+    const std::optional<double> v = DecimalNumber(fields[k].text);
+    if (!v) return NotANumber(fields[k]);
+    values[k] = *v;
+  }
+  return {};
+}
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// MPCORB columns.
+constexpr std::size_t kMpcorbElementsEnd = 103;
+
+}  // namespace
+
+bool LooksLikeMpcorbLine(std::string_view line) {
+  return line.size() >= kMpcorbElementsEnd && PackedDateJd(line.substr(20, 5)).has_value() &&
+         line[19] == ' ' && line[25] == ' ' && DecimalNumber(Columns(line, 71, 79)).has_value();
+}
+
+std::string ParseMpcorbLine(std::string_view line, OrbitRow& row) {
+  if (line.size() < kMpcorbElementsEnd) {
+    return "the line is " + std::to_string(line.size()) + " characters long; an orbit needs " +
+           std::to_string(kMpcorbElementsEnd);
+  }
+  const std::string_view packed = Columns(line, 1, 7);
+  const std::optional<std::uint32_t> number = UnpackedNumber(packed);
+  std::string provisional;
+  if (!number) {
+    provisional = UnpackedProvisional(packed);
+    if (provisional.empty()) return "\"" + Shown(packed) + "\" is not a packed designation";
+  }
+  const std::string_view epoch = Columns(line, 21, 25);
+  if (epoch.empty()) return "the epoch is missing";
+  const std::optional<double> epochJd = PackedDateJd(epoch);
+  if (!epochJd) return "\"" + Shown(epoch) + "\" is not a packed date";
+
+  enum { kM, kPeri, kNode, kIncl, kE, kA };
+  const std::array<NumberField, 6> fields{{{"mean anomaly", Columns(line, 27, 35)},
+                                           {"argument of perihelion", Columns(line, 38, 46)},
+                                           {"node", Columns(line, 49, 57)},
+                                           {"inclination", Columns(line, 60, 68)},
+                                           {"eccentricity", Columns(line, 71, 79)},
+                                           {"semi-major axis", Columns(line, 93, 103)}}};
+  std::array<double, 6> v{};
+  if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
+  if (v[kE] < 0) return "e = " + Shown(fields[kE].text) + " is negative";
+  if (v[kE] >= 1) return "e = " + Shown(fields[kE].text) + " is not an ellipse";
+  if (!(v[kA] > 0)) return "a = " + Shown(fields[kA].text) + " is not positive";
+
+  row.kind = OrbitRowKind::Asteroid;
+  row.designation = number ? std::to_string(*number) : provisional;
+  const std::string_view readable = Columns(line, 167, 194);
+  if (!readable.empty()) {
+    row.name.assign(readable);
+  } else if (number) {
+    row.name = "(" + row.designation + ")";
+  } else {
+    row.name = row.designation;
+  }
+  row.perihelionDistanceAu = v[kA] * (1 - v[kE]);
+  row.eccentricity = v[kE];
+  row.inclinationDeg = v[kIncl];
+  row.nodeDeg = v[kNode];
+  row.argPerihelionDeg = v[kPeri];
+  row.referenceJd = *epochJd;
+  row.meanAnomalyDeg = v[kM];
+  row.mpcOrbitType = -1;
+  const std::string_view flags = Columns(line, 162, 165);
+  if (!flags.empty()) {
+    int value = 0;
+    for (const char c : flags) {
+      const int d = HexValue(c);
+      if (d < 0) return "\"" + Shown(flags) + "\" is not a hexadecimal flag field";
+      value = value * 16 + d;
+    }
+    row.mpcOrbitType = value & 0x3f;
+  }
+  return ElementsProblem(row);
+}
+
+namespace {
+
+constexpr std::size_t kCometElementsEnd = 79;
+
+// Columns 1-12: a periodic number ("0001P") or a type and a packed
+// provisional designation ("    CJ95O010").
+std::string CometDesignation(std::string_view line) {
+  const std::string_view number = Columns(line, 1, 4);
+  const char type = line.size() >= 5 ? line[4] : ' ';
+  const std::string_view provisional = Columns(line, 6, 12);
+  if (type == ' ') return {};
+  if (AllDigits(number)) {
+    std::string text = std::to_string(std::stoul(std::string(number))) + type;
+    // A fragment: its letter alone at the end of the provisional field.
+    if (provisional.size() == 1 && provisional[0] >= 'a' && provisional[0] <= 'z') {
+      text += '-';
+      text += static_cast<char>(provisional[0] - 'a' + 'A');
+    }
+    return text;
+  }
+  if (!number.empty()) return {};
+  const std::string unpacked = UnpackedProvisional(provisional);
+  if (unpacked.empty()) return {};
+  return std::string(1, type) + "/" + unpacked;
+}
+
+}  // namespace
+
+bool LooksLikeCometElsLine(std::string_view line) {
+  return line.size() >= kCometElementsEnd && AllDigits(Columns(line, 15, 18)) &&
+         AllDigits(Columns(line, 20, 21)) && line[18] == ' ' &&
+         DecimalNumber(Columns(line, 23, 29)).has_value() && !CometDesignation(line).empty();
+}
+
+std::string ParseCometElsLine(std::string_view line, OrbitRow& row) {
+  if (line.size() < kCometElementsEnd) {
+    return "the line is " + std::to_string(line.size()) + " characters long; an orbit needs " +
+           std::to_string(kCometElementsEnd);
+  }
+  std::string designation = CometDesignation(line);
+  if (designation.empty()) return "\"" + Shown(line.substr(0, 12)) + "\" is not a comet designation";
+  const std::string_view year = Columns(line, 15, 18);
+  const std::string_view month = Columns(line, 20, 21);
+  if (year.empty() || month.empty()) return "the perihelion time is missing";
+  if (!AllDigits(year) || !AllDigits(month)) {
+    return "\"" + Shown(Columns(line, 15, 29)) + "\" is not a date";
+  }
+  enum { kDay, kQ, kE, kPeri, kNode, kIncl };
+  const std::array<NumberField, 6> fields{{{"perihelion day", Columns(line, 23, 29)},
+                                           {"perihelion distance", Columns(line, 31, 39)},
+                                           {"eccentricity", Columns(line, 42, 49)},
+                                           {"argument of perihelion", Columns(line, 52, 59)},
+                                           {"node", Columns(line, 62, 69)},
+                                           {"inclination", Columns(line, 72, 79)}}};
+  std::array<double, 6> v{};
+  if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
+  const std::optional<double> perihelionJd =
+      JulianDayOfDate(std::stol(std::string(year)), std::stoi(std::string(month)), v[kDay]);
+  if (!perihelionJd) return "\"" + Shown(Columns(line, 15, 29)) + "\" is not a date";
+  if (v[kE] < 0) return "e = " + Shown(fields[kE].text) + " is negative";
+  if (!(v[kQ] > 0)) return "q = " + Shown(fields[kQ].text) + " is not positive";
+
+  row.kind = OrbitRowKind::Comet;
+  row.designation = std::move(designation);
+  const std::string_view readable = Columns(line, 103, 158);
+  row.name.assign(readable.empty() ? std::string_view(row.designation) : readable);
+  row.perihelionDistanceAu = v[kQ];
+  row.eccentricity = v[kE];
+  row.inclinationDeg = v[kIncl];
+  row.nodeDeg = v[kNode];
+  row.argPerihelionDeg = v[kPeri];
+  row.referenceJd = *perihelionJd;
+  row.meanAnomalyDeg = 0;
+  row.mpcOrbitType = -1;
+  return ElementsProblem(row);
+}
+
+namespace {
+
+constexpr std::size_t kMaxXephemFields = 16;
+
+// Splits at commas; false when there are more than kMaxXephemFields.
+bool SplitFields(std::string_view line, std::array<std::string_view, kMaxXephemFields>& fields,
+                 std::size_t& count) {
+  count = 0;
+  for (;;) {
+    if (count == kMaxXephemFields) return false;
+    const std::size_t comma = line.find(',');
+    fields[count++] = TrimBlanks(line.substr(0, comma));
+    if (comma == std::string_view::npos) return true;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+// The first of several "|"-separated alternatives.
+std::string_view FirstAlternative(std::string_view field) {
+  return TrimBlanks(field.substr(0, field.find('|')));
+}
+
+// "M/D.ddd/Y", the date's validity range after "|" ignored.
+std::optional<double> XephemDateJd(std::string_view field) {
+  const std::string_view date = FirstAlternative(field);
+  const std::size_t first = date.find('/');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = date.find('/', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::string_view month = date.substr(0, first);
+  const std::string_view year = date.substr(second + 1);
+  const std::optional<double> day = DecimalNumber(date.substr(first + 1, second - first - 1));
+  std::string_view yearDigits = year;
+  if (!yearDigits.empty() && yearDigits.front() == '-') yearDigits.remove_prefix(1);
+  if (!AllDigits(month) || month.size() > 2 || !AllDigits(yearDigits) || yearDigits.size() > 7 || !day) {
+    return std::nullopt;
+  }
+  return JulianDayOfDate(std::stol(std::string(year)), std::stoi(std::string(month)), *day);
+}
+
+char XephemType(std::string_view field) { return field.empty() ? '\0' : field.front(); }
+
+}  // namespace
+
+bool LooksLikeXephemLine(std::string_view line) {
+  std::array<std::string_view, kMaxXephemFields> f;
+  std::size_t n = 0;
+  if (!SplitFields(line, f, n) || n < 8) return false;
+  const char type = XephemType(f[1]);
+  return (type == 'e' || type == 'h' || type == 'p') && (f[1].size() == 1 || f[1][1] == '|');
+}
+
+std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
+  std::array<std::string_view, kMaxXephemFields> f;
+  std::size_t n = 0;
+  if (!SplitFields(line, f, n)) return "the line has more than 16 fields";
+  if (n < 2) return "the line is not an orbit (no type field)";
+  const char type = XephemType(f[1]);
+  std::string_view equinox;
+  if (type == 'e') {
+    // name,e,i,node,peri,a,n,e,M,epoch,equinox[,mag]
+    if (n < 11) return "an elliptic line needs 11 fields, this one has " + std::to_string(n);
+    enum { kI, kNode, kPeri, kA, kE, kM };
+    const std::array<NumberField, 6> fields{{{"inclination", f[2]},
+                                             {"node", f[3]},
+                                             {"argument of perihelion", f[4]},
+                                             {"semi-major axis", f[5]},
+                                             {"eccentricity", f[7]},
+                                             {"mean anomaly", f[8]}}};
+    std::array<double, 6> v{};
+    if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
+    if (f[9].empty()) return "the epoch is missing";
+    const std::optional<double> epoch = XephemDateJd(f[9]);
+    if (!epoch) return "\"" + Shown(f[9]) + "\" is not a date";
+    if (v[kE] < 0) return "e = " + Shown(f[7]) + " is negative";
+    if (v[kE] >= 1) return "e = " + Shown(f[7]) + " is not an ellipse";
+    if (!(v[kA] > 0)) return "a = " + Shown(f[5]) + " is not positive";
+    row.perihelionDistanceAu = v[kA] * (1 - v[kE]);
+    row.eccentricity = v[kE];
+    row.inclinationDeg = v[kI];
+    row.nodeDeg = v[kNode];
+    row.argPerihelionDeg = v[kPeri];
+    row.referenceJd = *epoch;
+    row.meanAnomalyDeg = v[kM];
+    equinox = f[10];
+  } else if (type == 'h') {
+    // name,h,T,i,node,peri,e,q,equinox[,mag]
+    if (n < 9) return "a hyperbolic line needs 9 fields, this one has " + std::to_string(n);
+    enum { kI, kNode, kPeri, kE, kQ };
+    const std::array<NumberField, 5> fields{{{"inclination", f[3]},
+                                             {"node", f[4]},
+                                             {"argument of perihelion", f[5]},
+                                             {"eccentricity", f[6]},
+                                             {"perihelion distance", f[7]}}};
+    std::array<double, 5> v{};
+    if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
+    if (f[2].empty()) return "the perihelion time is missing";
+    const std::optional<double> perihelion = XephemDateJd(f[2]);
+    if (!perihelion) return "\"" + Shown(f[2]) + "\" is not a date";
+    if (!(v[kE] > 1)) return "e = " + Shown(f[6]) + " is not a hyperbola";
+    if (!(v[kQ] > 0)) return "q = " + Shown(f[7]) + " is not positive";
+    row.perihelionDistanceAu = v[kQ];
+    row.eccentricity = v[kE];
+    row.inclinationDeg = v[kI];
+    row.nodeDeg = v[kNode];
+    row.argPerihelionDeg = v[kPeri];
+    row.referenceJd = *perihelion;
+    row.meanAnomalyDeg = 0;
+    equinox = f[8];
+  } else if (type == 'p') {
+    // name,p,T,i,peri,q,node,equinox[,mag]: q comes before the node here.
+    if (n < 8) return "a parabolic line needs 8 fields, this one has " + std::to_string(n);
+    enum { kI, kPeri, kQ, kNode };
+    const std::array<NumberField, 4> fields{{{"inclination", f[3]},
+                                             {"argument of perihelion", f[4]},
+                                             {"perihelion distance", f[5]},
+                                             {"node", f[6]}}};
+    std::array<double, 4> v{};
+    if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
+    if (f[2].empty()) return "the perihelion time is missing";
+    const std::optional<double> perihelion = XephemDateJd(f[2]);
+    if (!perihelion) return "\"" + Shown(f[2]) + "\" is not a date";
+    if (!(v[kQ] > 0)) return "q = " + Shown(f[5]) + " is not positive";
+    row.perihelionDistanceAu = v[kQ];
+    row.eccentricity = 1;
+    row.inclinationDeg = v[kI];
+    row.nodeDeg = v[kNode];
+    row.argPerihelionDeg = v[kPeri];
+    row.referenceJd = *perihelion;
+    row.meanAnomalyDeg = 0;
+    equinox = f[7];
+  } else {
+    return "\"" + Shown(f[1]) + "\" is not an orbit type this program reads (e, h or p)";
+  }
+  const std::optional<double> equinoxYear = DecimalNumber(equinox);
+  if (!equinoxYear || *equinoxYear != 2000) {
+    return "equinox \"" + Shown(equinox) + "\" is not J2000";
+  }
+  NameAndDesignation names = SplitReadableName(FirstAlternative(f[0]));
+  row.name = std::move(names.name);
+  row.designation = std::move(names.designation);
+  row.kind = type == 'e' && !LooksLikeComet(row.name) ? OrbitRowKind::Asteroid : OrbitRowKind::Comet;
+  row.mpcOrbitType = -1;
+  return ElementsProblem(row);
+}

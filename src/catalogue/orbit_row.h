@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What an orbit file describes: asteroid formats give a mean anomaly at an
+// epoch, comet formats a perihelion time.
+enum class OrbitRowKind : std::uint8_t { Asteroid, Comet };
+
+// One body's heliocentric osculating elements (mean ecliptic and equinox
+// J2000), as a reader yields it.
+struct OrbitRow {
+  std::string name;         // readable: "(1) Ceres", "2007 TA418", "C/2023 A3 (Tsuchinshan-ATLAS)"
+  std::string designation;  // unpacked number or designation: "1", "2007 TA418", "C/2023 A3"
+  OrbitRowKind kind = OrbitRowKind::Asteroid;
+  double perihelionDistanceAu = 0;  // q > 0
+  double eccentricity = 0;          // e >= 0
+  double inclinationDeg = 0, nodeDeg = 0, argPerihelionDeg = 0;
+  double referenceJd = 0;     // TT Julian Day at which meanAnomalyDeg holds (the perihelion time, with M = 0, for comet formats)
+  double meanAnomalyDeg = 0;  // mean anomaly at referenceJd
+  int mpcOrbitType = -1;      // MPCORB flags' orbit-type bits (low 6 bits of the hex field in columns 162-165), -1 if absent
+};

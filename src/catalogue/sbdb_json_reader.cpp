@@ -1,0 +1,306 @@
+#include "catalogue/sbdb_json_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <istream>
+#include <numbers>
+#include <optional>
+#include <streambuf>
+#include <vector>
+
+#include "catalogue/orbit_fields.h"
+
+namespace {
+
+constexpr std::size_t kLongestValue = 1 << 16;  // bytes in one JSON string or number
+constexpr int kDeepestNesting = 8;
+constexpr std::size_t kMostFields = 256;
+
+// The bytes of a source as a stream for the JSON parser. It cuts the input
+// where a single string or number grows past kLongestValue, so that the
+// parser never holds more than that, and it tells the line the parser has
+// reached.
+class JsonInput final : public std::streambuf {
+ public:
+  explicit JsonInput(ByteSource& source) : source_(source), buffer_(1 << 16) {}
+
+  bool TooLong() const { return tooLong_; }
+
+  std::uint64_t Line() {
+    for (const char* p = counted_; p < gptr(); ++p) lines_ += *p == '\n';
+    counted_ = gptr();
+    return lines_ + 1;
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    Line();
+    if (tooLong_) return traits_type::eof();
+    const std::size_t n = source_.Read(buffer_.data(), buffer_.size());
+    if (n == 0) return traits_type::eof();
+    std::size_t kept = n;
+    for (std::size_t k = 0; k < n; ++k) {
+      const char c = buffer_[k];
+      if (inString_) {
+        if (escaped_) {
+          escaped_ = false;
+        } else if (c == '\\') {
+          escaped_ = true;
+        } else if (c == '"') {
+          inString_ = false;
+        }
+      } else if (c == '"') {
+        inString_ = true;
+        run_ = 0;
+      }
+      const bool partOfValue = inString_ || !(c == ',' || c == ':' || c == '[' || c == ']' ||
+                                              c == '{' || c == '}' || c == ' ' || c == '\n' ||
+                                              c == '\r' || c == '\t');
+      run_ = partOfValue ? run_ + 1 : 0;
+      if (run_ > kLongestValue) {
+        tooLong_ = true;
+        kept = k;
+        break;
+      }
+    }
+    if (kept == 0) return traits_type::eof();
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + kept);
+    counted_ = buffer_.data();
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  ByteSource& source_;
+  std::vector<char> buffer_;
+  const char* counted_ = nullptr;
+  std::uint64_t lines_ = 0;
+  std::size_t run_ = 0;
+  bool inString_ = false;
+  bool escaped_ = false;
+  bool tooLong_ = false;
+};
+
+// The columns this reader uses.
+enum Column { kFullName, kDesignation, kEpoch, kEpochMjd, kE, kA, kQ, kI, kNode, kPeri, kM, kTp, kColumns };
+
+std::optional<Column> ColumnNamed(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, Column>, 13> kNames{{
+      {"full_name", kFullName}, {"pdes", kDesignation}, {"epoch", kEpoch},
+      {"epoch_mjd", kEpochMjd}, {"epoch.mjd", kEpochMjd}, {"e", kE}, {"a", kA}, {"q", kQ},
+      {"i", kI}, {"om", kNode}, {"w", kPeri}, {"ma", kM}, {"tp", kTp},
+  }};
+  for (const auto& [text, column] : kNames) {
+    if (text == name) return column;
+  }
+  return std::nullopt;
+}
+
+using json = nlohmann::json;
+
+// Follows the parser's events, keeping the field names and one row.
+class SbdbEvents final : public nlohmann::json_sax<json> {
+ public:
+  SbdbEvents(RowCollector& rows, JsonInput& input, const std::function<bool()>& keepGoing)
+      : rows_(rows), input_(input), keepGoing_(keepGoing) {}
+
+  std::string error;
+  bool stopped = false;
+  bool sawData = false;
+
+  bool null() override { return Value(std::nullopt); }
+  bool boolean(bool) override { return Value(std::string("?")); }
+  bool number_integer(number_integer_t v) override { return Value(std::to_string(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return Value(std::to_string(v)); }
+  bool number_float(number_float_t, const string_t& text) override { return Value(text); }
+  bool string(string_t& v) override { return Value(v); }
+  bool binary(binary_t&) override { return Value(std::string("?")); }
+
+  bool start_object(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(true); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    if (depth_ == 1) {
+      place_ = name == "fields" ? Place::Fields : name == "data" ? Place::Data : Place::Other;
+    }
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    if (error.empty()) error = "the text is not JSON, or it breaks off";
+    return false;
+  }
+
+ private:
+  enum class Place { Other, Fields, Data };
+
+  bool Open(bool array) {
+    ++depth_;
+    if (depth_ > kDeepestNesting) {
+      error = "the JSON is nested too deeply for a query answer";
+      return false;
+    }
+    if (depth_ == 1 && array) {
+      error = "the JSON is not a query answer (no \"fields\" and \"data\")";
+      return false;
+    }
+    if (depth_ == 3 && place_ == Place::Data) {
+      if (columnOf_.empty()) {
+        error = "the \"data\" come before the \"fields\" that name them";
+        return false;
+      }
+      if (!array) nestedInRow_ = true;
+      sawData = true;
+      StartRow();
+    } else if (depth_ == 4 && place_ == Place::Data) {
+      nestedInRow_ = true;
+    }
+    return true;
+  }
+
+  bool Close() {
+    if (depth_ == 3 && place_ == Place::Data) {
+      FinishRow();
+      if ((rows_.Rows() + rows_.Skipped()) % 4096 == 0 && keepGoing_ && !keepGoing_()) {
+        stopped = true;
+        --depth_;
+        return false;
+      }
+    }
+    if (depth_ == 2) place_ = Place::Other;
+    --depth_;
+    return true;
+  }
+
+  bool Value(std::optional<std::string> text) {
+    if (depth_ == 2 && place_ == Place::Fields) {
+      if (columnOf_.size() < kMostFields) columnOf_.push_back(text ? ColumnNamed(*text) : std::nullopt);
+    } else if (depth_ == 3 && place_ == Place::Data) {
+      if (index_ < columnOf_.size() && columnOf_[index_]) values_[*columnOf_[index_]] = std::move(text);
+      ++index_;
+    }
+    return true;
+  }
+
+  void StartRow() {
+    index_ = 0;
+    nestedInRow_ = false;
+    for (auto& v : values_) v.reset();
+  }
+
+  void FinishRow() {
+    const std::uint64_t line = input_.Line();
+    if (nestedInRow_) return rows_.Skip(line, "the row is not a flat array of values");
+    if (index_ != columnOf_.size()) {
+      return rows_.Skip(line, "the row has " + std::to_string(index_) + " values for " +
+                                  std::to_string(columnOf_.size()) + " fields");
+    }
+    std::string problem = RowFromValues();
+    if (problem.empty()) problem = ElementsProblem(row_);
+    if (problem.empty()) {
+      rows_.Accept(row_);
+    } else {
+      rows_.Skip(line, std::move(problem));
+    }
+  }
+
+  // The number in a column, or empty; `problem` says why when the column is
+  // there but holds no number.
+  std::optional<double> Number(Column column, std::string& problem) {
+    const std::optional<std::string>& text = values_[column];
+    if (!text) return std::nullopt;
+    const std::optional<double> value = DecimalNumber(*text);
+    if (!value && problem.empty() && !TrimBlanks(*text).empty()) {
+      problem = "\"" + text->substr(0, 20) + "\" is not a number";
+    }
+    return value;
+  }
+
+  std::string RowFromValues() {
+    std::string problem;
+    const auto e = Number(kE, problem);
+    const auto a = Number(kA, problem);
+    const auto q = Number(kQ, problem);
+    const auto i = Number(kI, problem);
+    const auto node = Number(kNode, problem);
+    const auto peri = Number(kPeri, problem);
+    const auto ma = Number(kM, problem);
+    const auto tp = Number(kTp, problem);
+    auto epoch = Number(kEpoch, problem);
+    if (const auto mjd = Number(kEpochMjd, problem); !epoch && mjd) epoch = *mjd + 2400000.5;
+    if (!problem.empty()) return problem;
+    if (!e) return "e is missing";
+    if (!i || !node || !peri) return "an angle (i, om or w) is missing";
+    if (*e < 0) return "e is negative";
+
+    const std::string readable = values_[kFullName] ? *values_[kFullName]
+                                 : values_[kDesignation] ? *values_[kDesignation]
+                                                         : std::string();
+    NameAndDesignation names = SplitReadableName(readable);
+    if (names.designation.empty()) return "the name is missing";
+    row_.name = std::move(names.name);
+    row_.designation = std::move(names.designation);
+    row_.kind = LooksLikeComet(row_.name) ? OrbitRowKind::Comet : OrbitRowKind::Asteroid;
+    row_.mpcOrbitType = -1;
+    row_.eccentricity = *e;
+    row_.inclinationDeg = *i;
+    row_.nodeDeg = *node;
+    row_.argPerihelionDeg = *peri;
+    if (q) {
+      row_.perihelionDistanceAu = *q;
+    } else if (a && *e != 1) {
+      row_.perihelionDistanceAu = *a * (1 - *e);
+    } else {
+      return "neither q nor a is given";
+    }
+    if (*e < 1 && ma && epoch) {
+      row_.referenceJd = *epoch;
+      row_.meanAnomalyDeg = *ma;
+    } else if (tp) {
+      row_.referenceJd = *tp;
+      row_.meanAnomalyDeg = 0;
+    } else if (*e > 1 && ma && epoch) {
+      // The hyperbolic mean anomaly grows by k / |a|^1.5 radians a day.
+      const double aAbs = row_.perihelionDistanceAu / (*e - 1);
+      const double degPerDay = 0.01720209895 / (aAbs * std::sqrt(aAbs)) * 180 / std::numbers::pi;
+      row_.referenceJd = *epoch - *ma / degPerDay;
+      row_.meanAnomalyDeg = 0;
+    } else {
+      return epoch ? "neither a mean anomaly nor a perihelion time is given" : "the epoch is missing";
+    }
+    return {};
+  }
+
+  RowCollector& rows_;
+  JsonInput& input_;
+  const std::function<bool()>& keepGoing_;
+  int depth_ = 0;
+  Place place_ = Place::Other;
+  std::vector<std::optional<Column>> columnOf_;
+  std::array<std::optional<std::string>, kColumns> values_;
+  std::size_t index_ = 0;
+  bool nestedInRow_ = false;
+  OrbitRow row_;
+};
+
+}  // namespace
+
+std::string ReadSbdbJson(ByteSource& source, RowCollector& rows,
+                         const std::function<bool()>& keepGoing) {
+  JsonInput input(source);
+  std::istream stream(&input);
+  SbdbEvents events(rows, input, keepGoing);
+  const bool complete = json::sax_parse(stream, &events, nlohmann::detail::input_format_t::json, true, true);
+  if (events.stopped) return {};
+  if (input.TooLong()) return "a JSON value is longer than " + std::to_string(kLongestValue) + " bytes";
+  if (!events.error.empty()) return events.error;
+  if (!complete) return "the text is not JSON, or it breaks off";
+  if (!events.sawData && rows.Rows() == 0 && rows.Skipped() == 0) {
+    return "the JSON is not a query answer (no \"fields\" and \"data\")";
+  }
+  return {};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "catalogue/byte_source.h"
+#include "catalogue/orbit_row_checks.h"
+
+// Reads the answer of a JPL Small-Body Database query: a JSON object whose
+// "fields" array names the columns (full_name, epoch or epoch_mjd or
+// epoch.mjd, e, a, q, i, om, w, ma, tp) and whose "data" array holds one
+// array of values per body, numbers written as numbers or strings, perhaps
+// without a leading zero, perhaps null. Streams: memory stays bounded
+// whatever the size of the answer. Bad rows go to `rows` with the line they
+// end on. Returns why the text as a whole cannot be read, or empty.
+// `keepGoing` is asked now and then; false stops the reading.
+std::string ReadSbdbJson(ByteSource& source, RowCollector& rows,
+                         const std::function<bool()>& keepGoing);

@@ -1,0 +1,246 @@
+#include "model/population.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegToRad = kPi / 180.0;
+constexpr double kGaussRadPerDay = 0.01720209895;  // Gaussian gravitational constant
+constexpr std::size_t kMaxText = 255;
+
+// The length of the longest prefix of `s`, at most kMaxText bytes, that does
+// not cut a UTF-8 sequence.
+std::size_t ClippedLength(std::string_view s) {
+  if (s.size() <= kMaxText) return s.size();
+  std::size_t n = kMaxText;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+double WrapPi(double rad) {
+  return rad - 2 * kPi * std::nearbyint(rad / (2 * kPi));
+}
+
+// Perihelion direction P and direction of motion at perihelion Q.
+void Orientation(const OrbitRow& row, EclipticAu& p, EclipticAu& q) {
+  const double w = row.argPerihelionDeg * kDegToRad, node = row.nodeDeg * kDegToRad,
+               inc = row.inclinationDeg * kDegToRad;
+  const double cw = std::cos(w), sw = std::sin(w), cn = std::cos(node), sn = std::sin(node),
+               ci = std::cos(inc), si = std::sin(inc);
+  p = {cw * cn - sw * sn * ci, cw * sn + sw * cn * ci, sw * si};
+  q = {-sw * cn - cw * sn * ci, -sw * sn + cw * cn * ci, cw * si};
+}
+
+// Eccentric anomaly of an ellipse to 1e-12 rad (Newton from a start that
+// converges for every e < 1).
+double SolveEllipse(double meanAnomaly, double e) {
+  double ecc = e < 0.8 ? meanAnomaly : (meanAnomaly < 0 ? -kPi : kPi);
+  for (int i = 0; i < 60; ++i) {
+    const double step = (ecc - e * std::sin(ecc) - meanAnomaly) / (1 - e * std::cos(ecc));
+    ecc -= step;
+    if (std::abs(step) < 1e-12) break;
+  }
+  return ecc;
+}
+
+double SolveHyperbola(double meanAnomaly, double e) {
+  double h = std::asinh(meanAnomaly / e);
+  for (int i = 0; i < 80; ++i) {
+    const double step = (e * std::sinh(h) - h - meanAnomaly) / (e * std::cosh(h) - 1);
+    h -= step;
+    if (std::abs(step) < 1e-12 * std::max(1.0, std::abs(h))) break;
+  }
+  return h;
+}
+
+template <class T>
+void Grow(std::vector<T>& v, std::size_t n, T fill) {
+  v.resize(n, fill);
+}
+
+}  // namespace
+
+void Population::Reserve(std::size_t bodies, std::size_t nameBytes) {
+  const std::size_t n = (bodies + kPadding - 1) / kPadding * kPadding;
+  for (auto* v : {&meanAnomaly_, &meanMotion_}) v->reserve(n);
+  for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->reserve(n);
+  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) v->reserve(n);
+  textStart_.reserve(n);
+  text_.reserve(nameBytes);
+}
+
+void Population::Clear() { *this = Population(); }
+
+void Population::ShrinkToFit() {
+  for (auto* v : {&meanAnomaly_, &meanMotion_}) v->shrink_to_fit();
+  for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->shrink_to_fit();
+  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) v->shrink_to_fit();
+  textStart_.shrink_to_fit();
+  text_.shrink_to_fit();
+  unbound_.shrink_to_fit();
+}
+
+void Population::GrowColumns() {
+  const std::size_t n = meanAnomaly_.size() + kPadding;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Grow(meanAnomaly_, n, 0.0);
+  Grow(meanMotion_, n, 0.0);
+  for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_}) Grow(*v, n, nan);
+  Grow(eccentricity_, n, 0.0f);
+  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) {
+    Grow(*v, n, std::uint8_t{0});
+  }
+  Grow(textStart_, n, std::uint32_t{0});
+}
+
+bool Population::Append(const OrbitRow& row) {
+  const double q = row.perihelionDistanceAu, e = row.eccentricity;
+  const bool finite = std::isfinite(q) && std::isfinite(e) && std::isfinite(row.inclinationDeg) &&
+                      std::isfinite(row.nodeDeg) && std::isfinite(row.argPerihelionDeg) &&
+                      std::isfinite(row.referenceJd) && std::isfinite(row.meanAnomalyDeg);
+  if (!finite || !(q > 0) || !(e >= 0)) return false;
+  const std::size_t nameLength = ClippedLength(row.name);
+  const std::size_t designationLength = ClippedLength(row.designation);
+  if (text_.size() + nameLength + designationLength > std::numeric_limits<std::uint32_t>::max()) {
+    return false;
+  }
+  if (size_ == meanAnomaly_.size()) GrowColumns();
+  const std::size_t i = size_;
+
+  // The text: the name, then the designation unless the name holds it.
+  const std::string_view name(row.name.data(), nameLength);
+  const std::string_view designation(row.designation.data(), designationLength);
+  textStart_[i] = static_cast<std::uint32_t>(text_.size());
+  nameLength_[i] = static_cast<std::uint8_t>(nameLength);
+  text_.append(name);
+  const std::size_t inName = designation.empty() ? 0 : name.find(designation);
+  if (inName != std::string_view::npos && inName <= kMaxText) {
+    designationStart_[i] = static_cast<std::uint8_t>(inName);
+  } else {
+    designationStart_[i] = static_cast<std::uint8_t>(nameLength);
+    text_.append(designation);
+  }
+  designationLength_[i] = static_cast<std::uint8_t>(designationLength);
+
+  const OrbitClass orbitClass = ClassifyOrbit(row);
+  orbitClass_[i] = static_cast<std::uint8_t>(orbitClass);
+  ++classCounts_[static_cast<std::size_t>(orbitClass)];
+
+  EclipticAu p, qv;
+  Orientation(row, p, qv);
+  const double meanAnomaly = row.meanAnomalyDeg * kDegToRad;
+  if (e < 1.0) {
+    const double a = q / (1.0 - e), b = a * std::sqrt((1.0 - e) * (1.0 + e));
+    const double n = kGaussRadPerDay / (a * std::sqrt(a));
+    meanMotion_[i] = n;
+    meanAnomaly_[i] = WrapPi(WrapPi(meanAnomaly) + WrapPi(n * (kEpochJd - row.referenceJd)));
+    px_[i] = static_cast<float>(a * p.x);
+    py_[i] = static_cast<float>(a * p.y);
+    pz_[i] = static_cast<float>(a * p.z);
+    qx_[i] = static_cast<float>(b * qv.x);
+    qy_[i] = static_cast<float>(b * qv.y);
+    qz_[i] = static_cast<float>(b * qv.z);
+    eccentricity_[i] = static_cast<float>(e);
+  } else {
+    // Left NaN in the float columns, so the vectorised path skips it.
+    Unbound u;
+    u.index = i;
+    u.q = q;
+    u.e = e;
+    u.referenceJd = row.referenceJd;
+    u.meanAnomalyRad = meanAnomaly;
+    if (e > 1.0) {
+      const double a = q / (e - 1.0);
+      u.meanMotionRadDay = kGaussRadPerDay / (a * std::sqrt(a));
+    }
+    // Parabolic rows come from the comet formats: the reference date is
+    // the perihelion time.
+    u.perihelionJd = row.referenceJd;
+    u.p = p;
+    u.qv = qv;
+    eccentricity_[i] = static_cast<float>(e);
+    unbound_.push_back(u);
+  }
+  ++size_;
+  return true;
+}
+
+PopulationColumns Population::Columns() const {
+  return {meanAnomaly_.data(), meanMotion_.data(), px_.data(), py_.data(), pz_.data(),
+          qx_.data(), qy_.data(), qz_.data(), eccentricity_.data(), orbitClass_.data()};
+}
+
+std::string_view Population::Name(std::size_t i) const {
+  return std::string_view(text_).substr(textStart_[i], nameLength_[i]);
+}
+
+std::string_view Population::Designation(std::size_t i) const {
+  return std::string_view(text_).substr(textStart_[i] + designationStart_[i], designationLength_[i]);
+}
+
+double Population::Eccentricity(std::size_t i) const { return eccentricity_[i]; }
+
+double Population::SemiMajorAxisAu(std::size_t i) const {
+  for (const Unbound& u : unbound_) {
+    if (u.index == i) {
+      return u.e == 1.0 ? std::numeric_limits<double>::infinity() : u.q / (1.0 - u.e);
+    }
+  }
+  return std::sqrt(double(px_[i]) * px_[i] + double(py_[i]) * py_[i] + double(pz_[i]) * pz_[i]);
+}
+
+double Population::InclinationDeg(std::size_t i) const {
+  for (const Unbound& u : unbound_) {
+    if (u.index == i) {
+      const double nz = u.p.x * u.qv.y - u.p.y * u.qv.x;
+      return std::acos(std::clamp(nz, -1.0, 1.0)) / kDegToRad;
+    }
+  }
+  // The orbit normal is P x Q; its z component is cos i.
+  const double nx = double(py_[i]) * qz_[i] - double(pz_[i]) * qy_[i];
+  const double ny = double(pz_[i]) * qx_[i] - double(px_[i]) * qz_[i];
+  const double nz = double(px_[i]) * qy_[i] - double(py_[i]) * qx_[i];
+  const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+  return length > 0 ? std::acos(std::clamp(nz / length, -1.0, 1.0)) / kDegToRad : 0.0;
+}
+
+EclipticAu Population::PositionAu(std::size_t i, double jd) const {
+  const float e = eccentricity_[i];
+  if (!std::isnan(px_[i])) {
+    const double m = WrapPi(meanAnomaly_[i] + WrapPi(meanMotion_[i] * (jd - kEpochJd)));
+    const double ecc = SolveEllipse(m, e);
+    const double u = std::cos(ecc) - e, v = std::sin(ecc);
+    return {px_[i] * u + qx_[i] * v, py_[i] * u + qy_[i] * v, pz_[i] * u + qz_[i] * v};
+  }
+  for (const Unbound& b : unbound_) {
+    if (b.index != i) continue;
+    double x, y;  // in the orbit plane, AU
+    if (b.e > 1.0) {
+      const double a = b.q / (b.e - 1.0);
+      const double h = SolveHyperbola(b.meanAnomalyRad + b.meanMotionRadDay * (jd - b.referenceJd), b.e);
+      x = a * (b.e - std::cosh(h));
+      y = a * std::sqrt((b.e - 1.0) * (b.e + 1.0)) * std::sinh(h);
+    } else {
+      // Barker's equation: s + s^3 / 3 = W with s = tan(v / 2).
+      const double w = kGaussRadPerDay * (jd - b.perihelionJd) / (b.q * std::sqrt(2.0 * b.q));
+      const double c = std::cbrt(1.5 * w + std::sqrt(2.25 * w * w + 1.0));
+      const double s = c - 1.0 / c;
+      x = b.q * (1.0 - s * s);
+      y = 2.0 * b.q * s;
+    }
+    return {b.p.x * x + b.qv.x * y, b.p.y * x + b.qv.y * y, b.p.z * x + b.qv.z * y};
+  }
+  return {};
+}
+
+std::size_t Population::BytesUsed() const {
+  std::size_t bytes = text_.capacity() + unbound_.capacity() * sizeof(Unbound);
+  bytes += (meanAnomaly_.capacity() + meanMotion_.capacity()) * sizeof(double);
+  for (const auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) bytes += v->capacity() * sizeof(float);
+  for (const auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) bytes += v->capacity();
+  bytes += textStart_.capacity() * sizeof(std::uint32_t);
+  return bytes;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "model/orbit_class.h"
+#include "model/population.h"
+#include "model/population_plot.h"
+
+// A loaded population as the picture shows it: the bodies, whether they are
+// shown, and the plotter and hit grid that draw them and answer the mouse.
+// The scene draws it over the orbits and under the markers.
+class PopulationLayer {
+ public:
+  // The threads start at the first drawing of a population.
+  explicit PopulationLayer(int threads = 0) : threads_(threads) {}
+
+  // The bodies to show (null: none); shown until SetShown(false).
+  void SetPopulation(std::shared_ptr<const Population> population);
+  const Population* Bodies() const { return population_.get(); }
+  bool Shown() const { return shown_ && population_ && population_->Size() > 0; }
+  void SetShown(bool shown);
+
+  // Plots the bodies at `jd` into the frame (device pixels). The view is in
+  // logical pixels; pixelRatio device pixels make one logical pixel.
+  void Draw(const PixelFrame& frame, double jd, const PlotView& view, double pixelRatio = 1.0);
+
+  // The body drawn nearest to the logical pixel (x, y) in the last drawing,
+  // within radiusPx logical pixels. The hit grid is built on the first
+  // question after a drawing, so frames nobody points at do not pay for it.
+  std::optional<std::size_t> BodyAt(double x, double y, double radiusPx = 4.0) const;
+
+  struct Facts {
+    std::string_view name, designation;
+    OrbitClass orbitClass = OrbitClass::InnerMainBelt;
+    double semiMajorAxisAu = 0, eccentricity = 0, inclinationDeg = 0;
+    double jd = 0;  // the last drawing's day
+    double sunDistanceAu = 0, earthDistanceAu = 0;
+  };
+  // A body's facts on the last drawing's day, with the Earth at `earth`.
+  Facts FactsOf(std::size_t body, const EclipticAu& earth) const;
+
+ private:
+  std::shared_ptr<const Population> population_;
+  bool shown_ = true;
+  int threads_;
+  // The grid is a cache of the last drawing, built by const questions.
+  mutable std::unique_ptr<PopulationPlotter> plotter_;
+  mutable PopulationHitGrid grid_;
+  // What the last drawing was made with, for the hit grid.
+  bool drawn_ = false;
+  double jd_ = 0;
+  PlotView deviceView_;
+  double pixelRatio_ = 1;
+  std::int32_t width_ = 0, height_ = 0;
+};

@@ -1,0 +1,206 @@
+#include "model/population_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Part `part` of `parts` of [0, total), cut on multiples of the padding.
+std::pair<std::size_t, std::size_t> PartRange(std::size_t total, int part, int parts) {
+  const std::size_t units = total / Population::kPadding;
+  const std::size_t begin = units * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+  const std::size_t end = units * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
+  return {begin * Population::kPadding, end * Population::kPadding};
+}
+
+PlotGeometry GeometryOf(const PlotView& view, const PixelFrame& frame, int cellShift, int cellsPerRow) {
+  PlotGeometry g;
+  g.sunX = static_cast<float>(view.sunX);
+  g.sunY = static_cast<float>(view.sunY);
+  g.scale = static_cast<float>(view.scale);
+  g.width = frame.width;
+  g.height = frame.height;
+  g.strideWords = frame.strideWords;
+  g.cellShift = cellShift;
+  g.cellsPerRow = cellsPerRow;
+  return g;
+}
+
+// The pixel of a place, or false when it is off the frame.
+bool PixelOf(const EclipticAu& p, const PlotView& view, std::int32_t width, std::int32_t height,
+             std::int32_t& x, std::int32_t& y) {
+  const double fx = std::floor(view.sunX + p.x * view.scale + 0.5);
+  const double fy = std::floor(view.sunY - p.y * view.scale + 0.5);
+  if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return false;
+  x = static_cast<std::int32_t>(fx);
+  y = static_cast<std::int32_t>(fy);
+  return true;
+}
+
+}  // namespace
+
+PopulationPlotter::PopulationPlotter(int threads) : threads_(threads) {
+  for (const OrbitClassLegend& l : OrbitClassLegends()) colours_[static_cast<std::size_t>(l.orbitClass)] = l.argb;
+  layers_.resize(static_cast<std::size_t>(threads_.Size() - 1));
+}
+
+void PopulationPlotter::Plot(const Population& population, double jd, const PlotView& view,
+                             const PixelFrame& frame, PopulationHitGrid* grid) {
+  if (frame.width <= 0 || frame.height <= 0 || (!frame.pixels && !grid)) return;
+  const bool drawing = frame.pixels != nullptr;
+  const int parts = threads_.Size();
+  const std::size_t area = static_cast<std::size_t>(frame.height) * static_cast<std::size_t>(frame.strideWords);
+  for (auto& layer : layers_) {
+    if (drawing && layer.size() != area) layer.assign(area, 0);  // merging leaves layers cleared
+  }
+  if (grid) grid->Prepare(parts, frame, view, jd);
+  const PlotGeometry geometry =
+      GeometryOf(view, frame, grid ? grid->cellShift_ : 0, grid ? grid->cellsPerRow_ : 0);
+  const PopulationColumns columns = population.Columns();
+  const double days = jd - Population::kEpochJd;
+  const std::size_t total = population.PaddedSize();
+
+  threads_.Run([&](int part) {
+    std::int32_t pixels[kPopulationBlock];
+    std::int32_t cells[kPopulationBlock];
+    std::uint32_t* gridCells = grid ? grid->cells_[static_cast<std::size_t>(part)].data() : nullptr;
+    const auto [begin, end] = PartRange(total, part, parts);
+    for (std::size_t b = begin; b < end; b += kPopulationBlock) {
+      const std::size_t count = std::min(kPopulationBlock, end - b);
+      PlotPopulationBlock(columns, b, count, days, geometry, pixels, grid ? cells : nullptr);
+      const std::uint8_t* classes = columns.orbitClass + b;
+      if (!drawing) {
+        // the hit grid alone
+      } else if (part == 0) {
+        for (std::size_t j = 0; j < count; ++j) {
+          if (pixels[j] >= 0) frame.pixels[pixels[j]] = colours_[classes[j]];
+        }
+      } else {
+        std::uint8_t* layer = layers_[static_cast<std::size_t>(part - 1)].data();
+        for (std::size_t j = 0; j < count; ++j) {
+          if (pixels[j] >= 0) layer[pixels[j]] = static_cast<std::uint8_t>(classes[j] + 1);
+        }
+      }
+      if (gridCells) {
+        for (std::size_t j = 0; j < count; ++j) {
+          if (cells[j] >= 0) gridCells[cells[j]] = static_cast<std::uint32_t>(b + j + 1);
+        }
+      }
+    }
+  });
+
+  if (drawing && parts > 1) {
+    // Each thread's layer over the frame in thread order, a band of rows per
+    // thread; each layer byte is cleared once read.
+    threads_.Run([&](int part) {
+      const std::size_t rowBegin = static_cast<std::size_t>(frame.height) * part / parts;
+      const std::size_t rowEnd = static_cast<std::size_t>(frame.height) * (part + 1) / parts;
+      const std::size_t from = rowBegin * frame.strideWords, to = rowEnd * frame.strideWords;
+      for (auto& layerVector : layers_) {
+        std::uint8_t* layer = layerVector.data();
+        std::size_t p = from;
+        for (; p < to && p % 8 != 0; ++p) {
+          if (layer[p]) frame.pixels[p] = colours_[layer[p] - 1u], layer[p] = 0;
+        }
+        for (; p + 8 <= to; p += 8) {
+          std::uint64_t word;
+          std::memcpy(&word, layer + p, 8);
+          if (!word) continue;
+          for (std::size_t k = p; k < p + 8; ++k) {
+            if (layer[k]) frame.pixels[k] = colours_[layer[k] - 1u], layer[k] = 0;
+          }
+        }
+        for (; p < to; ++p) {
+          if (layer[p]) frame.pixels[p] = colours_[layer[p] - 1u], layer[p] = 0;
+        }
+      }
+    });
+  }
+
+  // The few unbound bodies, solved one by one and drawn last.
+  for (const Population::Unbound& u : population.UnboundBodies()) {
+    std::int32_t x, y;
+    if (!PixelOf(population.PositionAu(u.index, jd), view, frame.width, frame.height, x, y)) continue;
+    if (drawing) {
+      frame.pixels[static_cast<std::size_t>(y) * frame.strideWords + x] =
+          colours_[static_cast<std::size_t>(population.Class(u.index))];
+    }
+    if (grid) {
+      const std::size_t cell = static_cast<std::size_t>(y >> grid->cellShift_) * grid->cellsPerRow_ +
+                               static_cast<std::size_t>(x >> grid->cellShift_);
+      grid->cells_.back()[cell] = static_cast<std::uint32_t>(u.index + 1);
+    }
+  }
+  if (grid) grid->built_ = true;
+}
+
+void PopulationPlotter::Positions(const Population& population, double jd, float* x, float* y, float* z) {
+  const int parts = threads_.Size();
+  const PopulationColumns columns = population.Columns();
+  const double days = jd - Population::kEpochJd;
+  const std::size_t size = population.Size();
+  threads_.Run([&](int part) {
+    float bx[kPopulationBlock], by[kPopulationBlock], bz[kPopulationBlock];
+    const auto [begin, end] = PartRange(population.PaddedSize(), part, parts);
+    for (std::size_t b = begin; b < end && b < size; b += kPopulationBlock) {
+      const std::size_t count = std::min(kPopulationBlock, end - b);
+      PopulationPositionBlock(columns, b, count, days, bx, by, bz);
+      const std::size_t keep = std::min(count, size - b);
+      std::copy_n(bx, keep, x + b);
+      std::copy_n(by, keep, y + b);
+      std::copy_n(bz, keep, z + b);
+    }
+  });
+  for (const Population::Unbound& u : population.UnboundBodies()) {
+    const EclipticAu p = population.PositionAu(u.index, jd);
+    x[u.index] = static_cast<float>(p.x);
+    y[u.index] = static_cast<float>(p.y);
+    z[u.index] = static_cast<float>(p.z);
+  }
+}
+
+void PopulationHitGrid::Prepare(int parts, const PixelFrame& frame, const PlotView& view, double jd) {
+  const std::int32_t cellSize = 1 << cellShift_;
+  cellsPerRow_ = (frame.width + cellSize - 1) / cellSize;
+  cellRows_ = (frame.height + cellSize - 1) / cellSize;
+  width_ = frame.width;
+  height_ = frame.height;
+  view_ = view;
+  jd_ = jd;
+  cells_.resize(static_cast<std::size_t>(parts));
+  for (auto& c : cells_) c.assign(static_cast<std::size_t>(cellsPerRow_) * cellRows_, 0);
+  built_ = false;
+}
+
+std::optional<std::size_t> PopulationHitGrid::BodyAt(const Population& population, double x, double y,
+                                                     double radiusPx) const {
+  if (!built_ || !(radiusPx >= 0) || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  radiusPx = std::min(radiusPx, 64.0);
+  const double size = 1 << cellShift_;
+  const auto cellOf = [&](double v, std::int32_t limit) {
+    return static_cast<std::int32_t>(std::clamp(std::floor(v / size), -1.0, static_cast<double>(limit)));
+  };
+  const std::int32_t cx0 = std::max(0, cellOf(x - radiusPx, cellsPerRow_));
+  const std::int32_t cx1 = std::min(cellsPerRow_ - 1, cellOf(x + radiusPx, cellsPerRow_));
+  const std::int32_t cy0 = std::max(0, cellOf(y - radiusPx, cellRows_));
+  const std::int32_t cy1 = std::min(cellRows_ - 1, cellOf(y + radiusPx, cellRows_));
+  std::optional<std::size_t> best;
+  double bestDistance = radiusPx * radiusPx;
+  for (std::int32_t cy = cy0; cy <= cy1; ++cy) {
+    for (std::int32_t cx = cx0; cx <= cx1; ++cx) {
+      for (const auto& part : cells_) {
+        const std::uint32_t entry = part[static_cast<std::size_t>(cy) * cellsPerRow_ + cx];
+        if (entry == 0 || entry > population.Size()) continue;
+        std::int32_t px, py;
+        if (!PixelOf(population.PositionAu(entry - 1, jd_), view_, width_, height_, px, py)) continue;
+        const double d = (px - x) * (px - x) + (py - y) * (py - y);
+        if (d <= bestDistance) {
+          bestDistance = d;
+          best = entry - 1;
+        }
+      }
+    }
+  }
+  return best;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/batch_threads.h"
+#include "model/orbit_class.h"
+#include "model/population.h"
+#include "model/population_kernels.h"
+
+// A 32-bit pixel buffer (QImage::Format_ARGB32 / RGB32 memory) to plot into.
+struct PixelFrame {
+  std::uint32_t* pixels = nullptr;
+  std::int32_t width = 0, height = 0;
+  std::int32_t strideWords = 0;  // 32-bit words per row, >= width
+};
+
+// The picture's geometry: where the Sun is and how many pixels an AU takes.
+struct PlotView {
+  double sunX = 0, sunY = 0;  // pixels; +y of the ecliptic is up the picture
+  double scale = 60;          // pixels per AU
+};
+
+class PopulationHitGrid;
+
+// Plots a population as one pixel per body in its class colour, computing
+// every body's place at the date on all cores on the way (see
+// population_kernels.h). Bodies are drawn in their order in the population,
+// a later one covering an earlier one on a shared pixel, whatever the number
+// of threads: each thread but the first plots into its own byte layer of
+// class numbers, merged over the frame afterwards.
+class PopulationPlotter {
+ public:
+  explicit PopulationPlotter(int threads = 0);  // 0: one per core
+
+  int Threads() const { return threads_.Size(); }
+  // Colours as ARGB32 pixels, by class; the legend's colours at first.
+  void SetColour(OrbitClass c, std::uint32_t argb) { colours_[static_cast<std::size_t>(c)] = argb; }
+
+  // Plots every body at `jd` (Julian Day, TT). When grid is given it is
+  // rebuilt to answer hits on exactly this picture; with a grid, a frame
+  // without pixels (null) builds the grid alone.
+  void Plot(const Population& population, double jd, const PlotView& view, const PixelFrame& frame,
+            PopulationHitGrid* grid = nullptr);
+
+  // Every body's heliocentric ecliptic position at `jd` in AU, in float;
+  // the spans hold population.Size() values (NaN for no orbit).
+  void Positions(const Population& population, double jd, float* x, float* y, float* z);
+
+ private:
+  BatchThreads threads_;
+  std::array<std::uint32_t, kOrbitClassCount> colours_;
+  std::vector<std::vector<std::uint8_t>> layers_;  // one per thread but the first
+};
+
+// Which body is drawn near a pixel: a grid of square cells over the picture,
+// each holding the body drawn last in it, rebuilt by PopulationPlotter::Plot.
+// A query looks at the few cells within its radius, so it costs the same for
+// ten bodies or ten million.
+class PopulationHitGrid {
+ public:
+  // Cells of 2^cellShift pixels square.
+  explicit PopulationHitGrid(int cellShift = 1) : cellShift_(cellShift) {}
+
+  bool Built() const { return built_; }
+  void Invalidate() { built_ = false; }
+
+  // The body whose place at the grid's date is nearest to pixel (x, y),
+  // within radiusPx, among those the picture shows there.
+  std::optional<std::size_t> BodyAt(const Population& population, double x, double y,
+                                    double radiusPx) const;
+
+ private:
+  friend class PopulationPlotter;
+  void Prepare(int parts, const PixelFrame& frame, const PlotView& view, double jd);
+
+  int cellShift_;
+  bool built_ = false;
+  std::int32_t cellsPerRow_ = 0, cellRows_ = 0;
+  PlotView view_;
+  double jd_ = 0;
+  std::int32_t width_ = 0, height_ = 0;
+  std::vector<std::vector<std::uint32_t>> cells_;  // per thread: body index + 1, 0 for none
+};

@@ -1,0 +1,104 @@
+// The headless commands with orbit files: bodies found by name, number or
+// designation, every body streamed, and files that cannot be used.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/program_run.h"
+
+namespace {
+
+const QString kData = QStringLiteral(ORRERY_DATA_DIR);
+
+QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+}  // namespace
+
+TEST(ElementsCli, PositionsFindLoadedBodiesByEveryKindOfName) {
+  const Outcome run = RunProgram({"positions", "--elements", kData + "/mpcorb-ceres-pallas.dat", "--elements",
+                                  kData + "/comets.txt", "--elements", kData + "/hand-made/numbers-bom-crlf.dat",
+                                  "--objects", "Земля,(1) Ceres,2024 PT5,C/2023 A3,620061,(2) Pallas", "--date",
+                                  "2025-01-01"},
+                                 QDir::tempPath());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_TRUE(lines[0].endsWith("r_au\tlatitude_deg\taccuracy"));
+  EXPECT_TRUE(lines[1].startsWith("2\tЗемля\tplanet\t"));
+  // Built-in objects first; then the loaded ones in the order asked.
+  const char* expected[] = {"36\t(1) Ceres\tasteroid", "47\t2024 PT5\tasteroid",
+                            "40\tC/2023 A3 (Tsuchinshan-ATLAS)\tcomet", "45\t(620061) Hand-made tilde z\tasteroid",
+                            "37\t(2) Pallas\tasteroid"};
+  for (int k = 0; k < 5; ++k) EXPECT_TRUE(lines[k + 2].startsWith(expected[k])) << lines[k + 2].toStdString();
+}
+
+// "all" in any case, as without orbit files.
+TEST(ElementsCli, AllStreamsEveryBodyWithDistanceAndLatitude) {
+  const Outcome run = RunProgram({"positions", "--elements", kData + "/comets.txt", "--elements",
+                                  kData + "/bright-2018.edb", "--objects", "All", "--format", "csv"},
+                                 QDir::tempPath());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = Lines(run.out);
+  // 36 built-in objects, 4 comets, and Ceres from the .edb file: its
+  // comets repeat those of comets.txt and are kept once.
+  ASSERT_EQ(lines.size(), 1 + 36 + 5);
+  EXPECT_TRUE(lines.last().startsWith("40,(1) Ceres,asteroid,"));
+  const QStringList ceres = lines.last().split(',');
+  EXPECT_GT(ceres[9].toDouble(), 2.5);  // r_au
+  EXPECT_NE(ceres[10].toDouble(), 0.0);  // latitude_deg
+}
+
+TEST(ElementsCli, ListAndCentreOnALoadedBody) {
+  const Outcome list = RunProgram({"list", "--elements", kData + "/sbdb-ceres.json"}, QDir::tempPath());
+  ASSERT_EQ(list.status, 0) << list.err.toStdString();
+  EXPECT_EQ(Lines(list.out).last(), "36\t(1) Ceres\tasteroid");
+  const Outcome centred = RunProgram({"positions", "--elements", kData + "/comets.txt", "--objects", "C/2023 A3",
+                                      "--centre", "C/2023 A3", "--date", "2024-10-01"},
+                                     QDir::tempPath());
+  ASSERT_EQ(centred.status, 0) << centred.err.toStdString();
+  const QStringList row = Lines(centred.out).last().split('\t');
+  EXPECT_EQ(row[7], "436");  // the centre of the default 872x778 picture
+  EXPECT_EQ(row[8], "389");
+}
+
+TEST(ElementsCli, FilesThatCannotBeUsedAreBadInput) {
+  QTemporaryDir dir;
+  QFile empty(dir.filePath("empty.txt"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  struct Case {
+    QStringList args;
+    const char* message;
+  };
+  const QString missing = dir.filePath("no-such.dat");
+  const Case cases[] = {
+      {{"positions", "--elements", missing}, "No such file or directory"},
+      {{"list", "--elements", empty.fileName()}, "not an orbit file this program reads"},
+      {{"render", "--elements", empty.fileName(), "-o", dir.filePath("x.png")}, "not an orbit file"},
+      {{"positions", "--elements", kData + "/comets.txt", "--objects", "Nosuch"},
+       "'Nosuch' is neither a built-in object nor a body of the orbit files"},
+      {{"render", "--elements", kData + "/comets.txt", "--centre", "Nosuch", "-o", dir.filePath("y.png")},
+       "'Nosuch' is neither"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunProgram(c.args, dir.path());
+    EXPECT_EQ(run.status, 2) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
+
+TEST(ElementsCli, RenderDrawsLoadedBodies) {
+  QTemporaryDir dir;
+  const QString plain = dir.filePath("plain.png");
+  const QString with = dir.filePath("with.png");
+  ASSERT_EQ(RunProgram({"render", "--date", "2025-01-01", "-o", plain}, dir.path()).status, 0);
+  const Outcome run = RunProgram({"render", "--date", "2025-01-01", "--elements", kData + "/comets.txt", "-o", with},
+                                 dir.path());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QFile a(plain), b(with);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_NE(a.readAll(), b.readAll());
+}

@@ -1,0 +1,301 @@
+#include "catalogue/orbit_file.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDataDir = ORRERY_DATA_DIR;
+
+struct Loaded {
+  OrbitFileReport report;
+  std::vector<OrbitRow> rows;
+};
+
+Loaded ReadText(const std::string& text) {
+  Loaded loaded;
+  loaded.report = ReadOrbits(std::make_unique<MemorySource>(text),
+                             [&](const OrbitRow& row) { loaded.rows.push_back(row); });
+  return loaded;
+}
+
+Loaded ReadPath(const std::string& path) {
+  Loaded loaded;
+  loaded.report = ReadOrbitFile(path, [&](const OrbitRow& row) { loaded.rows.push_back(row); });
+  return loaded;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Gzipped(const std::string& text) {
+  z_stream z{};
+  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&z, text.size()) + 64, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_out = static_cast<uInt>(packed.size());
+  deflate(&z, Z_FINISH);
+  packed.resize(z.total_out);
+  deflateEnd(&z);
+  return packed;
+}
+
+const OrbitRow* Find(const Loaded& loaded, const std::string& designation) {
+  for (const OrbitRow& row : loaded.rows) {
+    if (row.designation == designation) return &row;
+  }
+  return nullptr;
+}
+
+constexpr double kExact = 1e-12;
+
+}  // namespace
+
+TEST(OrbitFile, PublishedMpcorbRowsGiveTheirElements) {
+  const Loaded loaded = ReadPath(kDataDir + "/mpcorb-ceres-pallas.dat");
+  ASSERT_EQ(loaded.report.error, "");
+  EXPECT_EQ(loaded.report.format, OrbitFileFormat::Mpcorb);
+  ASSERT_EQ(loaded.rows.size(), 2u);
+  const OrbitRow& ceres = loaded.rows[0];
+  EXPECT_EQ(ceres.name, "(1) Ceres");
+  EXPECT_EQ(ceres.designation, "1");
+  EXPECT_EQ(ceres.kind, OrbitRowKind::Asteroid);
+  EXPECT_NEAR(ceres.perihelionDistanceAu, 2.7670775 * (1 - 0.0790273), kExact);
+  EXPECT_EQ(ceres.eccentricity, 0.0790273);
+  EXPECT_EQ(ceres.inclinationDeg, 10.58760);
+  EXPECT_EQ(ceres.nodeDeg, 80.25352);
+  EXPECT_EQ(ceres.argPerihelionDeg, 73.36090);
+  EXPECT_EQ(ceres.meanAnomalyDeg, 102.95074);
+  EXPECT_EQ(ceres.referenceJd, 2460400.5);  // K243V: 2024 Mar 31
+  EXPECT_EQ(ceres.mpcOrbitType, 0);
+  EXPECT_EQ(loaded.rows[1].name, "(2) Pallas");
+}
+
+TEST(OrbitFile, HandMadeMpcorbRowsCoverPackingAndLayout) {
+  // A byte-order mark, CRLF, a header with its line of dashes, blank lines.
+  const Loaded loaded = ReadPath(kDataDir + "/hand-made/numbers-bom-crlf.dat");
+  ASSERT_EQ(loaded.report.error, "");
+  EXPECT_EQ(loaded.report.format, OrbitFileFormat::Mpcorb);
+  struct Expected {
+    const char* designation;
+    const char* name;
+    int orbitType;
+  };
+  const Expected expected[] = {
+      {"100001", "(100001) Hand-made A", 0}, {"360001", "(360001) Hand-made a", 0},
+      {"620000", "(620000) Hand-made tilde", 0}, {"620061", "(620061) Hand-made tilde z", 0},
+      {"2007 TA418", "2007 TA418", 1},         {"2024 PT5", "2024 PT5", -1},
+  };
+  ASSERT_EQ(loaded.rows.size(), std::size(expected));
+  for (std::size_t k = 0; k < std::size(expected); ++k) {
+    EXPECT_EQ(loaded.rows[k].designation, expected[k].designation);
+    EXPECT_EQ(loaded.rows[k].name, expected[k].name);
+    EXPECT_EQ(loaded.rows[k].mpcOrbitType, expected[k].orbitType);
+  }
+  EXPECT_EQ(loaded.report.skipped, 2u);
+  ASSERT_EQ(loaded.report.firstSkipped.size(), 2u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].line, 15u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].reason, "e = 1.0000000 is not an ellipse");
+  EXPECT_EQ(loaded.report.firstSkipped[1].line, 16u);
+  EXPECT_EQ(loaded.report.firstSkipped[1].reason, "the epoch is missing");
+  EXPECT_EQ(loaded.report.duplicates, 1u);
+  EXPECT_EQ(OrbitFileSummary(loaded.report, "numbers.dat"),
+            "6 objects from numbers.dat; 2 rows skipped (line 15: e = 1.0000000 is not an ellipse; "
+            "line 16: the epoch is missing); 1 repeated designation kept once");
+}
+
+TEST(OrbitFile, CometElsRowsOfEveryConic) {
+  const Loaded loaded = ReadPath(kDataDir + "/comets.txt");
+  ASSERT_EQ(loaded.report.error, "");
+  EXPECT_EQ(loaded.report.format, OrbitFileFormat::CometEls);
+  ASSERT_EQ(loaded.rows.size(), 4u);
+  const OrbitRow* haleBopp = Find(loaded, "C/1995 O1");
+  ASSERT_NE(haleBopp, nullptr);
+  EXPECT_EQ(haleBopp->name, "C/1995 O1 (Hale-Bopp)");
+  EXPECT_EQ(haleBopp->kind, OrbitRowKind::Comet);
+  EXPECT_EQ(haleBopp->perihelionDistanceAu, 0.925246);
+  EXPECT_EQ(haleBopp->eccentricity, 0.994897);
+  EXPECT_EQ(haleBopp->argPerihelionDeg, 130.7250);
+  EXPECT_EQ(haleBopp->nodeDeg, 281.8047);
+  EXPECT_EQ(haleBopp->inclinationDeg, 89.7360);
+  EXPECT_NEAR(haleBopp->referenceJd, 2450536.5 + 0.0319, kExact);  // 1997 Mar 29.0319
+  EXPECT_EQ(haleBopp->meanAnomalyDeg, 0);
+  EXPECT_EQ(Find(loaded, "C/2014 R3")->eccentricity, 1.0);
+  EXPECT_EQ(Find(loaded, "C/2023 A3")->eccentricity, 1.000178);
+  ASSERT_NE(Find(loaded, "88P"), nullptr);
+  EXPECT_EQ(Find(loaded, "88P")->name, "88P/Howell");
+}
+
+TEST(OrbitFile, HandMadeCometRows) {
+  const Loaded loaded = ReadPath(kDataDir + "/hand-made/comets-crlf.txt");
+  ASSERT_EQ(loaded.report.error, "");
+  ASSERT_EQ(loaded.rows.size(), 2u);
+  EXPECT_EQ(loaded.rows[0].designation, "C/2024 P5");
+  EXPECT_EQ(loaded.rows[0].eccentricity, 1.0);
+  EXPECT_EQ(loaded.rows[1].designation, "P/2024 P6");
+  EXPECT_EQ(loaded.rows[1].name, "P/2024 P6");
+  ASSERT_EQ(loaded.report.firstSkipped.size(), 2u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].reason, "e = -0.10000 is negative");
+  EXPECT_EQ(loaded.report.firstSkipped[1].reason, "q = 0.000000 is not positive");
+}
+
+TEST(OrbitFile, XephemLinesOfEveryType) {
+  const Loaded loaded = ReadPath(kDataDir + "/bright-2018.edb");
+  ASSERT_EQ(loaded.report.error, "");
+  EXPECT_EQ(loaded.report.format, OrbitFileFormat::XephemEdb);
+  ASSERT_EQ(loaded.rows.size(), 4u);
+  EXPECT_EQ(loaded.rows[0].name, "(1) Ceres");
+  EXPECT_EQ(loaded.rows[0].designation, "1");
+  EXPECT_EQ(loaded.rows[0].kind, OrbitRowKind::Asteroid);
+  EXPECT_EQ(loaded.rows[0].referenceJd, 2458200.5);  // 2018 Mar 23
+  EXPECT_EQ(loaded.rows[1].designation, "88P");
+  EXPECT_EQ(loaded.rows[1].kind, OrbitRowKind::Comet);
+  // The same comets in both formats give the same elements.
+  const Loaded comets = ReadPath(kDataDir + "/comets.txt");
+  for (const char* designation : {"C/2014 R3", "C/2023 A3"}) {
+    const OrbitRow& edb = *Find(loaded, designation);
+    const OrbitRow& els = *Find(comets, designation);
+    EXPECT_EQ(edb.perihelionDistanceAu, els.perihelionDistanceAu) << designation;
+    EXPECT_EQ(edb.eccentricity, els.eccentricity) << designation;
+    EXPECT_EQ(edb.inclinationDeg, els.inclinationDeg) << designation;
+    EXPECT_EQ(edb.nodeDeg, els.nodeDeg) << designation;
+    EXPECT_EQ(edb.argPerihelionDeg, els.argPerihelionDeg) << designation;
+    EXPECT_NEAR(edb.referenceJd, els.referenceJd, kExact) << designation;
+  }
+}
+
+TEST(OrbitFile, SbdbAnswerWithStringsAndNoLeadingZero) {
+  const Loaded loaded = ReadPath(kDataDir + "/sbdb-ceres.json");
+  ASSERT_EQ(loaded.report.error, "");
+  EXPECT_EQ(loaded.report.format, OrbitFileFormat::SbdbJson);
+  ASSERT_EQ(loaded.rows.size(), 1u);
+  EXPECT_EQ(loaded.rows[0].name, "(1) Ceres");
+  EXPECT_EQ(loaded.rows[0].designation, "1");
+  EXPECT_EQ(loaded.rows[0].eccentricity, 0.07969229514816586);
+  EXPECT_NEAR(loaded.rows[0].perihelionDistanceAu, 2.765552595034094 * (1 - 0.07969229514816586), kExact);
+  EXPECT_EQ(loaded.rows[0].referenceJd, 2461200.5);
+  EXPECT_EQ(loaded.rows[0].meanAnomalyDeg, 274.4193463761342);
+}
+
+TEST(OrbitFile, SbdbAnswerVariants) {
+  // Numbers as numbers, MJD epochs under either name, comets by their
+  // perihelion time, nulls and bad rows reported with their line.
+  const Loaded loaded = ReadText(R"j({"fields":["full_name","epoch.mjd","e","q","i","om","w","ma","tp"],
+"data":[
+ ["  2007 TA418", 60400, 0.25, 2.1, 5, 10, 20, 30, null],
+ ["C/2023 A3 (Tsuchinshan-ATLAS)", null, "1.000178", ".391333", "139.1001", "21.6698", "308.58", null, "2460581.3264"],
+ ["   433 Eros (A898 PA)", 60400, "-0.2", 1.1, 5, 10, 20, 30, null],
+ ["  2024 PT5", null, 0.1, 1.0, 1, 2, 3, 4, null],
+ ["  2024 PT6", 60400, "x", 1.0, 1, 2, 3, 4, null],
+ ["  2024 PT7", 60400, 0.1, 1.0, 1, 2]
+]})j");
+  ASSERT_EQ(loaded.report.error, "");
+  ASSERT_EQ(loaded.rows.size(), 2u);
+  EXPECT_EQ(loaded.rows[0].designation, "2007 TA418");
+  EXPECT_EQ(loaded.rows[0].referenceJd, 2460400.5);
+  EXPECT_EQ(loaded.rows[1].designation, "C/2023 A3");
+  EXPECT_EQ(loaded.rows[1].kind, OrbitRowKind::Comet);
+  EXPECT_EQ(loaded.rows[1].perihelionDistanceAu, 0.391333);
+  EXPECT_EQ(loaded.rows[1].referenceJd, 2460581.3264);
+  ASSERT_EQ(loaded.report.firstSkipped.size(), 4u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].line, 5u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].reason, "e is negative");
+  EXPECT_EQ(loaded.report.firstSkipped[1].reason, "the epoch is missing");
+  EXPECT_EQ(loaded.report.firstSkipped[2].reason, "\"x\" is not a number");
+  EXPECT_EQ(loaded.report.firstSkipped[3].reason, "the row has 6 values for 9 fields");
+
+  const Loaded plainEpoch = ReadText(
+      R"({"fields":["full_name","epoch_mjd","e","a","i","om","w","ma"],"data":[["1 Ceres",60400,0.08,2.77,10.6,80.3,73.4,103]]})");
+  ASSERT_EQ(plainEpoch.rows.size(), 1u);
+  EXPECT_EQ(plainEpoch.rows[0].referenceJd, 2460400.5);
+}
+
+TEST(OrbitFile, GzipIsReadAsThePlainFile) {
+  const std::string plain = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
+  const Loaded loaded = ReadText(Gzipped(plain));
+  ASSERT_EQ(loaded.report.error, "");
+  EXPECT_EQ(loaded.rows.size(), 2u);
+  // Two members one after the other, as `cat a.gz b.gz` makes.
+  const Loaded twice = ReadText(Gzipped(plain) + Gzipped(FileText(kDataDir + "/bright-2018.dat")));
+  EXPECT_EQ(twice.rows.size(), 2u);
+  EXPECT_EQ(twice.report.duplicates, 1u);
+}
+
+TEST(OrbitFile, WholeFileErrors) {
+  const std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
+  const std::string gz = Gzipped(mpcorb);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"empty", "", "not an orbit file this program reads (MPCORB, CometEls, SBDB JSON or XEphem .edb)"},
+      {"prose", "Dear reader,\nthis is a letter.\n",
+       "not an orbit file this program reads (MPCORB, CometEls, SBDB JSON or XEphem .edb)"},
+      {"truncated gzip", gz.substr(0, gz.size() - 12),
+       "the gzip stream ends before its end (the file is truncated)"},
+      {"damaged gzip", gz.substr(0, 10) + std::string(40, 'x'), "the gzip stream is damaged"},
+      {"no good row", mpcorb.substr(0, 80) + "\n" + mpcorb.substr(0, 100) + "\n",
+       "not an orbit file this program reads (MPCORB, CometEls, SBDB JSON or XEphem .edb)"},
+      {"only bad rows", "1 Ceres,e,10,80,73,2.7,0.2,1.5,35,03/23.0/2018,2000\n",
+       "no usable orbit in the file (line 1: e = 1.5 is not an ellipse)"},
+      {"broken JSON", R"({"fields":["e"],"data":[[0.1)", "the text is not JSON, or it breaks off"},
+      {"JSON without fields", R"({"data":[[1]]})", "the \"data\" come before the \"fields\" that name them"},
+      {"JSON array", "[1,2]", "the JSON is not a query answer (no \"fields\" and \"data\")"},
+  };
+  for (const Case& c : cases) {
+    const Loaded loaded = ReadText(c.text);
+    EXPECT_EQ(loaded.report.error, c.error) << c.what;
+  }
+  EXPECT_NE(ReadPath(kDataDir + "/no-such-file.dat").report.error, "");
+}
+
+TEST(OrbitFile, BadRowsReportTheFirstTenThenACount) {
+  const std::string ceres = FileText(kDataDir + "/bright-2018.dat");
+  std::string text = ceres;
+  for (int k = 0; k < 14; ++k) text += ceres.substr(0, 50) + "\n";
+  const Loaded loaded = ReadText(text);
+  EXPECT_EQ(loaded.report.rows, 1u);
+  EXPECT_EQ(loaded.report.skipped, 14u);
+  ASSERT_EQ(loaded.report.firstSkipped.size(), 10u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].line, 2u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].reason, "the line is 50 characters long; an orbit needs 103");
+  EXPECT_NE(OrbitFileSummary(loaded.report, "x").find("; …)"), std::string::npos);
+}
+
+TEST(OrbitFile, AnyLineLengthAndBinaryJunk) {
+  const std::string ceres = FileText(kDataDir + "/bright-2018.dat");
+  std::string junk(3'000'000, 'x');
+  junk[1000] = '\0';
+  const Loaded loaded = ReadText(ceres + junk + "\n" + std::string("\0\x01\xff\n", 4) + ceres);
+  EXPECT_EQ(loaded.report.rows, 1u);
+  EXPECT_EQ(loaded.report.duplicates, 1u);
+  ASSERT_EQ(loaded.report.firstSkipped.size(), 2u);
+  EXPECT_EQ(loaded.report.firstSkipped[0].reason, "the line is longer than 4096 characters");
+  // A JSON string of any length stops the reading instead of filling memory.
+  const Loaded json = ReadText(R"({"fields":[")" + std::string(200'000, 'a') + R"("]})");
+  EXPECT_EQ(json.report.error, "a JSON value is longer than 65536 bytes");
+}
+
+TEST(OrbitFile, CancelStopsTheReading) {
+  const std::string ceres = FileText(kDataDir + "/bright-2018.dat");
+  std::string text;
+  for (int k = 0; k < 20000; ++k) text += ceres;
+  OrbitFileReport report = ReadOrbits(std::make_unique<MemorySource>(text), {},
+                                      [](std::uint64_t) { return false; });
+  EXPECT_TRUE(report.cancelled);
+  EXPECT_EQ(report.error, "");
+}

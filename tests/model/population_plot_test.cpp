@@ -1,0 +1,150 @@
+#include "model/population_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "model/population_kernels.h"
+#include "model/population_layer.h"
+#include "model/synthetic_population.h"
+
+namespace {
+
+Population Synthetic(std::size_t count, std::uint64_t seed) {
+  const SyntheticPopulation synthetic(count, seed);
+  Population population;
+  for (std::size_t i = 0; i < count; ++i) population.Append(synthetic.Body(i).row);
+  return population;
+}
+
+struct Frame {
+  Frame(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0xFF000000u) {}
+  PixelFrame View() { return {pixels.data(), width, height, width}; }
+  int width, height;
+  std::vector<std::uint32_t> pixels;
+};
+
+constexpr double kDates[] = {2451545.0, 2461000.5, 2433282.5, 2488069.5};
+
+// The float path against the double solution, at dates decades apart.
+TEST(PopulationPlotter, FloatPositionsFollowTheDoubleSolution) {
+  const Population population = Synthetic(20000, 11);
+  PopulationPlotter plotter(2);
+  std::vector<float> x(population.Size()), y(population.Size()), z(population.Size());
+  for (double jd : kDates) {
+    plotter.Positions(population, jd, x.data(), y.data(), z.data());
+    double worstBelt = 0, worstAll = 0;
+    for (std::size_t i = 0; i < population.Size(); ++i) {
+      const EclipticAu p = population.PositionAu(i, jd);
+      const double error = std::hypot(x[i] - p.x, y[i] - p.y, z[i] - p.z);
+      worstAll = std::max(worstAll, error / population.SemiMajorAxisAu(i));
+      if (population.Eccentricity(i) < 0.4) worstBelt = std::max(worstBelt, error);
+    }
+    EXPECT_LT(worstBelt, 2e-5) << "jd " << jd;  // AU: a thousandth of a pixel at 60 px/AU
+    EXPECT_LT(worstAll, 2e-3) << "jd " << jd;   // of a, for e up to 0.95
+  }
+}
+
+TEST(PopulationPlotter, ThePictureDoesNotDependOnTheNumberOfThreads) {
+  const Population population = Synthetic(30000, 5);
+  const PlotView view{436, 389, 120};
+  Frame one(872, 778), two(872, 778), three(872, 778);
+  PopulationPlotter(1).Plot(population, 2461000.5, view, one.View());
+  PopulationPlotter(2).Plot(population, 2461000.5, view, two.View());
+  PopulationPlotter plotter3(3);
+  plotter3.Plot(population, 2461000.5, view, three.View());
+  plotter3.Plot(population, 2461000.5, view, three.View());  // layers come back clean
+  EXPECT_EQ(one.pixels, two.pixels);
+  EXPECT_EQ(one.pixels, three.pixels);
+}
+
+TEST(PopulationPlotter, OneBodyLandsOnItsPixelInItsClassColour) {
+  Population population;
+  OrbitRow row;
+  row.name = "test";
+  row.perihelionDistanceAu = 2.0;  // circular, in the ecliptic, at longitude 90 degrees
+  row.argPerihelionDeg = 90;
+  row.referenceJd = Population::kEpochJd;
+  ASSERT_TRUE(population.Append(row));
+  OrbitRow parabola = row;
+  parabola.kind = OrbitRowKind::Comet;
+  parabola.eccentricity = 1;
+  parabola.argPerihelionDeg = 180;  // perihelion 2 AU toward longitude 180
+  ASSERT_TRUE(population.Append(parabola));
+  Frame frame(100, 80);
+  PopulationPlotter(2).Plot(population, Population::kEpochJd, {50, 40, 10}, frame.View());
+  EXPECT_EQ(frame.pixels[20 * 100 + 50], OrbitClassLegends()[static_cast<int>(OrbitClass::InnerMainBelt)].argb);
+  EXPECT_EQ(frame.pixels[40 * 100 + 30], OrbitClassLegends()[static_cast<int>(OrbitClass::Comet)].argb);
+  int drawn = 0;
+  for (std::uint32_t p : frame.pixels) drawn += p != 0xFF000000u;
+  EXPECT_EQ(drawn, 2);
+  // Off the frame: nothing drawn, nothing written out of bounds.
+  Frame small(10, 10);
+  PopulationPlotter(2).Plot(population, Population::kEpochJd, {5, 5, 100}, small.View());
+  for (std::uint32_t p : small.pixels) EXPECT_EQ(p, 0xFF000000u);
+}
+
+TEST(PopulationHitGrid, FindsTheBodyDrawnUnderThePointerAndNothingFarAway) {
+  const Population population = Synthetic(5000, 8);
+  Frame frame(872, 778);
+  const PlotView view{436, 389, 60};
+  PopulationHitGrid grid;
+  EXPECT_FALSE(grid.BodyAt(population, 400, 300, 4).has_value());  // not built yet
+  PopulationPlotter(2).Plot(population, 2461000.5, view, frame.View(), &grid);
+  int checked = 0;
+  for (std::size_t i = 0; i < population.Size() && checked < 200; i += 25) {
+    const EclipticAu p = population.PositionAu(i, 2461000.5);
+    const double x = std::floor(436 + p.x * 60 + 0.5), y = std::floor(389 - p.y * 60 + 0.5);
+    if (x < 0 || x >= 872 || y < 0 || y >= 778) continue;
+    const auto hit = grid.BodyAt(population, x, y, 3);
+    ASSERT_TRUE(hit.has_value());
+    // The body found is drawn on the same pixel or right next to it.
+    const EclipticAu h = population.PositionAu(*hit, 2461000.5);
+    EXPECT_LE(std::hypot(436 + h.x * 60 - x, 389 - h.y * 60 - y), 3.6);
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_FALSE(grid.BodyAt(population, 5, 5, 3).has_value());  // the corner, 6 AU out, is empty
+}
+
+TEST(PopulationKernels, RunOnADispatchedTarget) {
+  EXPECT_STRNE(PopulationKernelTarget(), "");
+  RecordProperty("simd_target", PopulationKernelTarget());
+}
+
+}  // namespace
+
+namespace {
+
+// The layer builds its hit grid only when asked, for the picture last drawn,
+// in logical pixels whatever the pixel ratio.
+TEST(PopulationLayer, AnswersTheMouseForTheLastDrawingAtAnyPixelRatio) {
+  auto population = std::make_shared<Population>();
+  OrbitRow row;
+  row.name = "(7) Test";
+  row.designation = "7";
+  row.perihelionDistanceAu = 2.0;
+  row.argPerihelionDeg = 90;  // at longitude 90 degrees on the reference day
+  row.referenceJd = Population::kEpochJd;
+  ASSERT_TRUE(population->Append(row));
+  for (double ratio : {1.0, 2.0}) {
+    PopulationLayer layer(2);
+    layer.SetPopulation(population);
+    EXPECT_FALSE(layer.BodyAt(50, 20).has_value());  // nothing drawn yet
+    Frame frame(static_cast<int>(100 * ratio), static_cast<int>(80 * ratio));
+    layer.Draw(frame.View(), Population::kEpochJd, {50, 40, 10}, ratio);
+    ASSERT_EQ(layer.BodyAt(51, 21), std::optional<std::size_t>(0)) << ratio;
+    EXPECT_FALSE(layer.BodyAt(70, 60).has_value());
+    const PopulationLayer::Facts facts = layer.FactsOf(0, {1, 0, 0});
+    EXPECT_EQ(facts.name, "(7) Test");
+    EXPECT_EQ(facts.designation, "7");
+    EXPECT_NEAR(facts.sunDistanceAu, 2.0, 1e-6);
+    EXPECT_NEAR(facts.earthDistanceAu, std::sqrt(5.0), 1e-6);
+    layer.SetShown(false);
+    EXPECT_FALSE(layer.BodyAt(51, 21).has_value());
+  }
+}
+
+}  // namespace
