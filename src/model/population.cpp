@@ -97,13 +97,14 @@ void Population::ShrinkToFit() {
   unbound_.shrink_to_fit();
 }
 
-void Population::GrowColumns() {
+void Population::GrowColumns(std::size_t atLeast) {
   // Many bodies at a time, within the room reserved, so that growing is not
   // a cost per body; one padding block at least.
   constexpr std::size_t kStep = kPadding * 64;
   const std::size_t now = meanAnomaly_.size();
   const std::size_t room = meanAnomaly_.capacity() > now ? meanAnomaly_.capacity() - now : 0;
-  const std::size_t n = now + std::max(kPadding, std::min(kStep, room / kPadding * kPadding));
+  const std::size_t needed = (atLeast + kPadding - 1) / kPadding * kPadding;
+  const std::size_t n = std::max(needed, now + std::max(kPadding, std::min(kStep, room / kPadding * kPadding)));
   const float nan = std::numeric_limits<float>::quiet_NaN();
   Grow(meanAnomaly_, n, 0.0);
   Grow(meanMotion_, n, 0.0);
@@ -188,7 +189,7 @@ bool Population::AppendPrepared(const Prepared& prepared, std::string_view name,
   name = name.substr(0, prepared.nameLength);
   designation = designation.substr(0, prepared.designationLength);
   if (text_.size() + name.size() + designation.size() > std::numeric_limits<std::uint32_t>::max()) return false;
-  if (size_ == meanAnomaly_.size()) GrowColumns();
+  if (size_ == meanAnomaly_.size()) GrowColumns(size_ + 1);
   const std::size_t i = size_;
 
   textStart_[i] = static_cast<std::uint32_t>(text_.size());
@@ -220,6 +221,51 @@ bool Population::AppendPrepared(const Prepared& prepared, std::string_view name,
     unbound_.push_back(u);
   }
   ++size_;
+  return true;
+}
+
+bool Population::AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
+                                     std::string_view text, std::span<const std::uint32_t> textStarts) {
+  const std::size_t n = chosen.size();
+  std::size_t textBytes = 0;
+  for (const std::uint32_t k : chosen) {
+    const Prepared& b = bodies[k];
+    textBytes += b.nameLength + (b.designationInName == Prepared::kNotInName ? b.designationLength : 0);
+  }
+  if (text_.size() + textBytes > std::numeric_limits<std::uint32_t>::max()) return false;
+  if (size_ + n > meanAnomaly_.size()) GrowColumns(size_ + n);
+  const std::size_t first = size_;
+  const auto column = [&](auto* out, auto value) {
+    for (std::size_t j = 0; j < n; ++j) out[first + j] = value(bodies[chosen[j]]);
+  };
+  column(meanAnomaly_.data(), [](const Prepared& b) { return b.meanAnomalyRad; });
+  column(meanMotion_.data(), [](const Prepared& b) { return b.meanMotionRadDay; });
+  column(px_.data(), [](const Prepared& b) { return b.px; });
+  column(py_.data(), [](const Prepared& b) { return b.py; });
+  column(pz_.data(), [](const Prepared& b) { return b.pz; });
+  column(qx_.data(), [](const Prepared& b) { return b.qx; });
+  column(qy_.data(), [](const Prepared& b) { return b.qy; });
+  column(qz_.data(), [](const Prepared& b) { return b.qz; });
+  column(eccentricity_.data(), [](const Prepared& b) { return b.eccentricity; });
+  column(orbitClass_.data(), [](const Prepared& b) { return static_cast<std::uint8_t>(b.orbitClass); });
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::uint32_t k = chosen[j];
+    const Prepared& b = bodies[k];
+    const std::size_t i = first + j;
+    ++classCounts_[static_cast<std::size_t>(b.orbitClass)];
+    textStart_[i] = static_cast<std::uint32_t>(text_.size());
+    nameLength_[i] = b.nameLength;
+    designationLength_[i] = b.designationLength;
+    const std::string_view texts = text.substr(textStarts[k]);
+    text_.append(texts.substr(0, b.nameLength));
+    if (b.designationInName != Prepared::kNotInName) {
+      designationStart_[i] = static_cast<std::uint8_t>(b.designationInName);
+    } else {
+      designationStart_[i] = b.nameLength;
+      text_.append(texts.substr(b.nameLength, b.designationLength));
+    }
+  }
+  size_ += n;
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,13 @@ class Population {
   // added) only when the name buffer would pass 4 GiB.
   bool AppendPrepared(const Prepared& prepared, std::string_view name, std::string_view designation,
                       const Unbound& unboundOrbit);
+  // Adds bodies[k] for every k of `chosen`, in that order, one column at a
+  // time (a run of stores for each, not one store in every column per
+  // body). None may be unbound. Body k's name starts at text[textStarts[k]],
+  // its designation right after. False (nothing added) when the name
+  // buffer would pass 4 GiB.
+  bool AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
+                           std::string_view text, std::span<const std::uint32_t> textStarts);
   void Clear();
   // Gives back the spare capacity growth left, once all rows are in.
   void ShrinkToFit();
@@ -106,7 +114,7 @@ class Population {
   std::size_t BytesUsed() const;
 
  private:
-  void GrowColumns();
+  void GrowColumns(std::size_t atLeast);
 
   // The columns may run past PaddedSize() (they grow in steps of many
   // bodies); everything past Size() is padding.

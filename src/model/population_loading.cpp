@@ -259,13 +259,9 @@ class BlockMerger {
     constexpr std::size_t kAhead = 32;  // hash slots asked for ahead of their turn
     const std::size_t count = block.bodies.size();
     for (std::size_t i = 0; i < std::min(kAhead, count); ++i) seen_.Prefetch(block.hashes[i]);
-    std::size_t unbound = 0, unprepared = 0;
+    chosen_.clear();
     for (std::size_t i = 0; i < count; ++i) {
       if (i + kAhead < count) seen_.Prefetch(block.hashes[i + kAhead]);
-      const Population::Prepared& body = block.bodies[i];
-      const bool prepared = unprepared == block.unprepared.size() || block.unprepared[unprepared] != i;
-      if (!prepared) ++unprepared;
-      const Population::Unbound* orbit = prepared && body.unbound ? &block.unbound[unbound++] : nullptr;
       if (!seen_.Insert(block.hashes[i])) {
         ++report.duplicates;
         continue;
@@ -273,6 +269,21 @@ class BlockMerger {
       ++report.rows;
       if (load_.firstBodies.size() < keepBodies_) KeepBody(block, i);
       ++ordinal_;
+      chosen_.push_back(static_cast<std::uint32_t>(i));
+    }
+    // The usual block, every orbit bound and prepared, a column at a time.
+    if (block.unbound.empty() && block.unprepared.empty() &&
+        population_.AppendPreparedBound(block.bodies, chosen_, block.text, block.textStarts)) {
+      return;
+    }
+    std::size_t unbound = 0, unprepared = 0, next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Population::Prepared& body = block.bodies[i];
+      const bool prepared = unprepared == block.unprepared.size() || block.unprepared[unprepared] != i;
+      if (!prepared) ++unprepared;
+      const Population::Unbound* orbit = prepared && body.unbound ? &block.unbound[unbound++] : nullptr;
+      if (next == chosen_.size() || chosen_[next] != i) continue;  // a repeat
+      ++next;
       if (!prepared) continue;
       const std::string_view text = std::string_view(block.text).substr(block.textStarts[i]);
       population_.AppendPrepared(body, text.substr(0, body.nameLength),
@@ -296,6 +307,7 @@ class BlockMerger {
   std::uint64_t ordinal_;
   std::uint64_t lines_ = 0;  // lines of the file before the next block
   DesignationSet seen_;
+  std::vector<std::uint32_t> chosen_;  // the bodies of a block that are no repeats
   OrbitRow row_;
 };
 
