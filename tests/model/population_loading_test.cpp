@@ -1,6 +1,7 @@
 #include "model/population_loading.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -58,6 +59,20 @@ std::string Catalogue() {
   return text + Row(1501, 5.0);
 }
 
+std::string Gzipped(const std::string& text) {
+  z_stream z{};
+  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&z, text.size()) + 64, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_out = static_cast<uInt>(packed.size());
+  deflate(&z, Z_FINISH);
+  packed.resize(z.total_out);
+  deflateEnd(&z);
+  return packed;
+}
+
 struct Serial {
   OrbitFileReport report;
   Population population;
@@ -82,14 +97,16 @@ TEST(PopulationLoading, BlocksOnSeveralThreadsGiveTheSerialReading) {
   ASSERT_GT(serial.report.skipped, RowCollector::kReportedRows);
   ASSERT_GT(serial.report.duplicates, 0u);
   ASSERT_GT(text.size(), 8 * LineBlockCutter::kMinBlockBytes);  // many blocks
-  for (const int threads : {1, 2, 3}) {
+  const std::string packed = Gzipped(text);
+  for (const int threads : {1, 2, 3, -2}) {
+    // -2: two threads, the file gzip-compressed
     SCOPED_TRACE("threads " + std::to_string(threads));
     Population population;
     PopulationLoadOptions options;
     options.blockBytes = LineBlockCutter::kMinBlockBytes;
-    options.threads = threads;
-    const PopulationLoad load =
-        LoadPopulation(std::make_unique<MemorySource>(text), population, 3, 40, {}, options);
+    options.threads = threads < 0 ? -threads : threads;
+    const PopulationLoad load = LoadPopulation(std::make_unique<MemorySource>(threads < 0 ? packed : text),
+                                               population, 3, 40, {}, options);
     const OrbitFileReport& r = load.report;
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.format, OrbitFileFormat::Mpcorb);
