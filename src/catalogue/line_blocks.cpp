@@ -30,7 +30,7 @@ bool LineBlockCutter::Next(LineBlock& block) {
   }
   char* const bytes = block.bytes.get();
   std::size_t size = carry_.size();
-  std::memcpy(bytes, carry_.data(), size);
+  if (size > 0) std::memcpy(bytes, carry_.data(), size);
   carry_.clear();
   for (;;) {
     while (size < blockBytes_ && !atEnd_) {
