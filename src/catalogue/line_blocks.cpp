@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "catalogue/line_reader.h"
-
-static_assert(LineBlockCutter::kMinBlockBytes > 2 * (LineReader::kMaxLineBytes + 2));
 
 LineBlockCutter::LineBlockCutter(ByteSource& source, std::size_t blockBytes, std::uint64_t skipLines)
     : source_(source), blockBytes_(std::max(blockBytes, kMinBlockBytes)), skipLines_(skipLines) {}

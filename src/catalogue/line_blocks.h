@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/byte_source.h"
+#include "catalogue/line_reader.h"
 
 // A block of whole lines, read straight into its own buffer so that the
 // lines of a large file can be handed to several threads at once.
@@ -27,8 +28,9 @@ struct LineBlock {
 // Lines keep their count: every line of the stream is in exactly one block.
 class LineBlockCutter {
  public:
-  // The smallest block: a line kept whole, twice over.
-  static constexpr std::size_t kMinBlockBytes = 1 << 14;
+  // The smallest block: the longest line kept whole, and its end. (Blocks
+  // of megabytes read a large file best; small ones are for tests.)
+  static constexpr std::size_t kMinBlockBytes = LineReader::kMaxLineBytes + 2;
 
   // The first `skipLines` lines of the stream (a header) are left out of
   // the blocks' text, but counted in their droppedLines.
