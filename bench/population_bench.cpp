@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/alloc_counter.h"
+
 #include <memory>
 #include <vector>
 
@@ -46,12 +48,18 @@ void PopulationStep(benchmark::State& state, bool withHitGrid, int threads) {
   PopulationHitGrid grid;
   Frame frame;
   double jd = kSyntheticEpochJd;
+  plotter.Plot(population, jd, kView, frame.View(), withHitGrid ? &grid : nullptr);  // buffers sized once
+  const std::uint64_t allocationsBefore = AllocationCount();
+  std::uint64_t steps = 0;
   for (auto _ : state) {
     plotter.Plot(population, jd, kView, frame.View(), withHitGrid ? &grid : nullptr);
     benchmark::DoNotOptimize(frame.pixels.data());
     jd += kStepDays;
+    ++steps;
   }
   state.counters["bytes_per_body"] = static_cast<double>(population.BytesUsed()) / population.Size();
+  state.counters["allocations_per_step"] =
+      static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(std::max<std::uint64_t>(steps, 1));
 }
 
 void PopulationPositions(benchmark::State& state) {

@@ -1,12 +1,16 @@
 // The reader of MPCORB.DAT lines, plain or gzip-compressed (the whole reader, format recognition included) on arbitrary bytes: the line parser alone on every
 // line, then the whole file reader. Besides crashes and sanitizer reports,
-// every row handed on must hold usable elements.
+// every row handed on must hold usable elements. The same bytes cut into
+// blocks of whole lines (as a large catalogue is loaded) must give the
+// lines the line reader gives, each as long, cut or not, in the same order.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "catalogue/line_blocks.h"
 #include "catalogue/line_reader.h"
 #include "catalogue/orbit_line_formats.h"
 #include "orbit_fuzz_check.h"
@@ -26,5 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++rows;
   });
   CheckReport(report, rows);
+
+  MemorySource cutSource(bytes), lineSource(bytes);
+  LineBlockCutter cutter(cutSource, LineBlockCutter::kMinBlockBytes + size % 2048);
+  LineReader reference(lineSource);
+  LineBlock block;
+  while (cutter.Next(block)) {
+    const std::string_view text = block.Text();
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      std::string_view cut = text.substr(start, end - start);
+      start = end + 1;
+      const bool tooLong = cut.size() > LineReader::kMaxLineBytes;
+      if (!tooLong && !cut.empty() && cut.back() == '\r') cut.remove_suffix(1);
+      if (!reference.Next(line) || reference.LastLineWasCut() != tooLong) std::abort();
+      if (!tooLong && line != cut) std::abort();
+    }
+  }
+  if (reference.Next(line)) std::abort();
   return 0;
 }

@@ -16,8 +16,44 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
   return TrimBlanks(line.substr(first - 1, last - first + 1));
 }
 
+namespace {
+
+// The common case of a catalogue's numbers, "-12.3456" with at most 15
+// digits and no exponent, without the general parser: the digits as an
+// integer (exact below 2^53) divided by a power of ten (exact up to 1e22)
+// round once, exactly as the general parser rounds the decimal itself.
+// False for anything else.
+bool PlainDecimal(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t k = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++k;
+  std::uint64_t digits = 0;
+  int count = 0, fraction = -1;
+  for (; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (fraction >= 0) ++fraction;
+    } else if (c == '.' && fraction < 0) {
+      fraction = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const double magnitude = static_cast<double>(digits) / kPowersOfTen[fraction > 0 ? fraction : 0];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
 std::optional<double> DecimalNumber(std::string_view text) {
   text = TrimBlanks(text);
+  if (double plain = 0; PlainDecimal(text, plain)) return plain;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   // from_chars would also take "inf" and "nan"; catalogues never write them.

@@ -41,14 +41,13 @@ std::uint64_t MpcorbHeaderLines(std::string_view head) {
   return 0;
 }
 
-using LineParser = std::string (*)(std::string_view, OrbitRow&);
-
-// Every line after the header through `parse`; blank lines and, for XEphem,
-// "#" comments are passed over.
-void ReadLines(ByteSource& source, LineParser parse, std::uint64_t headerLines, bool hashComments,
-               RowCollector& rows, const OrbitReadProgress& progress, bool& cancelled) {
+// Every line after the header; blank lines and, for XEphem, "#" comments
+// are passed over.
+void ReadLines(ByteSource& source, OrbitFileFormat format, std::uint64_t headerLines, RowCollector& rows,
+               const OrbitReadProgress& progress, bool& cancelled) {
   LineReader reader(source);
   OrbitRow row;
+  std::string problem;
   std::string_view line;
   while (reader.Next(line)) {
     const std::uint64_t number = reader.LineNumber();
@@ -57,19 +56,10 @@ void ReadLines(ByteSource& source, LineParser parse, std::uint64_t headerLines, 
       return;
     }
     if (number <= headerLines) continue;
-    if (reader.LastLineWasCut()) {
-      rows.Skip(number, "the line is longer than " + std::to_string(LineReader::kMaxLineBytes) +
-                            " characters");
-      continue;
-    }
-    const std::string_view content = TrimBlanks(line);
-    if (content.empty()) continue;
-    if (hashComments && content.front() == '#') continue;
-    std::string problem = parse(line, row);
-    if (problem.empty()) {
-      rows.Accept(row);
-    } else {
-      rows.Skip(number, std::move(problem));
+    switch (ReadOrbitLine(line, reader.LastLineWasCut(), format, row, problem)) {
+      case OrbitLineKind::Row: rows.Accept(row); break;
+      case OrbitLineKind::Bad: rows.Skip(number, std::move(problem)); break;
+      case OrbitLineKind::Blank: break;
     }
   }
 }
@@ -115,29 +105,67 @@ OrbitFileFormat RecogniseOrbitFormat(std::string_view head) {
   return OrbitFileFormat::Unknown;
 }
 
+OpenedOrbitSource OpenOrbitSource(std::unique_ptr<ByteSource> source) {
+  OpenedOrbitSource opened;
+  opened.plain = Uncompressed(std::move(source));
+  opened.head = ReadUpTo(*opened.plain, kHeadBytes);
+  if (opened.head.empty() && !opened.plain->Error().empty()) {
+    opened.error = opened.plain->Error();
+    return opened;
+  }
+  opened.format = RecogniseOrbitFormat(opened.head);
+  opened.headerLines = opened.format == OrbitFileFormat::Mpcorb ? MpcorbHeaderLines(opened.head) : 0;
+  return opened;
+}
+
+OrbitLineKind ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
+                            std::string& problem) {
+  if (cut) {
+    problem = "the line is longer than " + std::to_string(LineReader::kMaxLineBytes) + " characters";
+    return OrbitLineKind::Bad;
+  }
+  const std::string_view content = TrimBlanks(line);
+  if (content.empty()) return OrbitLineKind::Blank;
+  if (format == OrbitFileFormat::XephemEdb && content.front() == '#') return OrbitLineKind::Blank;
+  switch (format) {
+    case OrbitFileFormat::Mpcorb: problem = ParseMpcorbLine(line, row); break;
+    case OrbitFileFormat::CometEls: problem = ParseCometElsLine(line, row); break;
+    case OrbitFileFormat::XephemEdb: problem = ParseXephemLine(line, row); break;
+    default: problem = "not a line-based orbit format"; break;
+  }
+  return problem.empty() ? OrbitLineKind::Row : OrbitLineKind::Bad;
+}
+
+void ConcludeOrbitReport(OrbitFileReport& report, const std::string& sourceError) {
+  if (report.cancelled) return;
+  if (report.error.empty() && !sourceError.empty()) report.error = sourceError;
+  if (report.error.empty() && report.rows == 0) {
+    report.error = "no usable orbit in the file";
+    if (!report.firstSkipped.empty()) report.error += " (" + SkippedRowsText(report) + ")";
+  }
+}
+
 OrbitFileReport ReadOrbits(std::unique_ptr<ByteSource> source, const OrbitRowSink& sink,
                            const OrbitReadProgress& progress) {
+  return ReadOpenedOrbits(OpenOrbitSource(std::move(source)), sink, progress);
+}
+
+OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& sink,
+                                 const OrbitReadProgress& progress) {
   OrbitFileReport report;
-  std::unique_ptr<ByteSource> plain = Uncompressed(std::move(source));
-  std::string head = ReadUpTo(*plain, kHeadBytes);
-  if (head.empty() && !plain->Error().empty()) {
-    report.error = plain->Error();
+  if (!opened.error.empty()) {
+    report.error = std::move(opened.error);
     return report;
   }
-  report.format = RecogniseOrbitFormat(head);
-  const std::uint64_t headerLines = report.format == OrbitFileFormat::Mpcorb ? MpcorbHeaderLines(head) : 0;
-  PeekedSource whole(std::move(head), std::move(plain));
+  report.format = opened.format;
+  PeekedSource whole(std::move(opened.head), std::move(opened.plain));
 
   RowCollector rows(sink);
   switch (report.format) {
     case OrbitFileFormat::Mpcorb:
-      ReadLines(whole, ParseMpcorbLine, headerLines, false, rows, progress, report.cancelled);
-      break;
     case OrbitFileFormat::CometEls:
-      ReadLines(whole, ParseCometElsLine, 0, false, rows, progress, report.cancelled);
-      break;
     case OrbitFileFormat::XephemEdb:
-      ReadLines(whole, ParseXephemLine, 0, true, rows, progress, report.cancelled);
+      ReadLines(whole, report.format, opened.headerLines, rows, progress, report.cancelled);
       break;
     case OrbitFileFormat::SbdbJson: {
       const std::function<bool()> keepGoing = [&] {
@@ -155,12 +183,7 @@ OrbitFileReport ReadOrbits(std::unique_ptr<ByteSource> source, const OrbitRowSin
   report.skipped = rows.Skipped();
   report.duplicates = rows.Duplicates();
   report.firstSkipped = std::move(rows.FirstSkipped());
-  if (report.cancelled) return report;
-  if (report.error.empty() && !whole.Error().empty()) report.error = whole.Error();
-  if (report.error.empty() && report.rows == 0) {
-    report.error = "no usable orbit in the file";
-    if (!report.firstSkipped.empty()) report.error += " (" + SkippedRowsText(report) + ")";
-  }
+  ConcludeOrbitReport(report, whole.Error());
   return report;
 }
 

@@ -36,6 +36,31 @@ using OrbitReadProgress = std::function<bool(std::uint64_t consumedBytes)>;
 OrbitFileReport ReadOrbits(std::unique_ptr<ByteSource> source, const OrbitRowSink& sink,
                            const OrbitReadProgress& progress = {});
 
+// A source opened for reading orbits: its first bytes (uncompressed, kept
+// aside to recognise the format), the rest of it, and what they show.
+struct OpenedOrbitSource {
+  std::string head;                    // the first bytes; `plain` goes on after them
+  std::unique_ptr<ByteSource> plain;   // inflated when the source is gzip
+  OrbitFileFormat format = OrbitFileFormat::Unknown;
+  std::uint64_t headerLines = 0;       // MPCORB.DAT's header lines, skipped
+  std::string error;                   // the source could not be read at all
+};
+OpenedOrbitSource OpenOrbitSource(std::unique_ptr<ByteSource> source);
+
+// ReadOrbits for a source already opened.
+OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& sink,
+                                 const OrbitReadProgress& progress = {});
+
+// What one line of a line-based format holds. `line` is the line without
+// its end ("\n" or "\r\n"); `cut` tells that it was longer than
+// LineReader::kMaxLineBytes (then only the reason is given).
+enum class OrbitLineKind : std::uint8_t { Row, Blank, Bad };
+OrbitLineKind ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
+                            std::string& problem);
+
+// The end of a reading: a failed source, or no usable row, is an error.
+void ConcludeOrbitReport(OrbitFileReport& report, const std::string& sourceError);
+
 // The same for a file on disk.
 OrbitFileReport ReadOrbitFile(const std::string& path, const OrbitRowSink& sink,
                               const OrbitReadProgress& progress = {});

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace {
+#include "catalogue/large_memory.h"
 
 std::uint64_t DesignationHash(std::string_view designation) {
   // FNV-1a, then a final mix so that near-identical designations spread.
@@ -17,32 +17,43 @@ std::uint64_t DesignationHash(std::string_view designation) {
   return h == 0 ? 1 : h;
 }
 
-}  // namespace
+void DesignationSet::Rehash(std::size_t slots) {
+  std::vector<std::uint64_t> old;
+  old.reserve(slots);
+  AdviseLargeBuffer(old.data(), slots * sizeof(std::uint64_t));
+  old.assign(slots, 0);
+  old.swap(slots_);
+  table_ = slots_.data();
+  mask_ = slots_.size() - 1;
+  for (const std::uint64_t h : old) {
+    if (h == 0) continue;
+    std::size_t slot = h & (slots_.size() - 1);
+    while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = h;
+  }
+}
 
-bool RowCollector::SeenBefore(std::string_view designation) {
-  if ((seenCount_ + 1) * 4 > seen_.size() * 3) {
-    std::vector<std::uint64_t> old(seen_.empty() ? 1024 : seen_.size() * 2, 0);
-    old.swap(seen_);
-    for (const std::uint64_t h : old) {
-      if (h == 0) continue;
-      std::size_t slot = h & (seen_.size() - 1);
-      while (seen_[slot] != 0) slot = (slot + 1) & (seen_.size() - 1);
-      seen_[slot] = h;
-    }
+void DesignationSet::Reserve(std::size_t count) {
+  std::size_t slots = slots_.empty() ? 1024 : slots_.size();
+  while (count * 4 > slots * 3) slots *= 2;
+  if (slots != slots_.size()) Rehash(slots);
+}
+
+bool DesignationSet::Insert(std::uint64_t hash) {
+  // Kept at most three quarters full.
+  if ((count_ + 1) * 4 > slots_.size() * 3) Rehash(slots_.empty() ? 1024 : slots_.size() * 2);
+  std::size_t slot = hash & (slots_.size() - 1);
+  while (slots_[slot] != 0) {
+    if (slots_[slot] == hash) return false;
+    slot = (slot + 1) & (slots_.size() - 1);
   }
-  const std::uint64_t h = DesignationHash(designation);
-  std::size_t slot = h & (seen_.size() - 1);
-  while (seen_[slot] != 0) {
-    if (seen_[slot] == h) return true;
-    slot = (slot + 1) & (seen_.size() - 1);
-  }
-  seen_[slot] = h;
-  ++seenCount_;
-  return false;
+  slots_[slot] = hash;
+  ++count_;
+  return true;
 }
 
 void RowCollector::Accept(const OrbitRow& row) {
-  if (SeenBefore(row.designation)) {
+  if (!seen_.Insert(DesignationHash(row.designation))) {
     ++duplicates_;
     return;
   }

@@ -14,6 +14,31 @@ struct SkippedRow {
   std::string reason;
 };
 
+// A 64-bit hash of a designation, the key by which repeats are recognised.
+std::uint64_t DesignationHash(std::string_view designation);
+
+// The designations seen so far, as their hashes (open addressing; never 0).
+class DesignationSet {
+ public:
+  // Room for `count` designations without growing.
+  void Reserve(std::size_t count);
+  // True when the designation was not in the set (it is now).
+  bool Insert(std::uint64_t hash);
+  // Asks the processor for the slot a later Insert(hash) starts at, so that
+  // a run of inserts does not wait for memory one by one.
+  // (No test for an empty table here: g++ drops a prefetch behind one.)
+  void Prefetch(std::uint64_t hash) const { __builtin_prefetch(table_ + (hash & mask_)); }
+
+ private:
+  void Rehash(std::size_t slots);
+
+  static constexpr std::uint64_t kNoSlots[1] = {0};
+  std::vector<std::uint64_t> slots_;  // 0 is an empty slot
+  const std::uint64_t* table_ = kNoSlots;  // slots_.data(), never null
+  std::size_t mask_ = 0;                   // slots_.size() - 1, or 0
+  std::size_t count_ = 0;
+};
+
 // What a reader gives the caller: each good row once, and the story of the
 // others. Rows are handed on as they are read; nothing is kept per row but a
 // 64-bit hash of its designation, to drop repeats.
@@ -33,15 +58,12 @@ class RowCollector {
   std::vector<SkippedRow>& FirstSkipped() { return firstSkipped_; }
 
  private:
-  bool SeenBefore(std::string_view designation);
-
   Sink sink_;
   std::uint64_t rows_ = 0;
   std::uint64_t skipped_ = 0;
   std::uint64_t duplicates_ = 0;
   std::vector<SkippedRow> firstSkipped_;
-  std::vector<std::uint64_t> seen_;  // open addressing; 0 is an empty slot
-  std::size_t seenCount_ = 0;
+  DesignationSet seen_;
 };
 
 // Why the elements cannot be used, or empty: q > 0, e >= 0, every number

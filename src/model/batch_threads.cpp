@@ -16,19 +16,20 @@ BatchThreads::~BatchThreads() {
   for (std::thread& t : helpers_) t.join();
 }
 
-void BatchThreads::Run(const std::function<void(int)>& job) {
+void BatchThreads::RunJob(const void* job, Call call) {
   if (helpers_.empty()) {
-    job(0);
+    call(job, 0);
     return;
   }
   {
     std::lock_guard lock(mutex_);
-    job_ = &job;
+    job_ = job;
+    call_ = call;
     running_ = static_cast<int>(helpers_.size());
     ++generation_;
   }
   wake_.notify_all();
-  job(0);
+  call(job, 0);
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return running_ == 0; });
   job_ = nullptr;
@@ -37,15 +38,17 @@ void BatchThreads::Run(const std::function<void(int)>& job) {
 void BatchThreads::Help(int part) {
   std::uint64_t seen = 0;
   for (;;) {
-    const std::function<void(int)>* job;
+    const void* job;
+    Call call;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return closing_ || generation_ != seen; });
       if (closing_) return;
       seen = generation_;
       job = job_;
+      call = call_;
     }
-    (*job)(part);
+    call(job, part);
     bool last;
     {
       std::lock_guard lock(mutex_);

@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,14 +18,21 @@ class BatchThreads {
   BatchThreads& operator=(const BatchThreads&) = delete;
 
   int Size() const { return static_cast<int>(helpers_.size()) + 1; }
-  void Run(const std::function<void(int part)>& job);
+  // `job` is called by reference, never copied: a run allocates nothing.
+  template <class Job>
+  void Run(const Job& job) {
+    RunJob(&job, [](const void* j, int part) { (*static_cast<const Job*>(j))(part); });
+  }
 
  private:
+  using Call = void (*)(const void* job, int part);
+  void RunJob(const void* job, Call call);
   void Help(int part);
 
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  const std::function<void(int)>* job_ = nullptr;
+  const void* job_ = nullptr;
+  Call call_ = nullptr;
   std::uint64_t generation_ = 0;
   int running_ = 0;
   bool closing_ = false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/large_memory.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -70,21 +72,39 @@ void Population::Reserve(std::size_t bodies, std::size_t nameBytes) {
   for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) v->reserve(n);
   textStart_.reserve(n);
   text_.reserve(nameBytes);
+  for (auto* v : {&meanAnomaly_, &meanMotion_}) AdviseLargeBuffer(v->data(), v->capacity() * sizeof(double));
+  for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) {
+    AdviseLargeBuffer(v->data(), v->capacity() * sizeof(float));
+  }
+  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) {
+    AdviseLargeBuffer(v->data(), v->capacity());
+  }
+  AdviseLargeBuffer(textStart_.data(), textStart_.capacity() * sizeof(std::uint32_t));
+  AdviseLargeBuffer(text_.data(), text_.capacity());
 }
 
 void Population::Clear() { *this = Population(); }
 
 void Population::ShrinkToFit() {
-  for (auto* v : {&meanAnomaly_, &meanMotion_}) v->shrink_to_fit();
-  for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->shrink_to_fit();
-  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) v->shrink_to_fit();
-  textStart_.shrink_to_fit();
+  const std::size_t n = PaddedSize();
+  for (auto* v : {&meanAnomaly_, &meanMotion_}) v->resize(n), v->shrink_to_fit();
+  for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->resize(n), v->shrink_to_fit();
+  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) {
+    v->resize(n), v->shrink_to_fit();
+  }
+  textStart_.resize(n), textStart_.shrink_to_fit();
   text_.shrink_to_fit();
   unbound_.shrink_to_fit();
 }
 
-void Population::GrowColumns() {
-  const std::size_t n = meanAnomaly_.size() + kPadding;
+void Population::GrowColumns(std::size_t atLeast) {
+  // Many bodies at a time, within the room reserved, so that growing is not
+  // a cost per body; one padding block at least.
+  constexpr std::size_t kStep = kPadding * 64;
+  const std::size_t now = meanAnomaly_.size();
+  const std::size_t room = meanAnomaly_.capacity() > now ? meanAnomaly_.capacity() - now : 0;
+  const std::size_t needed = (atLeast + kPadding - 1) / kPadding * kPadding;
+  const std::size_t n = std::max(needed, now + std::max(kPadding, std::min(kStep, room / kPadding * kPadding)));
   const float nan = std::numeric_limits<float>::quiet_NaN();
   Grow(meanAnomaly_, n, 0.0);
   Grow(meanMotion_, n, 0.0);
@@ -96,58 +116,49 @@ void Population::GrowColumns() {
   Grow(textStart_, n, std::uint32_t{0});
 }
 
-bool Population::Append(const OrbitRow& row) {
+bool Population::Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unboundOrbit) {
   const double q = row.perihelionDistanceAu, e = row.eccentricity;
   const bool finite = std::isfinite(q) && std::isfinite(e) && std::isfinite(row.inclinationDeg) &&
                       std::isfinite(row.nodeDeg) && std::isfinite(row.argPerihelionDeg) &&
                       std::isfinite(row.referenceJd) && std::isfinite(row.meanAnomalyDeg);
   if (!finite || !(q > 0) || !(e >= 0)) return false;
+  Prepared& out = prepared;
+  out = Prepared{};
   const std::size_t nameLength = ClippedLength(row.name);
   const std::size_t designationLength = ClippedLength(row.designation);
-  if (text_.size() + nameLength + designationLength > std::numeric_limits<std::uint32_t>::max()) {
-    return false;
-  }
-  if (size_ == meanAnomaly_.size()) GrowColumns();
-  const std::size_t i = size_;
-
+  out.nameLength = static_cast<std::uint8_t>(nameLength);
+  out.designationLength = static_cast<std::uint8_t>(designationLength);
   // The text: the name, then the designation unless the name holds it.
   const std::string_view name(row.name.data(), nameLength);
   const std::string_view designation(row.designation.data(), designationLength);
-  textStart_[i] = static_cast<std::uint32_t>(text_.size());
-  nameLength_[i] = static_cast<std::uint8_t>(nameLength);
-  text_.append(name);
   const std::size_t inName = designation.empty() ? 0 : name.find(designation);
   if (inName != std::string_view::npos && inName <= kMaxText) {
-    designationStart_[i] = static_cast<std::uint8_t>(inName);
-  } else {
-    designationStart_[i] = static_cast<std::uint8_t>(nameLength);
-    text_.append(designation);
+    out.designationInName = static_cast<std::uint16_t>(inName);
   }
-  designationLength_[i] = static_cast<std::uint8_t>(designationLength);
-
-  const OrbitClass orbitClass = ClassifyOrbit(row);
-  orbitClass_[i] = static_cast<std::uint8_t>(orbitClass);
-  ++classCounts_[static_cast<std::size_t>(orbitClass)];
+  out.orbitClass = ClassifyOrbit(row);
 
   EclipticAu p, qv;
   Orientation(row, p, qv);
   const double meanAnomaly = row.meanAnomalyDeg * kDegToRad;
+  out.eccentricity = static_cast<float>(e);
   if (e < 1.0) {
     const double a = q / (1.0 - e), b = a * std::sqrt((1.0 - e) * (1.0 + e));
     const double n = kGaussRadPerDay / (a * std::sqrt(a));
-    meanMotion_[i] = n;
-    meanAnomaly_[i] = WrapPi(WrapPi(meanAnomaly) + WrapPi(n * (kEpochJd - row.referenceJd)));
-    px_[i] = static_cast<float>(a * p.x);
-    py_[i] = static_cast<float>(a * p.y);
-    pz_[i] = static_cast<float>(a * p.z);
-    qx_[i] = static_cast<float>(b * qv.x);
-    qy_[i] = static_cast<float>(b * qv.y);
-    qz_[i] = static_cast<float>(b * qv.z);
-    eccentricity_[i] = static_cast<float>(e);
+    out.meanMotionRadDay = n;
+    out.meanAnomalyRad = WrapPi(WrapPi(meanAnomaly) + WrapPi(n * (kEpochJd - row.referenceJd)));
+    out.px = static_cast<float>(a * p.x);
+    out.py = static_cast<float>(a * p.y);
+    out.pz = static_cast<float>(a * p.z);
+    out.qx = static_cast<float>(b * qv.x);
+    out.qy = static_cast<float>(b * qv.y);
+    out.qz = static_cast<float>(b * qv.z);
   } else {
     // Left NaN in the float columns, so the vectorised path skips it.
-    Unbound u;
-    u.index = i;
+    out.unbound = true;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    out.px = out.py = out.pz = out.qx = out.qy = out.qz = nan;
+    Unbound& u = unboundOrbit;
+    u = Unbound{};
     u.q = q;
     u.e = e;
     u.referenceJd = row.referenceJd;
@@ -161,10 +172,100 @@ bool Population::Append(const OrbitRow& row) {
     u.perihelionJd = row.referenceJd;
     u.p = p;
     u.qv = qv;
-    eccentricity_[i] = static_cast<float>(e);
+  }
+  return true;
+}
+
+bool Population::Append(const OrbitRow& row) {
+  Prepared prepared;
+  Unbound unboundOrbit;
+  if (!Prepare(row, prepared, unboundOrbit)) return false;
+  return AppendPrepared(prepared, std::string_view(row.name).substr(0, prepared.nameLength),
+                        std::string_view(row.designation).substr(0, prepared.designationLength), unboundOrbit);
+}
+
+bool Population::AppendPrepared(const Prepared& prepared, std::string_view name, std::string_view designation,
+                                const Unbound& unboundOrbit) {
+  name = name.substr(0, prepared.nameLength);
+  designation = designation.substr(0, prepared.designationLength);
+  if (text_.size() + name.size() + designation.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+  if (size_ == meanAnomaly_.size()) GrowColumns(size_ + 1);
+  const std::size_t i = size_;
+
+  textStart_[i] = static_cast<std::uint32_t>(text_.size());
+  nameLength_[i] = static_cast<std::uint8_t>(name.size());
+  text_.append(name);
+  if (prepared.designationInName != Prepared::kNotInName) {
+    designationStart_[i] = static_cast<std::uint8_t>(prepared.designationInName);
+  } else {
+    designationStart_[i] = static_cast<std::uint8_t>(name.size());
+    text_.append(designation);
+  }
+  designationLength_[i] = static_cast<std::uint8_t>(designation.size());
+
+  orbitClass_[i] = static_cast<std::uint8_t>(prepared.orbitClass);
+  ++classCounts_[static_cast<std::size_t>(prepared.orbitClass)];
+  eccentricity_[i] = prepared.eccentricity;
+  if (!prepared.unbound) {
+    meanMotion_[i] = prepared.meanMotionRadDay;
+    meanAnomaly_[i] = prepared.meanAnomalyRad;
+    px_[i] = prepared.px;
+    py_[i] = prepared.py;
+    pz_[i] = prepared.pz;
+    qx_[i] = prepared.qx;
+    qy_[i] = prepared.qy;
+    qz_[i] = prepared.qz;
+  } else {
+    Unbound u = unboundOrbit;
+    u.index = i;
     unbound_.push_back(u);
   }
   ++size_;
+  return true;
+}
+
+bool Population::AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
+                                     std::string_view text, std::span<const std::uint32_t> textStarts) {
+  const std::size_t n = chosen.size();
+  std::size_t textBytes = 0;
+  for (const std::uint32_t k : chosen) {
+    const Prepared& b = bodies[k];
+    textBytes += b.nameLength + (b.designationInName == Prepared::kNotInName ? b.designationLength : 0);
+  }
+  if (text_.size() + textBytes > std::numeric_limits<std::uint32_t>::max()) return false;
+  if (size_ + n > meanAnomaly_.size()) GrowColumns(size_ + n);
+  const std::size_t first = size_;
+  const auto column = [&](auto* out, auto value) {
+    for (std::size_t j = 0; j < n; ++j) out[first + j] = value(bodies[chosen[j]]);
+  };
+  column(meanAnomaly_.data(), [](const Prepared& b) { return b.meanAnomalyRad; });
+  column(meanMotion_.data(), [](const Prepared& b) { return b.meanMotionRadDay; });
+  column(px_.data(), [](const Prepared& b) { return b.px; });
+  column(py_.data(), [](const Prepared& b) { return b.py; });
+  column(pz_.data(), [](const Prepared& b) { return b.pz; });
+  column(qx_.data(), [](const Prepared& b) { return b.qx; });
+  column(qy_.data(), [](const Prepared& b) { return b.qy; });
+  column(qz_.data(), [](const Prepared& b) { return b.qz; });
+  column(eccentricity_.data(), [](const Prepared& b) { return b.eccentricity; });
+  column(orbitClass_.data(), [](const Prepared& b) { return static_cast<std::uint8_t>(b.orbitClass); });
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::uint32_t k = chosen[j];
+    const Prepared& b = bodies[k];
+    const std::size_t i = first + j;
+    ++classCounts_[static_cast<std::size_t>(b.orbitClass)];
+    textStart_[i] = static_cast<std::uint32_t>(text_.size());
+    nameLength_[i] = b.nameLength;
+    designationLength_[i] = b.designationLength;
+    const std::string_view texts = text.substr(textStarts[k]);
+    text_.append(texts.substr(0, b.nameLength));
+    if (b.designationInName != Prepared::kNotInName) {
+      designationStart_[i] = static_cast<std::uint8_t>(b.designationInName);
+    } else {
+      designationStart_[i] = b.nameLength;
+      text_.append(texts.substr(b.nameLength, b.designationLength));
+    }
+  }
+  size_ += n;
   return true;
 }
 

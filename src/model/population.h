@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,16 +45,54 @@ class Population {
 
   Population() = default;
 
+  // The unbound bodies (e >= 1), which the vectorised path leaves out.
+  struct Unbound {
+    std::size_t index = 0;
+    double q = 0, e = 0;
+    double perihelionJd = 0;  // for e = 1; for e > 1 the mean anomaly below
+    double referenceJd = 0, meanAnomalyRad = 0, meanMotionRadDay = 0;
+    EclipticAu p, qv;  // unit vectors toward perihelion and along the motion there
+  };
+
+  // One body's column values worked out from its row, apart from the
+  // population, so that many rows can be prepared on several threads and
+  // appended in order afterwards.
+  struct Prepared {
+    double meanAnomalyRad = 0, meanMotionRadDay = 0;
+    float px = 0, py = 0, pz = 0, qx = 0, qy = 0, qz = 0, eccentricity = 0;
+    OrbitClass orbitClass = OrbitClass::InnerMainBelt;
+    bool unbound = false;           // then `unboundOrbit` of Prepare holds the orbit
+    std::uint8_t nameLength = 0;    // bytes of the name kept (at most 255)
+    std::uint8_t designationLength = 0;
+    std::uint16_t designationInName = kNotInName;  // where the name holds the designation
+    static constexpr std::uint16_t kNotInName = 0xFFFF;
+  };
+  // False when the elements cannot describe an orbit (q <= 0, e < 0, any
+  // value not finite). `unboundOrbit` is filled for e >= 1.
+  static bool Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unboundOrbit);
+
   void Reserve(std::size_t bodies, std::size_t nameBytes);
   // Adds one body; false (and nothing added) when its elements cannot
   // describe an orbit (q <= 0, e < 0, any value not finite).
   bool Append(const OrbitRow& row);
+  // Adds a prepared body with the name and designation it was prepared
+  // from; `unboundOrbit` is read when prepared.unbound. False (nothing
+  // added) only when the name buffer would pass 4 GiB.
+  bool AppendPrepared(const Prepared& prepared, std::string_view name, std::string_view designation,
+                      const Unbound& unboundOrbit);
+  // Adds bodies[k] for every k of `chosen`, in that order, one column at a
+  // time (a run of stores for each, not one store in every column per
+  // body). None may be unbound. Body k's name starts at text[textStarts[k]],
+  // its designation right after. False (nothing added) when the name
+  // buffer would pass 4 GiB.
+  bool AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
+                           std::string_view text, std::span<const std::uint32_t> textStarts);
   void Clear();
   // Gives back the spare capacity growth left, once all rows are in.
   void ShrinkToFit();
 
   std::size_t Size() const { return size_; }
-  std::size_t PaddedSize() const { return meanAnomaly_.size(); }
+  std::size_t PaddedSize() const { return (size_ + kPadding - 1) / kPadding * kPadding; }
   PopulationColumns Columns() const;
 
   std::string_view Name(std::size_t i) const;         // readable name, at most 255 bytes
@@ -69,22 +108,16 @@ class Population {
   // Where body i is at a date (Julian Day, TT), solved in double.
   EclipticAu PositionAu(std::size_t i, double jd) const;
 
-  // The unbound bodies (e >= 1), which the vectorised path leaves out.
-  struct Unbound {
-    std::size_t index = 0;
-    double q = 0, e = 0;
-    double perihelionJd = 0;  // for e = 1; for e > 1 the mean anomaly below
-    double referenceJd = 0, meanAnomalyRad = 0, meanMotionRadDay = 0;
-    EclipticAu p, qv;  // unit vectors toward perihelion and along the motion there
-  };
   const std::vector<Unbound>& UnboundBodies() const { return unbound_; }
 
   // Heap bytes held for the bodies (column capacities and the name buffer).
   std::size_t BytesUsed() const;
 
  private:
-  void GrowColumns();
+  void GrowColumns(std::size_t atLeast);
 
+  // The columns may run past PaddedSize() (they grow in steps of many
+  // bodies); everything past Size() is padding.
   std::size_t size_ = 0;
   std::vector<double> meanAnomaly_, meanMotion_;
   std::vector<float> px_, py_, pz_, qx_, qy_, qz_, eccentricity_;

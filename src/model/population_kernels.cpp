@@ -13,6 +13,11 @@ namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
 constexpr int kNewtonSteps = 3;
+// Below this eccentricity two steps from E = M are already within 1e-9 rad
+// (Halley's steps converge cubically), far inside a float: a vector whose
+// lanes are all this round, most of a main belt's, stops there.
+constexpr float kMildEccentricity = 0.4f;
+constexpr int kMildNewtonSteps = 2;
 
 // Mean anomalies of a block at one date, reduced to [-pi, pi] in double and
 // then narrowed to float.
@@ -39,10 +44,11 @@ HWY_INLINE void Kepler(D df, V m, V e, V& u, V& v) {
   // orbit from running away.
   const V lo = hn::Sub(m, e), hi = hn::Add(m, e);
   const V one = hn::Set(df, 1.0f);
+  const int steps = hn::AllTrue(df, hn::Le(e, hn::Set(df, kMildEccentricity))) ? kMildNewtonSteps : kNewtonSteps;
   V ecc = m;
   V s = hn::Sin(df, ecc), k = hn::Cos(df, ecc);
   V step = hn::Zero(df);
-  for (int i = 0; i < kNewtonSteps; ++i) {
+  for (int i = 0; i < steps; ++i) {
     // Newton's step corrected for the curvature (Halley's): one division
     // as Newton's, and cubic convergence for the eccentric orbits.
     const V f = hn::Sub(hn::NegMulAdd(e, s, ecc), m);  // E - e sin E - M
@@ -52,7 +58,7 @@ HWY_INLINE void Kepler(D df, V m, V e, V& u, V& v) {
     const V next = hn::Min(hn::Max(hn::Sub(ecc, delta), lo), hi);
     step = hn::Sub(next, ecc);
     ecc = next;
-    if (i + 1 < kNewtonSteps) {
+    if (i + 1 < steps) {
       s = hn::Sin(df, ecc);
       k = hn::Cos(df, ecc);
     }

@@ -2,10 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include "catalogue/line_blocks.h"
+#include "catalogue/line_reader.h"
+#include "catalogue/orbit_line_formats.h"
 
 namespace {
 
@@ -60,18 +66,11 @@ class BatchQueue {
   bool finished_ = false;
 };
 
-}  // namespace
-
-PopulationLoad LoadPopulation(const std::string& path, Population& population, std::size_t keepBodies,
-                              std::uint64_t firstOrdinal, const OrbitReadProgress& progress) {
+// Rows one at a time, for the formats other than MPCORB: one thread reads
+// and checks them while another stores them.
+PopulationLoad LoadRowByRow(OpenedOrbitSource opened, Population& population, std::size_t keepBodies,
+                            std::uint64_t firstOrdinal, const OrbitReadProgress& progress) {
   PopulationLoad load;
-  // Room for the rows a plain MPCORB file of this size holds (about 203
-  // bytes each), so that the columns need not double and copy as they grow.
-  struct stat status = {};
-  if (::stat(path.c_str(), &status) == 0 && status.st_size > 0) {
-    const auto rows = static_cast<std::size_t>(status.st_size) / 200 + 16;
-    population.Reserve(population.Size() + rows, rows * 16);
-  }
   BatchQueue queue;
   std::thread storer([&] {
     BatchQueue::Batch batch;
@@ -83,8 +82,8 @@ PopulationLoad LoadPopulation(const std::string& path, Population& population, s
   BatchQueue::Batch filling;
   std::size_t used = 0;
   std::uint64_t ordinal = firstOrdinal;
-  load.report = ReadOrbitFile(
-      path,
+  load.report = ReadOpenedOrbits(
+      std::move(opened),
       [&](const OrbitRow& row) {
         if (load.firstBodies.size() < keepBodies) load.firstBodies.push_back(LoadedBodyOf(row, ordinal));
         ++ordinal;
@@ -102,6 +101,299 @@ PopulationLoad LoadPopulation(const std::string& path, Population& population, s
   if (used > 0) queue.Push(std::move(filling));
   queue.Finish();
   storer.join();
-  population.ShrinkToFit();
   return load;
+}
+
+// One block of MPCORB lines and what a parsing thread made of it.
+struct ParsedBlock {
+  LineBlock lines;
+  std::uint64_t lineCount = 0;  // lines of lines.Text()
+  std::vector<Population::Prepared> bodies;
+  std::vector<std::uint64_t> hashes;       // of each body's designation
+  std::vector<std::uint32_t> textStarts;   // each body's name, then designation, in `text`
+  std::vector<std::uint32_t> lineStarts;   // each body's line in lines.Text(), to read it again
+  std::vector<std::uint32_t> unprepared;   // bodies whose elements describe no orbit
+  std::vector<Population::Unbound> unbound;  // for the bodies marked unbound, in order
+  std::string text;
+  std::uint64_t skipped = 0;
+  std::vector<SkippedRow> firstSkipped;  // line numbers within the block, from 1
+  bool parsed = false;
+
+  void Clear() {
+    lineCount = skipped = 0;
+    bodies.clear(), hashes.clear(), textStarts.clear(), lineStarts.clear(), unprepared.clear();
+    unbound.clear(), text.clear(), firstSkipped.clear();
+    parsed = false;
+  }
+};
+
+// A line of a block without its end: "\n", and a '\r' before it. Sets
+// `cut` for a line longer than a line reader keeps.
+std::string_view LineOf(std::string_view text, std::size_t start, std::size_t& next, bool& cut) {
+  const auto* end = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
+  const std::size_t stop = end ? static_cast<std::size_t>(end - text.data()) : text.size();
+  next = end ? stop + 1 : stop;
+  std::string_view line = text.substr(start, stop - start);
+  cut = line.size() > LineReader::kMaxLineBytes;
+  line = line.substr(0, LineReader::kMaxLineBytes);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+void ParseBlock(ParsedBlock& block) {
+  const std::string_view text = block.lines.Text();
+  OrbitRow row;
+  std::string problem;
+  Population::Prepared prepared;
+  Population::Unbound unboundOrbit;
+  for (std::size_t start = 0, next = 0; start < text.size(); start = next) {
+    bool cut = false;
+    const std::string_view line = LineOf(text, start, next, cut);
+    ++block.lineCount;
+    switch (ReadOrbitLine(line, cut, OrbitFileFormat::Mpcorb, row, problem)) {
+      case OrbitLineKind::Blank: continue;
+      case OrbitLineKind::Bad:
+        ++block.skipped;
+        if (block.firstSkipped.size() < RowCollector::kReportedRows) {
+          block.firstSkipped.push_back({block.lineCount, std::move(problem)});
+        }
+        continue;
+      case OrbitLineKind::Row: break;
+    }
+    const auto index = static_cast<std::uint32_t>(block.bodies.size());
+    if (!Population::Prepare(row, prepared, unboundOrbit)) {
+      block.unprepared.push_back(index);
+      prepared = {};
+    } else if (prepared.unbound) {
+      block.unbound.push_back(unboundOrbit);
+    }
+    block.bodies.push_back(prepared);
+    block.hashes.push_back(DesignationHash(row.designation));
+    block.textStarts.push_back(static_cast<std::uint32_t>(block.text.size()));
+    block.lineStarts.push_back(static_cast<std::uint32_t>(start));
+    block.text.append(row.name, 0, prepared.nameLength);
+    block.text.append(row.designation, 0, prepared.designationLength);
+  }
+}
+
+// Threads that parse blocks as they are posted.
+class BlockParsers {
+ public:
+  explicit BlockParsers(int threads) {
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int k = 0; k < threads; ++k) threads_.emplace_back([this] { Work(); });
+  }
+  ~BlockParsers() {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  std::size_t Size() const { return threads_.size(); }
+  void Post(ParsedBlock* block) {
+    {
+      std::lock_guard lock(mutex_);
+      todo_.push_back(block);
+    }
+    wake_.notify_one();
+  }
+  void WaitFor(const ParsedBlock& block) {
+    std::unique_lock lock(mutex_);
+    parsed_.wait(lock, [&] { return block.parsed; });
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      ParsedBlock* block;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return closing_ || !todo_.empty(); });
+        if (todo_.empty()) return;
+        block = todo_.front();
+        todo_.pop_front();
+      }
+      ParseBlock(*block);
+      {
+        std::lock_guard lock(mutex_);
+        block->parsed = true;
+      }
+      parsed_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_, parsed_;
+  std::deque<ParsedBlock*> todo_;
+  bool closing_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+
+namespace {
+
+// The bodies of a parsed block, in order, into the population: repeats
+// dropped, bad rows reported with their line numbers in the file.
+class BlockMerger {
+ public:
+  BlockMerger(Population& population, PopulationLoad& load, std::size_t keepBodies, std::uint64_t firstOrdinal,
+              std::size_t expectedRows)
+      : population_(population), load_(load), keepBodies_(keepBodies), ordinal_(firstOrdinal) {
+    seen_.Reserve(expectedRows);
+  }
+
+  void Merge(const ParsedBlock& block) {
+    OrbitFileReport& report = load_.report;
+    lines_ += block.lines.droppedLines;
+    for (const SkippedRow& bad : block.firstSkipped) {
+      if (report.firstSkipped.size() < RowCollector::kReportedRows) {
+        report.firstSkipped.push_back({lines_ + bad.line, bad.reason});
+      }
+    }
+    report.skipped += block.skipped;
+    lines_ += block.lineCount;
+
+    constexpr std::size_t kAhead = 32;  // hash slots asked for ahead of their turn
+    const std::size_t count = block.bodies.size();
+    for (std::size_t i = 0; i < std::min(kAhead, count); ++i) seen_.Prefetch(block.hashes[i]);
+    chosen_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) seen_.Prefetch(block.hashes[i + kAhead]);
+      if (!seen_.Insert(block.hashes[i])) {
+        ++report.duplicates;
+        continue;
+      }
+      ++report.rows;
+      if (load_.firstBodies.size() < keepBodies_) KeepBody(block, i);
+      ++ordinal_;
+      chosen_.push_back(static_cast<std::uint32_t>(i));
+    }
+    // The usual block, every orbit bound and prepared, a column at a time.
+    if (block.unbound.empty() && block.unprepared.empty() &&
+        population_.AppendPreparedBound(block.bodies, chosen_, block.text, block.textStarts)) {
+      return;
+    }
+    std::size_t unbound = 0, unprepared = 0, next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Population::Prepared& body = block.bodies[i];
+      const bool prepared = unprepared == block.unprepared.size() || block.unprepared[unprepared] != i;
+      if (!prepared) ++unprepared;
+      const Population::Unbound* orbit = prepared && body.unbound ? &block.unbound[unbound++] : nullptr;
+      if (next == chosen_.size() || chosen_[next] != i) continue;  // a repeat
+      ++next;
+      if (!prepared) continue;
+      const std::string_view text = std::string_view(block.text).substr(block.textStarts[i]);
+      population_.AppendPrepared(body, text.substr(0, body.nameLength),
+                                 text.substr(body.nameLength, body.designationLength),
+                                 orbit ? *orbit : Population::Unbound{});
+    }
+  }
+
+ private:
+  // The few first bodies, read again from their lines.
+  void KeepBody(const ParsedBlock& block, std::size_t i) {
+    std::size_t next = 0;
+    bool cut = false;
+    const std::string_view line = LineOf(block.lines.Text(), block.lineStarts[i], next, cut);
+    if (ParseMpcorbLine(line, row_).empty()) load_.firstBodies.push_back(LoadedBodyOf(row_, ordinal_));
+  }
+
+  Population& population_;
+  PopulationLoad& load_;
+  std::size_t keepBodies_;
+  std::uint64_t ordinal_;
+  std::uint64_t lines_ = 0;  // lines of the file before the next block
+  DesignationSet seen_;
+  std::vector<std::uint32_t> chosen_;  // the bodies of a block that are no repeats
+  OrbitRow row_;
+};
+
+// MPCORB text in blocks: this thread reads them and merges the parsed
+// ones in order while the parsing threads work on the next few.
+PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population, std::size_t keepBodies,
+                                std::uint64_t firstOrdinal, const OrbitReadProgress& progress,
+                                const PopulationLoadOptions& options) {
+  PopulationLoad load;
+  load.report.format = opened.format;
+  PeekedSource whole(std::move(opened.head), std::move(opened.plain));
+  LineBlockCutter cutter(whole, options.blockBytes, opened.headerLines);
+  BlockMerger merger(population, load, keepBodies, firstOrdinal, options.expectedRows);
+  {
+    BlockParsers parsers(options.threads);
+    const std::size_t inFlight = parsers.Size() + 2;
+    std::deque<std::unique_ptr<ParsedBlock>> queued, spare;
+    bool reading = true;
+    for (;;) {
+      if (reading && queued.size() < inFlight) {
+        std::unique_ptr<ParsedBlock> block;
+        if (spare.empty()) {
+          block = std::make_unique<ParsedBlock>();
+        } else {
+          block = std::move(spare.front());
+          spare.pop_front();
+          block->Clear();
+        }
+        if (!cutter.Next(block->lines)) {
+          reading = false;
+        } else {
+          parsers.Post(block.get());
+          queued.push_back(std::move(block));
+        }
+        if (reading && progress && !progress(whole.ConsumedBytes())) {
+          load.report.cancelled = true;
+          reading = false;
+        }
+        continue;
+      }
+      if (queued.empty()) break;
+      parsers.WaitFor(*queued.front());
+      if (!load.report.cancelled) merger.Merge(*queued.front());
+      spare.push_back(std::move(queued.front()));
+      queued.pop_front();
+    }
+  }
+  ConcludeOrbitReport(load.report, whole.Error());
+  return load;
+}
+
+}  // namespace
+
+PopulationLoad LoadPopulation(std::unique_ptr<ByteSource> source, Population& population, std::size_t keepBodies,
+                              std::uint64_t firstOrdinal, const OrbitReadProgress& progress,
+                              const PopulationLoadOptions& options) {
+  OpenedOrbitSource opened = OpenOrbitSource(std::move(source));
+  PopulationLoad load;
+  if (opened.error.empty() && opened.format == OrbitFileFormat::Mpcorb) {
+    load = LoadMpcorbBlocks(std::move(opened), population, keepBodies, firstOrdinal, progress, options);
+  } else {
+    load = LoadRowByRow(std::move(opened), population, keepBodies, firstOrdinal, progress);
+  }
+  // Spare room left by an estimate far above the rows found goes back; a
+  // little is kept rather than copy every column once more.
+  const std::size_t bodies = std::max<std::size_t>(population.Size(), 1);
+  if (population.BytesUsed() / bodies > 80) population.ShrinkToFit();
+  return load;
+}
+
+PopulationLoad LoadPopulation(const std::string& path, Population& population, std::size_t keepBodies,
+                              std::uint64_t firstOrdinal, const OrbitReadProgress& progress) {
+  auto file = std::make_unique<FileSource>(path);
+  if (!file->Error().empty()) {
+    PopulationLoad load;
+    load.report.error = file->Error();
+    return load;
+  }
+  PopulationLoadOptions options;
+  // Room for the rows a plain MPCORB file of this size holds (about 203
+  // bytes each), so that the columns need not double and copy as they grow.
+  struct stat status = {};
+  if (::stat(path.c_str(), &status) == 0 && status.st_size > 0) {
+    const auto rows = static_cast<std::size_t>(status.st_size) / 200 + 16;
+    population.Reserve(population.Size() + rows, rows * 16);
+    options.expectedRows = rows;
+  }
+  return LoadPopulation(std::move(file), population, keepBodies, firstOrdinal, progress, options);
 }

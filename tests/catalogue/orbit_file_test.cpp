@@ -1,9 +1,12 @@
 #include "catalogue/orbit_file.h"
+#include "catalogue/orbit_fields.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -299,3 +302,43 @@ TEST(OrbitFile, CancelStopsTheReading) {
   EXPECT_TRUE(report.cancelled);
   EXPECT_EQ(report.error, "");
 }
+
+namespace {
+
+// The number reader takes a short cut for plain decimals; its values must be
+// those of the general parser to the last bit, and the forms it leaves to
+// that parser must still be read (or refused) as before.
+TEST(OrbitFields, DecimalNumbersAreReadToTheLastBit) {
+  std::uint64_t state = 12345;
+  const auto next = [&] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return state >> 11;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const int digits = 1 + static_cast<int>(next() % 16);
+    std::string text = next() % 4 == 0 ? "-" : "";
+    const int point = static_cast<int>(next() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + next() % 10);
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const std::optional<double> read = DecimalNumber(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    ASSERT_EQ(std::memcmp(&*read, &expected, sizeof expected), 0) << text;
+  }
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  for (const Case& c : std::initializer_list<Case>{{" .07 ", 0.07}, {"+2.5", 2.5}, {"1.5e3", 1500.0},
+                                                   {"-0", -0.0}, {"12345678901234567", 12345678901234567.0},
+                                                   {"1.2.3", std::nullopt}, {"-", std::nullopt},
+                                                   {".", std::nullopt}, {"1,5", std::nullopt},
+                                                   {"inf", std::nullopt}, {"", std::nullopt}}) {
+    EXPECT_EQ(DecimalNumber(c.text), c.value) << c.text;
+  }
+}
+
+}  // namespace

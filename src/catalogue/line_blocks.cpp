@@ -1,0 +1,68 @@
+#include "catalogue/line_blocks.h"
+
+#include <algorithm>
+#include <cstring>
+
+
+LineBlockCutter::LineBlockCutter(ByteSource& source, std::size_t blockBytes, std::uint64_t skipLines)
+    : source_(source), blockBytes_(std::max(blockBytes, kMinBlockBytes)), skipLines_(skipLines) {}
+
+bool LineBlockCutter::Done(LineBlock& block, std::size_t size) {
+  block.size = size;
+  block.begin = 0;
+  block.droppedLines = 0;
+  const char* bytes = block.bytes.get();
+  for (; skipLines_ > 0 && block.begin < size; --skipLines_) {
+    const auto* end = static_cast<const char*>(std::memchr(bytes + block.begin, '\n', size - block.begin));
+    block.begin = end ? static_cast<std::size_t>(end + 1 - bytes) : size;
+    ++block.droppedLines;
+  }
+  return size > 0;
+}
+
+bool LineBlockCutter::Next(LineBlock& block) {
+  if (block.capacity < blockBytes_) {
+    block.bytes = std::make_unique_for_overwrite<char[]>(blockBytes_);
+    block.capacity = blockBytes_;
+  }
+  char* const bytes = block.bytes.get();
+  std::size_t size = carry_.size();
+  if (size > 0) std::memcpy(bytes, carry_.data(), size);
+  carry_.clear();
+  for (;;) {
+    while (size < blockBytes_ && !atEnd_) {
+      const std::size_t n = source_.Read(bytes + size, blockBytes_ - size);
+      if (n == 0) {
+        atEnd_ = true;
+      } else if (dropping_) {
+        // The rest of an over-long line goes, up to its end.
+        const auto* end = static_cast<const char*>(std::memchr(bytes + size, '\n', n));
+        if (end == nullptr) continue;
+        dropping_ = false;
+        const std::size_t kept = static_cast<std::size_t>(bytes + size + n - end);
+        std::memmove(bytes + size, end, kept);
+        size += kept;
+      } else {
+        size += n;
+      }
+    }
+    if (first_) {
+      first_ = false;
+      if (size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
+        std::memmove(bytes, bytes + 3, size - 3);
+        size -= 3;
+        continue;  // room for three more bytes
+      }
+    }
+    if (atEnd_) return Done(block, size);
+    const auto* last = static_cast<const char*>(memrchr(bytes, '\n', size));
+    if (last != nullptr) {
+      carry_.assign(last + 1, static_cast<const char*>(bytes + size));
+      return Done(block, static_cast<std::size_t>(last + 1 - bytes));
+    }
+    // A whole block without a line end: one line far too long. Its head
+    // stays, the rest is dropped while reading on.
+    size = LineReader::kMaxLineBytes + 1;
+    dropping_ = true;
+  }
+}

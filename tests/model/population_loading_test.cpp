@@ -1,0 +1,172 @@
+#include "model/population_loading.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalogue/line_blocks.h"
+#include "catalogue/line_reader.h"
+
+namespace {
+
+// Ceres's row from MPCORB.DAT, with its number, mean anomaly and name
+// changed to make many distinct bodies.
+constexpr const char* kCeres =
+    "00001    3.34  0.15 K243V 102.95074   73.36090   80.25352   10.58760  0.0790273  0.21412733   2.7670775  0 "
+    "E2024-C06  7335 124 1801-2023 0.65 M-v 30k MPCLINUX   0000      (1) Ceres              20230618";
+
+std::string Row(int number, double meanAnomaly) {
+  std::string line = kCeres;
+  char field[32];
+  std::snprintf(field, sizeof field, "%05d", number);
+  line.replace(0, 5, field);
+  std::snprintf(field, sizeof field, "%9.5f", meanAnomaly);
+  line.replace(26, 9, field);
+  std::snprintf(field, sizeof field, "%-28s", ("(" + std::to_string(number) + ") Body").c_str());
+  line.replace(166, 28, field);
+  return line;
+}
+
+// A catalogue with everything a reader meets: a byte-order mark and a
+// header, CRLF ends, blank lines, bad rows spread over the file (more than
+// the ten reported), repeated designations far apart, a line far longer
+// than a block with NUL bytes in it, and no line end at the very end.
+std::string Catalogue() {
+  std::string text = "\xEF\xBB\xBF" "A made-up header\nof a few lines\n" + std::string(60, '-') + "\n";
+  for (int k = 1; k <= 1500; ++k) {
+    if (k % 97 == 0) {
+      text += Row(k, 1.0).substr(0, 80) + "\n";  // too short
+    } else if (k % 131 == 0) {
+      std::string bad = Row(k, 2.0);
+      bad.replace(70, 9, "1.2500000");  // e >= 1
+      text += bad + "\n";
+    } else if (k % 200 == 0) {
+      text += Row(k - 151, 3.0) + "\n";  // a repeat of an earlier body, other elements
+    } else if (k == 70) {
+      std::string junk(40'000, 'x');
+      junk[123] = '\0';
+      text += junk + "\n";
+    } else if (k % 50 == 0) {
+      text += "\r\n   \n";
+    } else {
+      text += Row(k, 0.2 * k) + (k % 3 == 0 ? "\r\n" : "\n");
+    }
+  }
+  return text + Row(1501, 5.0);
+}
+
+std::string Gzipped(const std::string& text) {
+  z_stream z{};
+  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&z, text.size()) + 64, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_out = static_cast<uInt>(packed.size());
+  deflate(&z, Z_FINISH);
+  packed.resize(z.total_out);
+  deflateEnd(&z);
+  return packed;
+}
+
+struct Serial {
+  OrbitFileReport report;
+  Population population;
+};
+
+// The same text read line by line, each row appended as it comes.
+Serial ReadSerially(const std::string& text) {
+  Serial s;
+  s.report = ReadOrbits(std::make_unique<MemorySource>(text), [&](const OrbitRow& row) { s.population.Append(row); });
+  return s;
+}
+
+template <class T>
+bool SameBits(const T* a, const T* b, std::size_t n) {
+  return std::memcmp(a, b, n * sizeof(T)) == 0;
+}
+
+TEST(PopulationLoading, BlocksOnSeveralThreadsGiveTheSerialReading) {
+  const std::string text = Catalogue();
+  const Serial serial = ReadSerially(text);
+  ASSERT_EQ(serial.report.error, "");
+  ASSERT_GT(serial.report.skipped, RowCollector::kReportedRows);
+  ASSERT_GT(serial.report.duplicates, 0u);
+  ASSERT_GT(text.size(), 8 * LineBlockCutter::kMinBlockBytes);  // many blocks
+  const std::string packed = Gzipped(text);
+  for (const int threads : {1, 2, 3, -2}) {
+    // -2: two threads, the file gzip-compressed
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    Population population;
+    PopulationLoadOptions options;
+    options.blockBytes = LineBlockCutter::kMinBlockBytes;
+    options.threads = threads < 0 ? -threads : threads;
+    const PopulationLoad load = LoadPopulation(std::make_unique<MemorySource>(threads < 0 ? packed : text),
+                                               population, 3, 40, {}, options);
+    const OrbitFileReport& r = load.report;
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.format, OrbitFileFormat::Mpcorb);
+    EXPECT_EQ(r.rows, serial.report.rows);
+    EXPECT_EQ(r.skipped, serial.report.skipped);
+    EXPECT_EQ(r.duplicates, serial.report.duplicates);
+    EXPECT_EQ(SkippedRowsText(r), SkippedRowsText(serial.report));
+    ASSERT_EQ(population.Size(), serial.population.Size());
+    ASSERT_EQ(population.PaddedSize(), serial.population.PaddedSize());
+    for (std::size_t i = 0; i < population.Size(); ++i) {
+      ASSERT_EQ(population.Name(i), serial.population.Name(i)) << i;
+      ASSERT_EQ(population.Designation(i), serial.population.Designation(i)) << i;
+    }
+    const PopulationColumns a = population.Columns(), b = serial.population.Columns();
+    const std::size_t n = population.PaddedSize();
+    EXPECT_TRUE(SameBits(a.meanAnomalyRad, b.meanAnomalyRad, n));
+    EXPECT_TRUE(SameBits(a.meanMotionRadDay, b.meanMotionRadDay, n));
+    for (const auto& [x, y] : {std::pair{a.px, b.px}, {a.py, b.py}, {a.pz, b.pz}, {a.qx, b.qx}, {a.qy, b.qy},
+                               {a.qz, b.qz}, {a.eccentricity, b.eccentricity}}) {
+      EXPECT_TRUE(SameBits(x, y, n));
+    }
+    EXPECT_TRUE(SameBits(a.orbitClass, b.orbitClass, n));
+    // The first bodies kept one by one, numbered on from the ordinal given.
+    ASSERT_EQ(load.firstBodies.size(), 3u);
+    EXPECT_EQ(load.firstBodies[0].designation, "1");
+    EXPECT_EQ(load.firstBodies[2].designation, "3");
+    EXPECT_EQ(load.firstBodies[2].ordinal, 42u);
+  }
+}
+
+TEST(PopulationLoading, LinesOfAnyLengthKeepTheirCount) {
+  // A block holds whole lines; an over-long line keeps only enough to be
+  // told too long, and the lines after it keep their numbers.
+  const std::string longLine(3 * LineBlockCutter::kMinBlockBytes + 5, 'y');
+  const std::string text = "a\n" + longLine + "\nb\r\nc";
+  MemorySource source(text);
+  LineBlockCutter cutter(source, LineBlockCutter::kMinBlockBytes, 1);
+  std::string all;
+  std::uint64_t dropped = 0;
+  LineBlock block;
+  while (cutter.Next(block)) {
+    all += block.Text();
+    dropped += block.droppedLines;
+    EXPECT_LE(block.size, LineBlockCutter::kMinBlockBytes);
+  }
+  EXPECT_EQ(dropped, 1u);
+  EXPECT_EQ(all, std::string(LineReader::kMaxLineBytes + 1, 'y') + "\nb\r\nc");
+}
+
+TEST(PopulationLoading, CancelStopsTheReading) {
+  const std::string text = Catalogue();
+  Population population;
+  PopulationLoadOptions options;
+  options.blockBytes = LineBlockCutter::kMinBlockBytes;
+  int asked = 0;
+  const PopulationLoad load = LoadPopulation(std::make_unique<MemorySource>(text), population, 0, 0,
+                                             [&](std::uint64_t) { return ++asked < 3; }, options);
+  EXPECT_TRUE(load.report.cancelled);
+  EXPECT_EQ(load.report.error, "");
+  EXPECT_LT(population.Size(), 1400u);
+}
+
+}  // namespace
