@@ -32,7 +32,9 @@ void ExpectClear(const std::vector<PlacedLabel>& placed, const std::vector<Label
     if (own.keep) continue;
     EXPECT_TRUE(Contains(kArea, placed[a].box)) << "label " << placed[a].id;
     for (std::size_t b = 0; b < placed.size(); ++b) {
-      if (a != b) EXPECT_FALSE(Intersects(placed[a].box, placed[b].box)) << placed[a].id;
+      if (a != b) {
+        EXPECT_FALSE(Intersects(placed[a].box, placed[b].box)) << placed[a].id;
+      }
     }
     for (const LabelRequest& r : requests) {
       EXPECT_FALSE(Intersects(placed[a].box, r.marker)) << placed[a].id << " over " << r.id;
