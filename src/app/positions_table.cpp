@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "model/conic_place.h"
 #include "model/true_model.h"
 
 namespace {
@@ -128,11 +129,12 @@ void PositionsWriter::End() {
 }
 
 PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame) {
-  const HelioPosition p = LoadedBodyPosition(body, frame.jd);
-  const Point pixel = PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
+  // Placed as either model places a loaded body; its index is its place
+  // among the files' bodies, after the catalogue's.
+  const Place p = ConicPlace(body.orbit, frame);
   const auto index = static_cast<std::int32_t>(std::min<std::uint64_t>(catalogueSize + body.ordinal, std::numeric_limits<std::int32_t>::max()));
   return {index, body.name, LoadedKind(body),
-          frame.jd, NormalisedDegrees(p.longitudeDeg), p.xAu, p.yAu, pixel.x, pixel.y, p.rAu,
+          frame.jd, NormalisedDegrees(p.longitude), p.xAu, p.yAu, p.pixel.x, p.pixel.y, p.rAu,
           p.latitudeDeg, false};
 }
 
@@ -150,8 +152,7 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
     const Point centre = {job.size.width / 2, job.size.height / 2};
     SunOffset offset = CentreOffset(job.centre, *model, jd, job.scale, centre);
     if (centreBody != nullptr) {
-      const PositionRow at = LoadedPositionRow(*centreBody, catalogue.names.size(), {jd, job.scale, centre});
-      offset = {static_cast<double>(centre.x) - at.xPx, static_cast<double>(centre.y) - at.yPx};
+      offset = ConicCentringOffset(centreBody->orbit, jd, job.scale, centre);
     }
     const PlacementFrame frame = {jd, job.scale, SunPixel(centre, offset)};
     const std::vector<PositionRow> rows = PositionRows(*model, job.objects, frame);
