@@ -116,6 +116,8 @@ class Scene {
   const OverlayOptions& Overlays() const { return overlays_; }
   void SetOverlays(const OverlayOptions& options);
   const OverlayWords& Words() const { return words_; }
+  // The legend's entries as the legend overlay draws them.
+  const std::vector<LegendEntry>& Legend() const { return overlayTexts_.legend; }
   void SetOverlayWords(OverlayWords words);
   // Labels need not keep their sides (a new view, not an animation step).
   void ForgetLabelSides() { overlayPainter_.ForgetLabelSides(); }
