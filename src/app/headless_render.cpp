@@ -1,5 +1,7 @@
 #include "app/headless_render.h"
 
+#include "app/loaded_selection.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -232,7 +234,7 @@ CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
     // The orbit files are read, and the names in them found, before a frame is drawn.
     std::vector<std::string> names = job.loaded.names;
     if (!job.loaded.centre.empty()) names.push_back(job.loaded.centre);
-    LoadedSelection chosen = SelectLoadedBodies(job.loaded.files, names);
+    LoadedSelection chosen = SelectNamedBodies(job.loaded.files, names, LoadBuiltInCatalogue().names);
     if (!chosen.error.empty()) return {kExitBadInput, chosen.error};
     if (!job.loaded.centre.empty()) {
       job.loadedCentre = chosen.bodies.back();

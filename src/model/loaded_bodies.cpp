@@ -115,6 +115,7 @@ LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
   for (std::size_t k = 0; k < typedNames.size(); ++k) {
     if (!found[k]) {
       selection.error = "'" + typedNames[k] + "' is neither a built-in object nor a body of the orbit files";
+      selection.unknownName = k;
       return selection;
     }
     selection.bodies.push_back(std::move(*found[k]));

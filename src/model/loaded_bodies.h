@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,7 @@ std::string ForEachLoadedBody(std::span<const std::string> paths,
 struct LoadedSelection {
   std::vector<LoadedBody> bodies;  // index = index of the name
   std::string error;
+  std::optional<std::size_t> unknownName;  // the index of the name no body answers to
 };
 LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
                                    std::span<const std::string> typedNames);
