@@ -273,9 +273,10 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
                   static_cast<double>(lastFrame_.sun.y - area_.top), lastFrame_.scale},
                  frame);
   }
-  // One colour at a time, so that a document states each colour once per run.
+  // One colour at a time, so that a document holds one shape per class.
+  std::vector<Rect> runs;
   for (const OrbitClassLegend& c : OrbitClassLegends()) {
-    canvas.SetBrushColor(((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16));
+    runs.clear();
     for (int y = 0; y < height; ++y) {
       const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
       for (int x = 0; x < width;) {
@@ -285,10 +286,13 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
         }
         int end = x + 1;
         while (end < width && row[end] == c.argb) ++end;
-        canvas.FillRect({area_.left + x, area_.top + y, area_.left + end, area_.top + y + 1});
+        runs.push_back({area_.left + x, area_.top + y, area_.left + end, area_.top + y + 1});
         x = end;
       }
     }
+    if (runs.empty()) continue;
+    canvas.SetBrushColor(((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16));
+    canvas.FillRects(runs);
   }
 }
 

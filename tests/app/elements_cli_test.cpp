@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/program_run.h"
@@ -125,13 +126,16 @@ TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
     rows.write(row);
   }
   rows.close();
+  // The points: runs of a row's pixels, each a rectangle of the class's path.
   const auto rects = [&](const QStringList& more) {
     const QString svg = dir.filePath("x.svg");
     const Outcome run = RunProgram(QStringList{"render", "--date", "2025-01-01", "-o", svg} + more, dir.path());
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     QFile file(svg);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(file.readAll()).count(QStringLiteral("<rect"));
+    const QString document = QString::fromUtf8(file.readAll());
+    return document.count(QStringLiteral("<rect")) +
+           document.count(QRegularExpression(QStringLiteral("M-?[0-9.]+,-?[0-9.]+ L")));
   };
   const qsizetype plain = rects({});
   // Most points have a pixel of their own at 60 pixels per AU.
