@@ -42,8 +42,9 @@ std::vector<LegendEntry> PopulationLegend(const OverlayWords& words,
     if (k >= counts.size() || counts[k] == 0) continue;
     // The points' ARGB colour as the canvas's 0x00BBGGRR.
     const Color color = ((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16);
-    legend.push_back({color, k < words.orbitClasses.size() ? words.orbitClasses[k] : std::string(c.english),
-                      LegendSample::Dot});
+    legend.push_back(
+        {color, k < words.orbitClasses.size() ? words.orbitClasses[k] : std::string(c.english),
+         LegendSample::Dot});
   }
   return legend;
 }

@@ -189,7 +189,9 @@ void ControlPanel::ShowAnimationCaption(AnimationCaption caption) {
   }
 }
 
-void ControlPanel::InsertObjectRow(int row, std::string_view name) { objectList->Insert(row, name, true); }
+void ControlPanel::InsertObjectRow(int row, std::string_view name) {
+  objectList->Insert(row, name, true);
+}
 
 void ControlPanel::RemoveObjectRow(int row) { objectList->Remove(row); }
 

@@ -310,8 +310,10 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
       continue;
     }
     if (file.population) {
-      const QString name = tr("%1 (%2 тел)").arg(file.fileName, QLocale().toString(
-                                                                   static_cast<qulonglong>(file.population->Size())));
+      const QString name =
+          tr("%1 (%2 тел)")
+              .arg(file.fileName,
+                   QLocale().toString(static_cast<qulonglong>(file.population->Size())));
       AddPopulation(std::move(file.population), name);
     } else {
       AddLoadedBodies(file.bodies);
@@ -443,7 +445,8 @@ void MainWindow::ShowPopulation(std::shared_ptr<const Population> population) {
   }
   scene_.ClearPopulations();
   if (population) {
-    const QString name = tr("Популяция (%1 тел)").arg(QLocale().toString(static_cast<qulonglong>(population->Size())));
+    const QString name = tr("Популяция (%1 тел)")
+                             .arg(QLocale().toString(static_cast<qulonglong>(population->Size())));
     AddPopulation(std::move(population), name);
   }
   RedrawAll();

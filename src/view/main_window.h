@@ -226,7 +226,8 @@ class MainWindow final : public QWidget {
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;
   std::uint64_t dragRedraws_ = 0;
-  std::optional<Scene::PopulationHit> selectedBody_;  // a loaded population's body picked by a click
+  std::optional<Scene::PopulationHit>
+      selectedBody_;  // a loaded population's body picked by a click
   bool shown_ = false;
   bool startedAtToday_ = false;
   bool errorPending_ = false;

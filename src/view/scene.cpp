@@ -263,7 +263,8 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
   const int height = area_.bottom - area_.top;
   if (width <= 0 || height <= 0) return;
   // The points at one per logical pixel, plotted as the window plots them.
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
   const PixelFrame frame{pixels.data(), width, height, width};
   PopulationPlotter plotter(1);
   for (const auto& layer : populations_) {
@@ -278,7 +279,8 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
   for (const OrbitClassLegend& c : OrbitClassLegends()) {
     runs.clear();
     for (int y = 0; y < height; ++y) {
-      const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      const std::uint32_t* row =
+          pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
       for (int x = 0; x < width;) {
         if (row[x] != c.argb) {
           ++x;

@@ -78,15 +78,18 @@ TEST(ElementsCli, FilesThatCannotBeUsedAreBadInput) {
   const Case cases[] = {
       {{"positions", "--elements", missing}, "No such file or directory"},
       {{"list", "--elements", empty.fileName()}, "not an orbit file this program reads"},
-      {{"render", "--elements", empty.fileName(), "-o", dir.filePath("x.png")}, "not an orbit file"},
+      {{"render", "--elements", empty.fileName(), "-o", dir.filePath("x.png")},
+       "not an orbit file"},
       {{"positions", "--elements", kData + "/comets.txt", "--objects", "Nosuch"},
        "'Nosuch' is neither a built-in object nor a body of the orbit files"},
-      {{"render", "--elements", kData + "/comets.txt", "--centre", "Nosuch", "-o", dir.filePath("y.png")},
+      {{"render", "--elements", kData + "/comets.txt", "--centre", "Nosuch", "-o",
+        dir.filePath("y.png")},
        "'Nosuch' is neither"},
       // A mistyped name: the closest bodies of the files and of the catalogue.
       {{"positions", "--elements", kData + "/mpcorb-ceres-pallas.dat", "--objects", "Palas"},
        "'Palas' is neither a built-in object nor a body of the orbit files (closest: "},
-      {{"render", "--elements", kData + "/mpcorb-ceres-pallas.dat", "--centre", "Cerse", "-o", dir.filePath("z.png")},
+      {{"render", "--elements", kData + "/mpcorb-ceres-pallas.dat", "--centre", "Cerse", "-o",
+        dir.filePath("z.png")},
        "(1) Ceres"},
   };
   for (const Case& c : cases) {
@@ -129,7 +132,8 @@ TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
   // The points: runs of a row's pixels, each a rectangle of the class's path.
   const auto rects = [&](const QStringList& more) {
     const QString svg = dir.filePath("x.svg");
-    const Outcome run = RunProgram(QStringList{"render", "--date", "2025-01-01", "-o", svg} + more, dir.path());
+    const Outcome run =
+        RunProgram(QStringList{"render", "--date", "2025-01-01", "-o", svg} + more, dir.path());
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     QFile file(svg);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -142,7 +146,9 @@ TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
   EXPECT_GT(rects({"--elements", rows.fileName()}), plain + 300);
   // The same points in a PNG: the middle main belt's colour appears.
   const QString png = dir.filePath("x.png");
-  ASSERT_EQ(RunProgram({"render", "--date", "2025-01-01", "--elements", rows.fileName(), "-o", png}, dir.path()).status,
+  ASSERT_EQ(RunProgram({"render", "--date", "2025-01-01", "--elements", rows.fileName(), "-o", png},
+                       dir.path())
+                .status,
             0);
   QImage picture(png);
   int points = 0;

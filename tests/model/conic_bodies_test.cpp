@@ -54,7 +54,8 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
       for (const PositionModel* model : {static_cast<const PositionModel*>(&builtIn),
                                          static_cast<const PositionModel*>(&exact)}) {
         const SunOffset offset = model->CentringOffset(index, jd, 60, centre);
-        const Point sun = {centre.x + static_cast<int>(offset.x), centre.y + static_cast<int>(offset.y)};
+        const Point sun = {centre.x + static_cast<int>(offset.x),
+                           centre.y + static_cast<int>(offset.y)};
         EXPECT_EQ(model->PlaceOf(index, {jd, 60, sun}).pixel, centre) << c.what;
       }
     }

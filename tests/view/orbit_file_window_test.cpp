@@ -39,7 +39,9 @@ QString WriteManyRows(const QTemporaryDir& dir, int count, int first = 1, bool s
     QByteArray row = line;
     row.replace(0, 5, QByteArray::number(k).rightJustified(5, '0'));
     row.replace(166, 28, QByteArray(28, ' '));
-    if (spread) row.replace(26, 9, QByteArray::number(360.0 * (k - first) / count, 'f', 5).rightJustified(9, ' '));
+    if (spread)
+      row.replace(26, 9,
+                  QByteArray::number(360.0 * (k - first) / count, 'f', 5).rightJustified(9, ' '));
     out.write(row);
   }
   return out.fileName();
@@ -170,7 +172,8 @@ TEST_F(OrbitFileWindowTest, EachLargeFileIsOneRowThatShowsAndHidesItsPoints) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->population, 1u);
   // The body drawn last on that pixel answers.
-  EXPECT_TRUE(form.TipAt(pixel).startsWith(QStringLiteral("(1400)\n"))) << form.TipAt(pixel).toStdString();
+  EXPECT_TRUE(form.TipAt(pixel).startsWith(QStringLiteral("(1400)\n")))
+      << form.TipAt(pixel).toStdString();
 
   form.Panel().TickObjectRow(first + 1, false);
   form.RedrawAll();
@@ -178,7 +181,8 @@ TEST_F(OrbitFileWindowTest, EachLargeFileIsOneRowThatShowsAndHidesItsPoints) {
   hit = scene.PopulationBodyAt({pixel.x(), pixel.y()});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->population, 0u);
-  EXPECT_TRUE(form.TipAt(pixel).startsWith(QStringLiteral("(400)\n"))) << form.TipAt(pixel).toStdString();
+  EXPECT_TRUE(form.TipAt(pixel).startsWith(QStringLiteral("(400)\n")))
+      << form.TipAt(pixel).toStdString();
 
   form.Panel().TickObjectRow(first, false);
   form.RedrawAll();
