@@ -186,3 +186,10 @@ SunOffset BuiltInModel::CentringOffset(std::size_t index, double jd, double scal
   }
   return {static_cast<double>(x), static_cast<double>(y)};
 }
+
+bool BuiltInModel::Sketched(std::size_t index) const {
+  // A body from an orbit file moves by its own elements here too.
+  const BodyKind kind = Bodies().Kind(index);
+  return Bodies().TheoryOf(index) == Theory::Elements &&
+         (kind == BodyKind::Comet || kind == BodyKind::Asteroid);
+}

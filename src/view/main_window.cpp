@@ -521,11 +521,8 @@ QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
   // Far from the span its theory or elements are made for, a place is only
   // approximate: say so.
   if (drawn.place.approximate) lines << tr("приблизительно");
-  // Bodies from orbit files move by their own elements in either model.
-  if (!scene_.Bodies().Contains(drawn.index)) return lines;
-  const BodyKind kind = scene_.Bodies().Kind(static_cast<std::size_t>(drawn.index));
-  if (scene_.Choice() == ModelChoice::BuiltIn &&
-      (kind == BodyKind::Comet || kind == BodyKind::Asteroid)) {
+  if (scene_.Bodies().Contains(drawn.index) &&
+      scene_.Model().Sketched(static_cast<std::size_t>(drawn.index))) {
     // The built-in theory moves small bodies uniformly on fixed orbits: their
     // places may be far from the true ones (even on the other side of the Sun).
     lines << tr("место приблизительное (встроенная теория); истинное место даёт «Точные положения»");

@@ -115,6 +115,18 @@ TEST_F(OrbitFileWindowTest, LoadedBodiesAreRowsOfTheListThatTickFindAndFollow) {
   form.RedrawAll();
   EXPECT_TRUE(drawn());
 
+  // Its place is its own elements' in the built-in model too: no word of
+  // the built-in theory's sketch, which a built-in comet's facts carry.
+  const auto tipOf = [&](int index) {
+    const std::optional<Place> place = form.DisplayState().PlaceOf(index);
+    return place ? form.TipAt({place->pixel.x, place->pixel.y}) : QString();
+  };
+  const QString sketch = QStringLiteral("встроенная теория");
+  EXPECT_TRUE(tipOf(atlas).startsWith("C/2023 A3")) << tipOf(atlas).toStdString();
+  EXPECT_FALSE(tipOf(atlas).contains(sketch)) << tipOf(atlas).toStdString();
+  const int encke = static_cast<int>(*form.DisplayState().Bodies().IndexOfDesignation("2P/Encke"));
+  EXPECT_TRUE(tipOf(encke).contains(sketch)) << tipOf(encke).toStdString();
+
   // Followed like any object: its marker sits at the centre, in both models.
   for (const bool precise : {false, true}) {
     form.SetPrecise(precise);
