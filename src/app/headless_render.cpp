@@ -234,7 +234,11 @@ CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
     // The orbit files are read, and the names in them found, before a frame is drawn.
     std::vector<std::string> names = job.loaded.names;
     if (!job.loaded.centre.empty()) names.push_back(job.loaded.centre);
-    LoadedSelection chosen = SelectNamedBodies(job.loaded.files, names, LoadBuiltInCatalogue().names);
+    // Without names, the files are read once, below.
+    LoadedSelection chosen;
+    if (!names.empty() || !job.loaded.all) {
+      chosen = SelectNamedBodies(job.loaded.files, names, LoadBuiltInCatalogue().names);
+    }
     if (!chosen.error.empty()) return {kExitBadInput, chosen.error};
     if (!job.loaded.centre.empty()) {
       job.loadedCentre = chosen.bodies.back();
