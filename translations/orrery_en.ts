@@ -200,6 +200,14 @@
         <source>Название или обозначение</source>
         <translation>Name or designation</translation>
     </message>
+    <message>
+        <source>%1 (%2 тел)</source>
+        <translation>%1 (%2 bodies)</translation>
+    </message>
+    <message>
+        <source>Популяция (%1 тел)</source>
+        <translation>Population (%1 bodies)</translation>
+    </message>
 </context>
 <context>
     <name>ObjectKind</name>
@@ -371,77 +379,6 @@
     </message>
 </context>
 <context>
-    <name>PopulationFactsText</name>
-    <message>
-        <source>Атира</source>
-        <translation>Atira</translation>
-    </message>
-    <message>
-        <source>Атон</source>
-        <translation>Aten</translation>
-    </message>
-    <message>
-        <source>Аполлон</source>
-        <translation>Apollo</translation>
-    </message>
-    <message>
-        <source>Амур</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Пересекающие орбиту Марса</source>
-        <translation>Mars-crosser</translation>
-    </message>
-    <message>
-        <source>Внутренний главный пояс</source>
-        <translation>Inner main belt</translation>
-    </message>
-    <message>
-        <source>Средний главный пояс</source>
-        <translation>Middle main belt</translation>
-    </message>
-    <message>
-        <source>Внешний главный пояс</source>
-        <translation>Outer main belt</translation>
-    </message>
-    <message>
-        <source>Группа Хильды</source>
-        <translation>Hilda</translation>
-    </message>
-    <message>
-        <source>Троянцы Юпитера</source>
-        <translation>Jupiter Trojan</translation>
-    </message>
-    <message>
-        <source>Кентавры</source>
-        <translation>Centaur</translation>
-    </message>
-    <message>
-        <source>Транснептуновые объекты</source>
-        <translation>Trans-Neptunian object</translation>
-    </message>
-    <message>
-        <source>Кометы</source>
-        <translation>Comet</translation>
-    </message>
-    <message>
-        <source>a = %1 а. е., e = %2, i = %3°</source>
-        <translation>a = %1 AU, e = %2, i = %3°</translation>
-    </message>
-    <message>
-        <source>Дата: %1</source>
-        <translation>Date: %1</translation>
-    </message>
-    <message>
-        <source>От Солнца: %1 а. е.</source>
-        <translation>From the Sun: %1 AU</translation>
-    </message>
-    <message>
-        <source>От Земли: %1 а. е.</source>
-        <translation>From the Earth: %1 AU</translation>
-    </message>
-</context>
-<context>
     <name>Overlay</name>
     <message>
         <source>встроенная теория</source>
@@ -487,12 +424,138 @@
         <source>Пояс Койпера</source>
         <translation>Kuiper belt</translation>
     </message>
+    <message>
+        <source>Атиры</source>
+        <translation>Atiras</translation>
+    </message>
+    <message>
+        <source>Атоны</source>
+        <translation>Atens</translation>
+    </message>
+    <message>
+        <source>Аполлоны</source>
+        <translation>Apollos</translation>
+    </message>
+    <message>
+        <source>Амуры</source>
+        <translation>Amors</translation>
+    </message>
+    <message>
+        <source>Пересекающие орбиту Марса</source>
+        <translation>Mars-crossers</translation>
+    </message>
+    <message>
+        <source>Внутренний главный пояс</source>
+        <translation>Inner main belt</translation>
+    </message>
+    <message>
+        <source>Средний главный пояс</source>
+        <translation>Middle main belt</translation>
+    </message>
+    <message>
+        <source>Внешний главный пояс</source>
+        <translation>Outer main belt</translation>
+    </message>
+    <message>
+        <source>Группа Хильды</source>
+        <translation>Hildas</translation>
+    </message>
+    <message>
+        <source>Троянцы Юпитера</source>
+        <translation>Jupiter Trojans</translation>
+    </message>
+    <message>
+        <source>Кентавры</source>
+        <translation>Centaurs</translation>
+    </message>
+    <message>
+        <source>Транснептуновые объекты</source>
+        <translation>Trans-Neptunian objects</translation>
+    </message>
+</context>
+<context>
+    <name>PopulationFactsText</name>
+    <message>
+        <source>Атира</source>
+        <translation>Atira</translation>
+    </message>
+    <message>
+        <source>Атон</source>
+        <translation>Aten</translation>
+    </message>
+    <message>
+        <source>Аполлон</source>
+        <translation>Apollo</translation>
+    </message>
+    <message>
+        <source>Амур</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Внутренний главный пояс</source>
+        <translation>Inner main belt</translation>
+    </message>
+    <message>
+        <source>Средний главный пояс</source>
+        <translation>Middle main belt</translation>
+    </message>
+    <message>
+        <source>Внешний главный пояс</source>
+        <translation>Outer main belt</translation>
+    </message>
+    <message>
+        <source>a = %1 а. е., e = %2, i = %3°</source>
+        <translation>a = %1 AU, e = %2, i = %3°</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>От Солнца: %1 а. е.</source>
+        <translation>From the Sun: %1 AU</translation>
+    </message>
+    <message>
+        <source>От Земли: %1 а. е.</source>
+        <translation>From the Earth: %1 AU</translation>
+    </message>
+    <message>
+        <source>Пересекающий орбиту Марса</source>
+        <translation>Mars-crosser</translation>
+    </message>
+    <message>
+        <source>Астероид группы Хильды</source>
+        <translation>Hilda</translation>
+    </message>
+    <message>
+        <source>Троянец Юпитера</source>
+        <translation>Jupiter Trojan</translation>
+    </message>
+    <message>
+        <source>Кентавр</source>
+        <translation>Centaur</translation>
+    </message>
+    <message>
+        <source>Транснептуновый объект</source>
+        <translation>Trans-Neptunian object</translation>
+    </message>
+    <message>
+        <source>Комета</source>
+        <translation>Comet</translation>
+    </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>Солнечная система</source>
         <translation>Solar System</translation>
+    </message>
+</context>
+<context>
+    <name>StepField</name>
+    <message>
+        <source>Это не шаг (целое число от %1 до %2): используется шаг %3</source>
+        <translation>Not a step (a whole number from %1 to %2): the step in use is %3</translation>
     </message>
 </context>
 <context>
@@ -528,13 +591,6 @@
     <message>
         <source>Найти…</source>
         <translation>Find…</translation>
-    </message>
-</context>
-<context>
-    <name>StepField</name>
-    <message>
-        <source>Это не шаг (целое число от %1 до %2): используется шаг %3</source>
-        <translation>Not a step (a whole number from %1 to %2): the step in use is %3</translation>
     </message>
 </context>
 </TS>

@@ -146,13 +146,13 @@ Parsed<int> SelectOne(std::string_view item, std::span<const std::string> names,
   return MatchObjectName(item, spellings, names);
 }
 
+}  // namespace
+
 std::vector<NameSpelling> AllSpellings(std::span<const std::string> names) {
   std::vector<NameSpelling> spellings = CatalogueSpellings(names);
   AppendEnglishSpellings(names, spellings);
   return spellings;
 }
-
-}  // namespace
 
 Parsed<int> SelectObject(std::string_view item, std::span<const std::string> names) {
   return SelectOne(TrimBlanks(item), names, AllSpellings(names));

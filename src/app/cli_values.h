@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/object_names.h"
 #include "app/parsed.h"
 
 // Command-line values other than dates, read strictly: the whole text must be
@@ -39,6 +40,10 @@ Parsed<std::int32_t> ParseDays(std::string_view text, std::int32_t limit, bool a
 // closest names when none matches. Every option that names an object takes
 // it so.
 Parsed<int> SelectObject(std::string_view item, std::span<const std::string> names);
+
+// Every spelling SelectObject takes for the catalogue's names: theirs in
+// Russian and in English, with and without the class word.
+std::vector<NameSpelling> AllSpellings(std::span<const std::string> names);
 
 // The objects a list names, as catalogue indices in the order named (a
 // repeat adds nothing): "all" (in any case) for the whole catalogue in its order, or a

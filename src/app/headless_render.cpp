@@ -1,5 +1,7 @@
 #include "app/headless_render.h"
 
+#include "app/loaded_selection.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,6 +14,8 @@
 #include "canvas/pixel_ratio.h"
 #include "encode/output_target.h"
 #include "encode/video_encoder.h"
+#include "model/conic_place.h"
+#include "model/population_loading.h"
 #include "model/true_model.h"
 #include "canvas/qt_text.h"
 #include "view/object_names.h"
@@ -189,10 +193,16 @@ HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
   if (!ready_) return;
   scene_.SetScale(job.scale);
   scene_.SetPositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn);
-  scene_.SetLoadedBodies(job.loadedBodies);
+  std::vector<bool> ticked = job.ticked;
+  ticked.resize(scene_.Bodies().Size());
+  // The loaded bodies are all drawn, each with its orbit, marker and label.
+  ticked.resize(scene_.Bodies().Size() + scene_.AddLoadedBodies(job.loadedBodies), true);
+  for (const std::shared_ptr<const Population>& population : job.populations) {
+    scene_.AddPopulation(population);
+  }
   centre_ = job.centre;
   loadedCentre_ = job.loadedCentre;
-  scene_.DrawOrbits(job.ticked, job.belts);
+  scene_.DrawOrbits(ticked, job.belts);
 }
 
 const QImage& HeadlessScene::Draw(const CalendarDate& date) {
@@ -200,11 +210,8 @@ const QImage& HeadlessScene::Draw(const CalendarDate& date) {
     scene_.SetDisplayedDay(JulianDayOf(date));
     // A new centre moves the Sun; the orbit layer then follows it.
     if (loadedCentre_) {
-      // A loaded body moves with the Sun pixel for pixel: one move centres it.
-      const HelioPosition p = LoadedBodyPosition(*loadedCentre_, scene_.DisplayedDay());
-      const Point at = PixelOfPoint(p.xAu, p.yAu, scene_.Scale(), scene_.Centre());
-      scene_.SetOffset({static_cast<double>(scene_.Centre().x) - at.x,
-                        static_cast<double>(scene_.Centre().y) - at.y});
+      scene_.SetOffset(ConicCentringOffset(loadedCentre_->orbit, scene_.DisplayedDay(), scene_.Scale(),
+                                           scene_.Centre()));
     } else {
       scene_.SetOffset(CentreOffset(centre_, scene_.Model(), scene_.DisplayedDay(), scene_.Scale(),
                                     scene_.Centre()));
@@ -227,7 +234,11 @@ CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
     // The orbit files are read, and the names in them found, before a frame is drawn.
     std::vector<std::string> names = job.loaded.names;
     if (!job.loaded.centre.empty()) names.push_back(job.loaded.centre);
-    LoadedSelection chosen = SelectLoadedBodies(job.loaded.files, names);
+    // Without names, the files are read once, below.
+    LoadedSelection chosen;
+    if (!names.empty() || !job.loaded.all) {
+      chosen = SelectNamedBodies(job.loaded.files, names, LoadBuiltInCatalogue().names);
+    }
     if (!chosen.error.empty()) return {kExitBadInput, chosen.error};
     if (!job.loaded.centre.empty()) {
       job.loadedCentre = chosen.bodies.back();
@@ -235,9 +246,22 @@ CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
     }
     job.loadedBodies = std::move(chosen.bodies);
     if (job.loaded.all) {
-      const std::string error = ForEachLoadedBody(
-          job.loaded.files, [&](const LoadedBody& body) { job.loadedBodies.push_back(body); });
-      if (!error.empty()) return {kExitBadInput, error};
+      // Each file as the window takes it: a few bodies one by one, a larger
+      // file as one population of points.
+      for (const std::string& path : job.loaded.files) {
+        auto population = std::make_shared<Population>();
+        PopulationLoad load = LoadPopulation(path, *population, kMostListed + 1);
+        if (!load.report.error.empty()) {
+          const std::size_t slash = path.rfind('/');
+          return {kExitBadInput,
+                  (slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + load.report.error};
+        }
+        if (load.firstBodies.size() > kMostListed) {
+          job.populations.push_back(std::move(population));
+        } else {
+          for (LoadedBody& body : load.firstBodies) job.loadedBodies.push_back(std::move(body));
+        }
+      }
     }
   }
   return IsVideo(*format.value) ? RenderVideo(job, *format.value, control)

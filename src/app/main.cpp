@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "about/about_box.h"
+#include "app/loaded_selection.h"
 #include "app/argument_text.h"
 #include "app/catalogue_list.h"
 #include "app/catalogue_snapshot.h"
@@ -96,7 +97,7 @@ int RunPositions(const PositionsJob& job) {
   if (job.loaded.Any() && !(job.loaded.all && job.loaded.names.empty() && !centred)) {
     std::vector<std::string> names = job.loaded.names;
     if (centred) names.push_back(job.loaded.centre);
-    chosen = SelectLoadedBodies(job.loaded.files, names);
+    chosen = SelectNamedBodies(job.loaded.files, names, LoadBuiltInCatalogue().names);
     if (!chosen.error.empty()) {
       Say(chosen.error);
       return kExitBadInput;

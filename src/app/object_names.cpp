@@ -107,9 +107,25 @@ Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling
     return Parsed<int>::Fail(quoted + " could mean more than one object: " + which);
   }
 
+  return Parsed<int>::Fail("unknown object " + quoted + ClosestNames(typed, spellings, names) +
+                           "; the list command prints the catalogue");
+}
+
+std::size_t SuggestionLimit(std::string_view foldedTyped) {
+  return std::max<std::size_t>(2, CodePoints(foldedTyped).size() / 3);
+}
+
+std::string ClosestNames(std::string_view typed, std::span<const NameSpelling> spellings,
+                         std::span<const std::string> names) {
+  const auto nameOf = [&](int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < names.size()
+               ? names[static_cast<std::size_t>(index)]
+               : std::to_string(index);
+  };
   // The closest objects, each by its closest spelling, within a third of
   // the typed length (at least two edits), so that suggestions look alike.
-  const std::size_t limit = std::max<std::size_t>(2, CodePoints(folded).size() / 3);
+  const std::string folded = FoldedName(typed);
+  const std::size_t limit = SuggestionLimit(folded);
   std::vector<std::pair<std::size_t, int>> closest;  // distance, index
   for (const NameSpelling& s : spellings) {
     const std::size_t distance = EditDistance(folded, FoldedName(s.text));
@@ -123,10 +139,10 @@ Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling
     }
   }
   std::sort(closest.begin(), closest.end());
-  std::string message = "unknown object " + quoted;
+  std::string message;
   for (std::size_t i = 0; i < closest.size() && i < kMaxSuggestions; ++i) {
     message += (i == 0 ? " (closest: " : ", ") + nameOf(closest[i].second);
   }
   if (!closest.empty()) message += ")";
-  return Parsed<int>::Fail(message + "; the list command prints the catalogue");
+  return message;
 }

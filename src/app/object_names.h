@@ -34,3 +34,13 @@ std::size_t EditDistance(std::string_view a, std::string_view b);
 // different objects. `names` gives the catalogue names for the messages.
 Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling> spellings,
                             std::span<const std::string> names);
+
+// " (closest: A, B)": the names of the objects with a spelling nearest to
+// `typed` (within a third of its length, at least two edits), nearest
+// first; empty when none is that near.
+std::string ClosestNames(std::string_view typed, std::span<const NameSpelling> spellings,
+                         std::span<const std::string> names);
+
+// The most edits a spelling may be from `foldedTyped` (a FoldedName) and
+// still be suggested.
+std::size_t SuggestionLimit(std::string_view foldedTyped);

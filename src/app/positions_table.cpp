@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
+#include "model/conic_place.h"
 #include "model/true_model.h"
 
 namespace {
@@ -17,6 +19,13 @@ constexpr std::string_view kTrueColumns[] = {"r_au", "latitude_deg", "accuracy"}
 
 std::string JsonNumber(double value) {
   return std::isfinite(value) ? ShortestNumber(value) : "null";
+}
+
+// A loaded body's index in the tables: its place among the files' bodies,
+// after the catalogue's.
+std::int32_t LoadedIndex(const LoadedBody& body, std::size_t catalogueSize) {
+  return static_cast<std::int32_t>(std::min<std::uint64_t>(
+      catalogueSize + body.ordinal, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string_view Accuracy(const PositionRow& row) {
@@ -128,20 +137,41 @@ void PositionsWriter::End() {
 }
 
 PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame) {
-  const HelioPosition p = LoadedBodyPosition(body, frame.jd);
-  const Point pixel = PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
-  const auto index = static_cast<std::int32_t>(std::min<std::uint64_t>(catalogueSize + body.ordinal, std::numeric_limits<std::int32_t>::max()));
-  return {index, body.name, LoadedKind(body),
-          frame.jd, NormalisedDegrees(p.longitudeDeg), p.xAu, p.yAu, pixel.x, pixel.y, p.rAu,
-          p.latitudeDeg, false};
+  // Placed as either model places a loaded body (model/conic_place.h),
+  // without a set of millions of rows.
+  const Place p = ConicPlace(body.orbit, frame);
+  return {LoadedIndex(body, catalogueSize),
+          body.name,
+          LoadedKind(body),
+          frame.jd,
+          NormalisedDegrees(p.longitude),
+          p.xAu,
+          p.yAu,
+          p.pixel.x,
+          p.pixel.y,
+          p.rAu,
+          p.latitudeDeg,
+          false};
 }
 
 bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
                     std::ostream& out, std::span<const LoadedBody> chosen, const LoadedBody* centreBody,
                     std::string* loadError) {
   const bool loaded = job.loaded.Any();
+  // The named bodies of the files join the catalogue's in the set the model
+  // places; each row keeps the body's index among the files' bodies.
+  std::shared_ptr<const BodySet> bodies = catalogue.bodies;
+  std::vector<int> chosenRows;
+  std::optional<std::size_t> centreRow;
+  if (!chosen.empty() || centreBody != nullptr) {
+    auto set = std::make_shared<BodySet>(*catalogue.bodies);
+    for (const LoadedBody& body : chosen)
+      chosenRows.push_back(static_cast<int>(set->Add(LoadedBodyRow(body))));
+    if (centreBody != nullptr) centreRow = set->Add(LoadedBodyRow(*centreBody));
+    bodies = std::move(set);
+  }
   const std::shared_ptr<const PositionModel> model =
-      MakePositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn, catalogue.bodies);
+      MakePositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn, bodies);
   PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, model->Description(), loaded);
   writer.Begin();
   for (CalendarDate date = job.dates.from; out && job.dates.Contains(date);
@@ -149,10 +179,7 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
     const double jd = JulianDayOf(date);
     const Point centre = {job.size.width / 2, job.size.height / 2};
     SunOffset offset = CentreOffset(job.centre, *model, jd, job.scale, centre);
-    if (centreBody != nullptr) {
-      const PositionRow at = LoadedPositionRow(*centreBody, catalogue.names.size(), {jd, job.scale, centre});
-      offset = {static_cast<double>(centre.x) - at.xPx, static_cast<double>(centre.y) - at.yPx};
-    }
+    if (centreRow) offset = model->CentringOffset(*centreRow, jd, job.scale, centre);
     const PlacementFrame frame = {jd, job.scale, SunPixel(centre, offset)};
     const std::vector<PositionRow> rows = PositionRows(*model, job.objects, frame);
     if (!loaded) {
@@ -161,7 +188,11 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
     }
     writer.BeginBlock(date, frame.jd);
     for (const PositionRow& row : rows) writer.AddRow(row);
-    for (const LoadedBody& body : chosen) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+    std::vector<PositionRow> named = PositionRows(*model, chosenRows, frame);
+    for (std::size_t k = 0; k < named.size(); ++k) {
+      named[k].index = LoadedIndex(chosen[k], catalogue.names.size());
+      writer.AddRow(named[k]);
+    }
     if (job.loaded.all) {
       const std::string error = ForEachLoadedBody(job.loaded.files, [&](const LoadedBody& body) {
         if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));

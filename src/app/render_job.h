@@ -2,6 +2,8 @@
 
 #include "app/loaded_request.h"
 #include "model/loaded_bodies.h"
+#include "model/population.h"
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ struct RenderJob {
   // What RunRender found in them: the bodies to draw and the one centred on.
   std::vector<LoadedBody> loadedBodies = {};
   std::optional<LoadedBody> loadedCentre = {};
+  // The files too large to draw body by body, one population each.
+  std::vector<std::shared_ptr<const Population>> populations = {};
   OverlayOptions overlays = {};  // all off: the plain picture
   std::string title = {};        // UTF-8; empty: none
   bool english = false;      // labels and overlays in English instead of Russian

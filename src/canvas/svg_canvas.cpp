@@ -1,6 +1,7 @@
 #include "canvas/svg_canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 
 #include "canvas/image_canvas.h"
 #include "canvas/qt_text.h"
@@ -111,6 +112,17 @@ void SvgCanvas::FillRect(const Rect& r) {
   painter_.fillRect(QRectF(r.left, r.top, static_cast<double>(r.right) - r.left,
                            static_cast<double>(r.bottom) - r.top),
                     ToQColor(BrushColor()));
+}
+
+void SvgCanvas::FillRects(std::span<const Rect> rects) {
+  EndLineRun();
+  QPainterPath path;
+  for (const Rect& r : rects) {
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    path.addRect(QRectF(r.left, r.top, static_cast<double>(r.right) - r.left,
+                        static_cast<double>(r.bottom) - r.top));
+  }
+  if (!path.isEmpty()) painter_.fillPath(path, ToQColor(BrushColor()));
 }
 
 void SvgCanvas::MoveTo(std::int32_t x, std::int32_t y) {

@@ -7,3 +7,7 @@ TextSize Canvas::MeasureText(std::string_view text) {
   }
   return {6 * characters, 13};
 }
+
+void Canvas::FillRects(std::span<const Rect> rects) {
+  for (const Rect& r : rects) FillRect(r);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "drawing/color.h"
@@ -58,6 +59,9 @@ class Canvas {
 
   // Paints left <= x < right, top <= y < bottom in the brush colour.
   virtual void FillRect(const Rect& r) = 0;
+  // FillRect for each rectangle, in one colour: a document may hold them as
+  // one shape.
+  virtual void FillRects(std::span<const Rect> rects);
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
   // Line from the current position to (x, y), end pixel not painted.
   virtual void LineTo(std::int32_t x, std::int32_t y) = 0;

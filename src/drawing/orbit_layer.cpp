@@ -43,11 +43,8 @@ void DrawBeltsAndSun(Canvas& layer, const OrbitLayerInput& in) {
   layer.Ellipse(sun.left, sun.top, sun.right, sun.bottom);
 }
 
-}  // namespace
-
-void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
-                    const PositionModel& model) {
-  DrawField(layer, in);
+void DrawOrbits(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
+                const PositionModel& model) {
   // Kept between calls: a redraw of the layer allocates nothing.
   thread_local std::vector<Point> vertices;
   for (const int index : objects) {
@@ -63,5 +60,14 @@ void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const in
       }
     }
   }
+}
+
+}  // namespace
+
+void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
+                    const PositionModel& model, std::span<const int> overSun) {
+  DrawField(layer, in);
+  DrawOrbits(layer, in, objects, model);
   DrawBeltsAndSun(layer, in);
+  DrawOrbits(layer, in, overSun, model);
 }

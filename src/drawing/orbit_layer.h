@@ -47,6 +47,7 @@ struct OrbitLayerInput {
 
 // Draws the black field, the orbits the model gives for the listed bodies
 // (indices into its set; any outside it is skipped) in their colours, the
-// belts (when asked for) and the Sun.
+// belts (when asked for) and the Sun; then the orbits of `overSun`, drawn
+// over the belts and the Sun (the bodies loaded from orbit files).
 void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
-                    const PositionModel& model);
+                    const PositionModel& model, std::span<const int> overSun = {});

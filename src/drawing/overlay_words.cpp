@@ -4,6 +4,7 @@
 
 #include "drawing/orbit_layer.h"
 #include "drawing/picture_text.h"
+#include "model/orbit_class.h"
 
 std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const int> ticked,
                                     const BodySet& bodies, bool belts) {
@@ -30,6 +31,21 @@ std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const i
     legend.push_back({kRed, words.kuiperBelt, LegendSample::DottedRing});
   }
   legend.insert(legend.end(), words.moreLegend.begin(), words.moreLegend.end());
+  return legend;
+}
+
+std::vector<LegendEntry> PopulationLegend(const OverlayWords& words,
+                                          std::span<const std::size_t> counts) {
+  std::vector<LegendEntry> legend;
+  for (const OrbitClassLegend& c : OrbitClassLegends()) {
+    const auto k = static_cast<std::size_t>(c.orbitClass);
+    if (k >= counts.size() || counts[k] == 0) continue;
+    // The points' ARGB colour as the canvas's 0x00BBGGRR.
+    const Color color = ((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16);
+    legend.push_back(
+        {color, k < words.orbitClasses.size() ? words.orbitClasses[k] : std::string(c.english),
+         LegendSample::Dot});
+  }
   return legend;
 }
 

@@ -20,8 +20,11 @@ struct OverlayWords {
   std::string planets, dwarfPlanets, comets, asteroids;
   std::string asteroidBelt, kuiperBelt;
   std::string title;  // a line at the top of the picture; empty for none
-  // Entries after the built-in ones (a loaded population's classes).
+  // Entries after the built-in ones.
   std::vector<LegendEntry> moreLegend;
+  // The legend's names of a population's orbit classes, in OrbitClass order
+  // ("Кентавры"); a class without a name here is named by its English name.
+  std::vector<std::string> orbitClasses;
 };
 
 // The legend for a picture: the Sun, each kind of object among the ticked
@@ -29,6 +32,11 @@ struct OverlayWords {
 // when shown, then the extra entries.
 std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const int> ticked,
                                     const BodySet& bodies, bool belts);
+
+// The legend entries of the orbit classes that `counts` (bodies shown per
+// class, in OrbitClass order) holds, each a dot in the class's colour.
+std::vector<LegendEntry> PopulationLegend(const OverlayWords& words,
+                                          std::span<const std::size_t> counts);
 
 // The frame's texts: the date stamp for `date` and the model shown, and the
 // rest as the words give them.

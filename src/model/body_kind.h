@@ -33,4 +33,6 @@ constexpr std::string_view KindName(BodyKind kind) {
 //  - Elements: built-in, uniform motion about the empty focus of the
 //    catalogue orbit; true, two-body motion on the body's osculating
 //    elements.
-enum class Theory : std::uint8_t { Planet, Pluto, Elements };
+//  - Conic: a body from an orbit file, which no built-in theory knows: in
+//    both models two-body motion on its own conic elements (any e).
+enum class Theory : std::uint8_t { Planet, Pluto, Elements, Conic };

@@ -13,6 +13,7 @@ void BodySet::Reserve(std::size_t bodies, std::size_t textBytes) {
   elements_.reserve(bodies);
   epochs_.reserve(bodies);
   elementsApproximate_.reserve(bodies);
+  conics_.reserve(bodies);
 }
 
 std::size_t BodySet::Add(const BodyRow& row) {
@@ -28,6 +29,7 @@ std::size_t BodySet::Add(const BodyRow& row) {
   elements_.push_back(row.elements);
   epochs_.push_back(row.epochJd);
   elementsApproximate_.push_back(row.elementsApproximate ? 1 : 0);
+  conics_.push_back(row.conic);
   return kinds_.size() - 1;
 }
 
@@ -45,6 +47,7 @@ BodyRow BodySet::Row(std::size_t i) const {
   row.elements = elements_[i];
   row.epochJd = epochs_[i];
   row.elementsApproximate = elementsApproximate_[i] != 0;
+  row.conic = conics_[i];
   return row;
 }
 
@@ -68,6 +71,14 @@ std::vector<bool> BodySet::StartTicks() const {
   std::vector<bool> ticks(Size());
   for (std::size_t i = 0; i < Size(); ++i) ticks[i] = ticked_[i] != 0;
   return ticks;
+}
+
+std::optional<int> BodySet::IndexOfDesignation(std::string_view designation) const {
+  if (designation.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < Size(); ++i) {
+    if (designations_[i] == designation) return static_cast<int>(i);
+  }
+  return std::nullopt;
 }
 
 std::optional<int> BodySet::IndexOfPlanet(Planet planet) const {

@@ -33,6 +33,8 @@ struct BodyRow {
   KeplerElements elements;
   double epochJd = 0;
   bool elementsApproximate = false;
+  // The orbit of a body from an orbit file (Theory::Conic), any eccentricity.
+  ConicElements conic;
 };
 
 // Bodies stored by columns: the same type holds the 36 built-in objects or a
@@ -65,6 +67,7 @@ class BodySet {
   const KeplerElements& Elements(std::size_t i) const { return elements_[i]; }
   double EpochJd(std::size_t i) const { return epochs_[i]; }
   bool ElementsApproximate(std::size_t i) const { return elementsApproximate_[i] != 0; }
+  const ConicElements& Conic(std::size_t i) const { return conics_[i]; }
 
   // Body i as a row (its texts are views into this set).
   BodyRow Row(std::size_t i) const;
@@ -80,6 +83,8 @@ class BodySet {
   std::vector<std::string> Names() const;
   // The ticks a list starts with.
   std::vector<bool> StartTicks() const;
+  // The index of the body with this designation (exactly as stored).
+  std::optional<int> IndexOfDesignation(std::string_view designation) const;
   // The index of the body placed by the planetary theory of `planet`.
   std::optional<int> IndexOfPlanet(Planet planet) const;
 
@@ -96,6 +101,7 @@ class BodySet {
   std::vector<KeplerElements> elements_;
   std::vector<double> epochs_;
   std::vector<std::uint8_t> elementsApproximate_;
+  std::vector<ConicElements> conics_;
 };
 
 // Fills a list with the bodies' names, ticked as at start; what was in it

@@ -7,6 +7,7 @@
 
 #include "astro/helio_longitude.h"
 #include "astro/julian_day.h"
+#include "model/conic_place.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ Place PlaceOnCatalogueOrbit(Theory theory, Planet planet, const OrbitElements& o
     case Theory::Elements:
       place = PlaceAboutEmptyFocus(orbit, frame);
       break;
+    case Theory::Conic:
+      // No catalogue orbit: BuiltInModel places these by their conic elements.
+      break;
   }
   place.rAu = std::hypot(place.xAu, place.yAu);
   return place;
@@ -139,12 +143,17 @@ KeplerElements ElementsFromCatalogueOrbit(const OrbitElements& builtIn) {
 
 Place BuiltInModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {
   const BodySet& bodies = Bodies();
+  if (bodies.TheoryOf(index) == Theory::Conic) return ConicPlace(bodies.Conic(index), frame);
   return PlaceOnCatalogueOrbit(bodies.TheoryOf(index), bodies.PlanetOf(index),
                                bodies.CatalogueOrbit(index), frame);
 }
 
 void BuiltInModel::OrbitPolyline(std::size_t index, double scale, Point sun,
                                  std::vector<Point>& vertices) const {
+  if (Bodies().TheoryOf(index) == Theory::Conic) {
+    ConicOrbitPolyline(Bodies().Conic(index), scale, sun, vertices);
+    return;
+  }
   const OrbitElements& orbit = Bodies().CatalogueOrbit(index);
   const double scaledP = scale * SemiLatusRectum(orbit.semiMajorAxisAu, orbit.eccentricity);
   vertices.resize(kOrbitVertices);
@@ -158,6 +167,9 @@ void BuiltInModel::OrbitPolyline(std::size_t index, double scale, Point sun,
 
 SunOffset BuiltInModel::CentringOffset(std::size_t index, double jd, double scale,
                                        Point centre) const {
+  if (Bodies().TheoryOf(index) == Theory::Conic) {
+    return ConicCentringOffset(Bodies().Conic(index), jd, scale, centre);
+  }
   // A marker moves with the Sun pixel for pixel, except that a small body's
   // orbit centre is halved with truncation, which can leave it one pixel
   // off after the first move; a second move settles it.
@@ -173,4 +185,11 @@ SunOffset BuiltInModel::CentringOffset(std::size_t index, double jd, double scal
     y = std::clamp<std::int64_t>(y + centre.y - at.y, -kLimit, kLimit);
   }
   return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+bool BuiltInModel::Sketched(std::size_t index) const {
+  // A body from an orbit file moves by its own elements here too.
+  const BodyKind kind = Bodies().Kind(index);
+  return Bodies().TheoryOf(index) == Theory::Elements &&
+         (kind == BodyKind::Comet || kind == BodyKind::Asteroid);
 }

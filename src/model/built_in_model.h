@@ -19,6 +19,7 @@ class BuiltInModel final : public PositionModel {
   SunOffset CentringOffset(std::size_t index, double jd, double scale,
                            Point centre) const override;
   std::string_view Description() const override { return {}; }
+  bool Sketched(std::size_t index) const override;
 };
 
 // Number of vertices of a built-in orbit polyline, one per degree of true

@@ -46,6 +46,37 @@ LoadedBody LoadedBodyOf(const OrbitRow& row, std::uint64_t ordinal) {
   return {row.name, row.designation, row.kind, ConicOf(row), row.mpcOrbitType, ordinal};
 }
 
+std::string_view LoadedLabel(std::string_view name) {
+  if (!name.empty() && name.front() == '(') {
+    const std::size_t close = name.find(") ");
+    if (close != std::string_view::npos && close + 2 < name.size()) return name.substr(close + 2);
+  }
+  return name;
+}
+
+BodyRow LoadedBodyRow(const LoadedBody& body) {
+  BodyRow row;
+  row.name = body.name;
+  row.english = body.name;
+  row.designation = body.designation;
+  row.label = LoadedLabel(body.name);
+  row.kind = LoadedKind(body);
+  row.theory = Theory::Conic;
+  row.tickedAtStart = true;
+  row.conic = body.orbit;
+  return row;
+}
+
+std::size_t AddLoadedBodies(BodySet& set, std::span<const LoadedBody> bodies) {
+  std::size_t added = 0;
+  for (const LoadedBody& body : bodies) {
+    if (set.IndexOfDesignation(body.designation)) continue;
+    set.Add(LoadedBodyRow(body));
+    ++added;
+  }
+  return added;
+}
+
 HelioPosition LoadedBodyPosition(const LoadedBody& body, double jd) { return ConicPosition(body.orbit, jd); }
 
 bool NamesBody(std::string_view typed, std::string_view name, std::string_view designation) {
@@ -84,6 +115,7 @@ LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
   for (std::size_t k = 0; k < typedNames.size(); ++k) {
     if (!found[k]) {
       selection.error = "'" + typedNames[k] + "' is neither a built-in object nor a body of the orbit files";
+      selection.unknownName = k;
       return selection;
     }
     selection.bodies.push_back(std::move(*found[k]));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 #include "catalogue/orbit_file.h"
 #include "catalogue/orbit_row.h"
 #include "model/body_kind.h"
+#include "model/body_set.h"
+
+// A file of up to this many bodies joins the object list body by body, each
+// with its orbit, marker and label; a larger one is shown as a population.
+inline constexpr std::size_t kMostListed = 300;
 
 // A body from an orbit file, moved by its own elements (two-body motion in
 // the J2000 ecliptic, every eccentricity) whatever the view's model.
@@ -29,6 +35,19 @@ inline BodyKind LoadedKind(const LoadedBody& body) {
 }
 
 LoadedBody LoadedBodyOf(const OrbitRow& row, std::uint64_t ordinal);
+
+// The label under a loaded body's marker: "Ceres" for "(1) Ceres", the
+// name itself otherwise.
+std::string_view LoadedLabel(std::string_view name);
+
+// The body as a row of a BodySet (Theory::Conic, ticked at start); its texts
+// are views into `body`.
+BodyRow LoadedBodyRow(const LoadedBody& body);
+
+// Appends the bodies to the set in order, each designation once: a body
+// whose designation the set already holds is left out. Gives how many were
+// added.
+std::size_t AddLoadedBodies(BodySet& set, std::span<const LoadedBody> bodies);
 ConicElements ConicOf(const OrbitRow& row);
 
 // Where the body is at Julian Day jd (TT).
@@ -50,6 +69,7 @@ std::string ForEachLoadedBody(std::span<const std::string> paths,
 struct LoadedSelection {
   std::vector<LoadedBody> bodies;  // index = index of the name
   std::string error;
+  std::optional<std::size_t> unknownName;  // the index of the name no body answers to
 };
 LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
                                    std::span<const std::string> typedNames);

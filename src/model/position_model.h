@@ -68,6 +68,11 @@ class PositionModel {
   virtual SunOffset CentringOffset(std::size_t index, double jd, double scale,
                                    Point centre) const = 0;
 
+  // Whether the model's place of body `index` is only a sketch, which may lie
+  // far from the body's real place (the built-in theory's comets and
+  // asteroids, moved uniformly on fixed orbits).
+  virtual bool Sketched(std::size_t /*index*/) const { return false; }
+
   // What the positions table says the places are ("" for the built-in
   // theory: its table has no model line and no accuracy columns).
   virtual std::string_view Description() const = 0;

@@ -103,11 +103,14 @@ Shape NearEarth(Random& rng, double kindRoll) {
   s.iDeg = rng.Rayleigh(12.0, 60.0);
   if (kindRoll < 0.012) {  // Atira: the whole orbit inside the Earth's
     s.a = rng.Uniform(0.60, 0.95);
-    s.e = rng.Uniform(0.05, 0.983 / s.a - 1.0);
+    // Aphelion inside 0.983 AU; near a = 0.95 that leaves little room.
+    const double most = 0.983 / s.a - 1.0;
+    s.e = rng.Uniform(std::min(0.05, 0.5 * most), most);
     s.type = kAtira;
   } else if (kindRoll < 0.08) {  // Aten
     s.a = rng.Uniform(0.70, 0.999);
-    s.e = rng.Uniform(0.983 / s.a - 1.0 + 0.005, 0.75);
+    // Aphelion beyond 0.983 AU; from a = 0.983 on, every e >= 0 has it.
+    s.e = rng.Uniform(std::max(0.0, 0.983 / s.a - 1.0 + 0.005), 0.75);
     s.type = kAten;
   } else if (kindRoll < 0.58) {  // Apollo
     s.a = rng.Uniform(1.02, 3.4);

@@ -6,6 +6,7 @@
 #include "astro/planet_ephemeris.h"
 #include "astro/pluto_ephemeris.h"
 #include "catalogue/small_body_elements.h"
+#include "model/conic_place.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ HelioPosition TrueModel::Position(std::size_t index, double jd) const {
       return PlanetPosition(bodies.PlanetOf(index), jd);
     case Theory::Pluto:
       return PlutoPosition(jd);
+    case Theory::Conic:
+      return ConicPosition(bodies.Conic(index), jd);
     case Theory::Elements:
       break;
   }
@@ -63,6 +66,7 @@ const std::shared_ptr<PerturbedTrack>& TrueModel::TrackOf(std::size_t index) con
 }
 
 Place TrueModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {
+  if (Bodies().TheoryOf(index) == Theory::Conic) return ConicPlace(Bodies().Conic(index), frame);
   const HelioPosition p = Position(index, frame.jd);
   Place place;
   place.pixel = PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
@@ -92,6 +96,7 @@ const std::vector<double>& TrueModel::OrbitXyAu(std::size_t index) const {
       orbit = PlutoMeanOrbit();
       break;
     case Theory::Elements:
+    case Theory::Conic:  // drawn by ConicOrbitPolyline, never from here
       orbit = bodies.Elements(index);
       break;
   }
@@ -108,6 +113,10 @@ const std::vector<double>& TrueModel::OrbitXyAu(std::size_t index) const {
 
 void TrueModel::OrbitPolyline(std::size_t index, double scale, Point sun,
                               std::vector<Point>& vertices) const {
+  if (Bodies().TheoryOf(index) == Theory::Conic) {
+    ConicOrbitPolyline(Bodies().Conic(index), scale, sun, vertices);
+    return;
+  }
   const std::vector<double>& xy = OrbitXyAu(index);
   vertices.resize(xy.size() / 2);
   for (std::size_t k = 0; k < vertices.size(); ++k) {
@@ -117,6 +126,9 @@ void TrueModel::OrbitPolyline(std::size_t index, double scale, Point sun,
 
 SunOffset TrueModel::CentringOffset(std::size_t index, double jd, double scale,
                                     Point centre) const {
+  if (Bodies().TheoryOf(index) == Theory::Conic) {
+    return ConicCentringOffset(Bodies().Conic(index), jd, scale, centre);
+  }
   // True places move with the Sun pixel for pixel: one move centres them.
   const Point at = PlaceOf(index, {jd, scale, centre}).pixel;
   return ClampedOffset(

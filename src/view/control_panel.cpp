@@ -188,3 +188,15 @@ void ControlPanel::ShowAnimationCaption(AnimationCaption caption) {
       break;
   }
 }
+
+void ControlPanel::InsertObjectRow(int row, std::string_view name) {
+  objectList->Insert(row, name, true);
+}
+
+void ControlPanel::RemoveObjectRow(int row) { objectList->Remove(row); }
+
+int ControlPanel::ObjectRowCount() const { return objectList->count(); }
+
+bool ControlPanel::ObjectRowTicked(int row) const { return objectList->IsChecked(row); }
+
+void ControlPanel::TickObjectRow(int row, bool ticked) { objectList->SetChecked(row, ticked); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string_view>
 
 class QCheckBox;
 class QLineEdit;
@@ -24,6 +25,14 @@ class ControlPanel final : public QWidget {
   // a stop.
   enum class AnimationCaption { Start, Stop, Resume };
   void ShowAnimationCaption(AnimationCaption caption);
+
+  // Rows of the object list after the catalogue's: bodies from orbit files
+  // (inserted before `row`) and loaded populations; ticked when added.
+  void InsertObjectRow(int row, std::string_view name);
+  void RemoveObjectRow(int row);
+  int ObjectRowCount() const;
+  bool ObjectRowTicked(int row) const;
+  void TickObjectRow(int row, bool ticked);
 
   ObjectList* objectList = nullptr;
   QLineEdit* dayEdit = nullptr;

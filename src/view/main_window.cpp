@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QUrl>
 #include <QKeyEvent>
@@ -262,8 +263,38 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 std::size_t MainWindow::PopulationBodyCount() const {
-  const Population* bodies = scene_.LoadedPopulation().Bodies();
-  return bodies ? bodies->Size() : 0;
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < scene_.PopulationCount(); ++k) {
+    count += scene_.LoadedPopulation(k).Bodies()->Size();
+  }
+  return count;
+}
+
+void MainWindow::AddLoadedBodies(std::span<const LoadedBody> bodies) {
+  const std::size_t before = scene_.Bodies().Size();
+  const std::size_t added = scene_.AddLoadedBodies(bodies);
+  // The rows go after the bodies already listed, before any population's.
+  for (std::size_t i = before; i < before + added; ++i) {
+    panel_->InsertObjectRow(static_cast<int>(i), scene_.Bodies().Name(i));
+  }
+  if (added > 0) RebuildFinder();
+}
+
+void MainWindow::AddPopulation(std::shared_ptr<const Population> population, const QString& name) {
+  scene_.AddPopulation(std::move(population));
+  panel_->InsertObjectRow(panel_->ObjectRowCount(), ToUtf8(name));
+}
+
+void MainWindow::ApplyTicks() {
+  std::vector<bool> ticks = panel_->objectList->Ticks();
+  const std::size_t bodies = scene_.Bodies().Size();
+  for (std::size_t k = 0; k < scene_.PopulationCount(); ++k) {
+    const bool shown = bodies + k < ticks.size() && ticks[bodies + k];
+    if (!shown && selectedBody_ && selectedBody_->population == k) selectedBody_.reset();
+    scene_.SetPopulationShown(k, shown);
+  }
+  ticks.resize(bodies);
+  scene_.DrawOrbits(ticks, panel_->beltsCheckBox->isChecked());
 }
 
 QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
@@ -271,7 +302,7 @@ QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loa
 void MainWindow::LoadOrbitFiles(const QStringList& paths) {
   QStringList problems;  // one message for all the files that failed
   for (const QString& path : paths) {
-    const std::uint64_t already = scene_.LoadedBodies().size() + PopulationBodyCount();
+    const std::uint64_t already = LoadedBodyCount() + PopulationBodyCount();
     LoadedOrbitFile file = LoadOrbitFile(this, path, already);
     if (file.report.cancelled) continue;
     if (!file.report.error.empty()) {
@@ -279,12 +310,13 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
       continue;
     }
     if (file.population) {
-      // One population is shown at a time: a new large file takes its place.
-      scene_.LoadedPopulation().SetPopulation(std::move(file.population));
+      const QString name =
+          tr("%1 (%2 тел)")
+              .arg(file.fileName,
+                   QLocale().toString(static_cast<qulonglong>(file.population->Size())));
+      AddPopulation(std::move(file.population), name);
     } else {
-      std::vector<LoadedBody> bodies(scene_.LoadedBodies().begin(), scene_.LoadedBodies().end());
-      for (LoadedBody& body : file.bodies) bodies.push_back(std::move(body));
-      scene_.SetLoadedBodies(std::move(bodies));
+      AddLoadedBodies(file.bodies);
     }
     loadStatus_->setText(LoadedSummary(file));
     // A long line wraps within the picture.
@@ -402,20 +434,29 @@ bool MainWindow::ReadDate() {
 void MainWindow::RedrawAll() {
   if (!scene_.HasLayers() || !ReadDate()) return;
   scene_.CentreOnFollowed();
-  scene_.DrawOrbits(panel_->objectList->Ticks(), panel_->beltsCheckBox->isChecked());
+  ApplyTicks();
   RedrawPositions();
 }
 
 void MainWindow::ShowPopulation(std::shared_ptr<const Population> population) {
   selectedBody_.reset();
-  scene_.LoadedPopulation().SetPopulation(std::move(population));
-  RedrawPositions();
+  for (std::size_t k = scene_.PopulationCount(); k-- > 0;) {
+    panel_->RemoveObjectRow(static_cast<int>(scene_.Bodies().Size() + k));
+  }
+  scene_.ClearPopulations();
+  if (population) {
+    const QString name = tr("Популяция (%1 тел)")
+                             .arg(QLocale().toString(static_cast<qulonglong>(population->Size())));
+    AddPopulation(std::move(population), name);
+  }
+  RedrawAll();
 }
 
 void MainWindow::SetPopulationShown(bool shown) {
-  if (!shown) selectedBody_.reset();
-  scene_.LoadedPopulation().SetShown(shown);
-  RedrawPositions();
+  for (std::size_t k = 0; k < scene_.PopulationCount(); ++k) {
+    panel_->TickObjectRow(static_cast<int>(scene_.Bodies().Size() + k), shown);
+  }
+  RedrawAll();
 }
 
 void MainWindow::RedrawPositions() {
@@ -480,11 +521,8 @@ QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
   // Far from the span its theory or elements are made for, a place is only
   // approximate: say so.
   if (drawn.place.approximate) lines << tr("приблизительно");
-  // Bodies from orbit files move by their own elements in either model.
-  if (!scene_.Bodies().Contains(drawn.index)) return lines;
-  const BodyKind kind = scene_.Bodies().Kind(static_cast<std::size_t>(drawn.index));
-  if (scene_.Choice() == ModelChoice::BuiltIn &&
-      (kind == BodyKind::Comet || kind == BodyKind::Asteroid)) {
+  if (scene_.Bodies().Contains(drawn.index) &&
+      scene_.Model().Sketched(static_cast<std::size_t>(drawn.index))) {
     // The built-in theory moves small bodies uniformly on fixed orbits: their
     // places may be far from the true ones (even on the other side of the Sun).
     lines << tr("место приблизительное (встроенная теория); истинное место даёт «Точные положения»");
@@ -505,7 +543,7 @@ void MainWindow::ShowSelectedFacts() {
       if (m.index == *selected) drawn = &m;
     }
   }
-  if (!drawn && selectedBody_ && scene_.LoadedPopulation().Shown()) {
+  if (!drawn && selectedBody_ && scene_.LoadedPopulation(selectedBody_->population).Shown()) {
     drawingArea_->ShowFacts(
         PopulationFactsText::Lines(scene_.PopulationFactsOf(*selectedBody_)).join(QStringLiteral("  ·  ")));
     return;
@@ -652,7 +690,7 @@ void MainWindow::ShowErrorBox(const QString& text) {
 
 DrawingArea::Tip MainWindow::PopulationTipAt(QPoint at) const {
   DrawingArea::Tip tip;
-  const std::optional<std::size_t> body = scene_.PopulationBodyAt({at.x(), at.y()});
+  const std::optional<Scene::PopulationHit> body = scene_.PopulationBodyAt({at.x(), at.y()});
   if (!body) return tip;
   tip.text = PopulationFactsText::Lines(scene_.PopulationFactsOf(*body)).join(QLatin1Char('\n'));
   // Points lie close together: the tip goes as soon as the mouse moves on.

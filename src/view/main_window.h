@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "astro/calendar.h"
 #include "view/drawing_area.h"
@@ -98,8 +99,10 @@ class MainWindow final : public QWidget {
   // Saves the drawing area as shown, as PNG or SVG by the chosen name's
   // extension; failures are reported to the error sink.
   void SavePictureAs();
-  // Shows a loaded population as one point per body under the markers (null
-  // takes it away), or hides and shows it again, and redraws.
+  // Shows a loaded population as one point per body under the markers, in
+  // place of those shown (null takes them all away), with its row in the
+  // object list; or hides and shows every population again (their rows'
+  // ticks); then redraws.
   void ShowPopulation(std::shared_ptr<const Population> population);
   void SetPopulationShown(bool shown);
   // Reads orbit files (MPCORB, CometEls, SBDB JSON, XEphem; plain or gzip)
@@ -111,8 +114,10 @@ class MainWindow final : public QWidget {
   void OpenOrbitFile();
   // What the last load said, as the status line shows it.
   QString LoadStatus() const;
-  // Bodies loaded one by one, and those of the large file shown as a population.
-  std::size_t LoadedBodyCount() const { return scene_.LoadedBodies().size(); }
+  // Bodies loaded one by one (rows of the object list after the
+  // catalogue's), and those of the large files shown as populations (one
+  // row each, after the bodies).
+  std::size_t LoadedBodyCount() const { return scene_.Bodies().Size() - scene_.BuiltInCount(); }
   std::size_t PopulationBodyCount() const;
   using OpenNameChooser = std::function<QString()>;
   void SetOpenNameChooser(OpenNameChooser chooser) { openNameChooser_ = std::move(chooser); }
@@ -176,6 +181,15 @@ class MainWindow final : public QWidget {
   void ZoomAboutCentre(ZoomAction action);
   // The facts of a drawn object, one per line.
   QStringList FactsLines(const DrawnMarker& drawn) const;
+  // Adds bodies from an orbit file as ticked rows of the list and of the
+  // scene (each designation once); a population as one ticked row after
+  // them, named `name`.
+  void AddLoadedBodies(std::span<const LoadedBody> bodies);
+  void AddPopulation(std::shared_ptr<const Population> population, const QString& name);
+  // The list's ticks into the scene: the bodies' and the populations'.
+  void ApplyTicks();
+  // The find field's names anew, after bodies joined the set.
+  void RebuildFinder();
   // The tooltip of a loaded population's body under the mouse (none when
   // there is none).
   DrawingArea::Tip PopulationTipAt(QPoint at) const;
@@ -212,7 +226,8 @@ class MainWindow final : public QWidget {
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;
   std::uint64_t dragRedraws_ = 0;
-  std::optional<std::size_t> selectedBody_;  // a loaded population's body picked by a click
+  std::optional<Scene::PopulationHit>
+      selectedBody_;  // a loaded population's body picked by a click
   bool shown_ = false;
   bool startedAtToday_ = false;
   bool errorPending_ = false;

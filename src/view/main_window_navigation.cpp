@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
+#include <QStringListModel>
 #include <algorithm>
 #include <cmath>
 
@@ -150,6 +151,13 @@ void MainWindow::OpenFind() {
   findField_->selectAll();
 }
 
+void MainWindow::RebuildFinder() {
+  finder_ = std::make_unique<ObjectFinder>(scene_.Bodies());
+  if (QCompleter* completer = findField_->completer()) {
+    completer->setModel(new QStringListModel(finder_->Spellings(), completer));
+  }
+}
+
 bool MainWindow::FindObject(const QString& text) {
   const std::optional<int> index = finder_->Find(text);
   if (!index || !ReadDate()) return false;
@@ -162,13 +170,13 @@ bool MainWindow::FindObject(const QString& text) {
 }
 
 void MainWindow::SelectObject(int index) {
-  if (index < 0 || index >= panel_->objectList->count()) return;
+  if (!scene_.Bodies().Contains(index)) return;
   scene_.Select(index);
   RedrawPositions();
 }
 
 void MainWindow::FollowObject(int index) {
-  if (index < 0 || index >= panel_->objectList->count()) return;
+  if (!scene_.Bodies().Contains(index)) return;
   scene_.Select(index);
   scene_.Follow(index);
   RedrawAll();

@@ -46,6 +46,17 @@ void ObjectList::Append(std::string_view name) {
   item->setCheckState(Qt::Unchecked);
 }
 
+void ObjectList::Insert(int row, std::string_view name, bool checked) {
+  auto* item = new QListWidgetItem(ObjectDisplayName(name));
+  item->setData(kCatalogueNameRole, ToQString(name));
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  item->setToolTip(item->text());
+  insertItem(row, item);
+}
+
+void ObjectList::Remove(int row) { delete takeItem(row); }
+
 void ObjectList::SetChecked(int index, bool checked) {
   if (QListWidgetItem* it = item(index)) it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }

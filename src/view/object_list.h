@@ -23,6 +23,12 @@ class ObjectList final : public QListWidget, public CheckList {
   void SetChecked(int index, bool checked) override;
   int Count() const override;
 
+  // A ticked or unticked item inserted before row `row` (at the end when
+  // `row` is the count), its whole text as its tooltip.
+  void Insert(int row, std::string_view name, bool checked);
+  // Removes the item at `row`.
+  void Remove(int row);
+
   // Takes the largest height up to `maxHeight` pixels at which the list
   // shows whole items only, none cut off at the bottom.
   void FitWholeItems(int maxHeight);

@@ -20,9 +20,6 @@ struct LoadedOrbitFile {
   std::shared_ptr<Population> population;  // when there are more
 };
 
-// Bodies up to this many join the object list one by one.
-inline constexpr std::size_t kMostListed = 300;
-
 // Reads the file on a worker thread while the window's events go on. When
 // the reading takes longer than about half a second a progress dialog shows,
 // whose Cancel button stops it (report.cancelled). `firstOrdinal` numbers

@@ -1,8 +1,10 @@
 #include "view/overlay_text.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 #include "canvas/qt_text.h"
+#include "model/orbit_class.h"
 
 namespace {
 
@@ -28,5 +30,23 @@ OverlayWords TranslatedOverlayWords(const QString& title) {
   words.asteroidBelt = Word(QT_TRANSLATE_NOOP("Overlay", "Пояс астероидов"));
   words.kuiperBelt = Word(QT_TRANSLATE_NOOP("Overlay", "Пояс Койпера"));
   words.title = ToUtf8(title);
+  // A population's classes in the legend, in OrbitClass order.
+  static const char* const kOrbitClasses[] = {
+      QT_TRANSLATE_NOOP("Overlay", "Атиры"),
+      QT_TRANSLATE_NOOP("Overlay", "Атоны"),
+      QT_TRANSLATE_NOOP("Overlay", "Аполлоны"),
+      QT_TRANSLATE_NOOP("Overlay", "Амуры"),
+      QT_TRANSLATE_NOOP("Overlay", "Пересекающие орбиту Марса"),
+      QT_TRANSLATE_NOOP("Overlay", "Внутренний главный пояс"),
+      QT_TRANSLATE_NOOP("Overlay", "Средний главный пояс"),
+      QT_TRANSLATE_NOOP("Overlay", "Внешний главный пояс"),
+      QT_TRANSLATE_NOOP("Overlay", "Группа Хильды"),
+      QT_TRANSLATE_NOOP("Overlay", "Троянцы Юпитера"),
+      QT_TRANSLATE_NOOP("Overlay", "Кентавры"),
+      QT_TRANSLATE_NOOP("Overlay", "Транснептуновые объекты"),
+      QT_TRANSLATE_NOOP("Overlay", "Кометы"),
+  };
+  static_assert(std::size(kOrbitClasses) == kOrbitClassCount);
+  for (const char* name : kOrbitClasses) words.orbitClasses.push_back(Word(name));
   return words;
 }

@@ -18,15 +18,21 @@ QString PopulationFactsText::ClassName(OrbitClass orbitClass) {
     case OrbitClass::Aten: return tr("Атон");
     case OrbitClass::Apollo: return tr("Аполлон");
     case OrbitClass::Amor: return tr("Амур");
-    case OrbitClass::MarsCrosser: return tr("Пересекающие орбиту Марса");
+    case OrbitClass::MarsCrosser:
+      return tr("Пересекающий орбиту Марса");
     case OrbitClass::InnerMainBelt: return tr("Внутренний главный пояс");
     case OrbitClass::MiddleMainBelt: return tr("Средний главный пояс");
     case OrbitClass::OuterMainBelt: return tr("Внешний главный пояс");
-    case OrbitClass::Hilda: return tr("Группа Хильды");
-    case OrbitClass::JupiterTrojan: return tr("Троянцы Юпитера");
-    case OrbitClass::Centaur: return tr("Кентавры");
-    case OrbitClass::TransNeptunian: return tr("Транснептуновые объекты");
-    case OrbitClass::Comet: return tr("Кометы");
+    case OrbitClass::Hilda:
+      return tr("Астероид группы Хильды");
+    case OrbitClass::JupiterTrojan:
+      return tr("Троянец Юпитера");
+    case OrbitClass::Centaur:
+      return tr("Кентавр");
+    case OrbitClass::TransNeptunian:
+      return tr("Транснептуновый объект");
+    case OrbitClass::Comet:
+      return tr("Комета");
   }
   return {};
 }

@@ -1,7 +1,6 @@
 #include "view/scene.h"
 
-#include "drawing/loaded_layer.h"
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,9 +13,33 @@ Scene::Scene() { model_ = MakePositionModel(choice_, bodies_, waiting_); }
 
 void Scene::SetBodies(std::shared_ptr<const BodySet> bodies) {
   bodies_ = std::move(bodies);
+  builtInCount_ = bodies_->Size();
   model_ = MakePositionModel(choice_, bodies_, waiting_);
   earthIndex_ = bodies_->IndexOfPlanet(Planet::Earth);
   drawnMarkers_.reserve(bodies_->Size());
+}
+
+std::size_t Scene::AddLoadedBodies(std::span<const LoadedBody> loaded) {
+  auto bodies = std::make_shared<BodySet>(*bodies_);
+  const std::size_t added = ::AddLoadedBodies(*bodies, loaded);
+  if (added == 0) return 0;
+  bodies_ = std::move(bodies);
+  model_ = MakePositionModel(choice_, bodies_, waiting_);
+  drawnMarkers_.reserve(bodies_->Size());
+  orbitLayerDrawn_ = false;
+  return added;
+}
+
+std::span<const int> Scene::TickedBuiltIn() const {
+  const auto loaded = std::lower_bound(tickedObjects_.begin(), tickedObjects_.end(),
+                                       static_cast<int>(builtInCount_));
+  return {tickedObjects_.begin(), loaded};
+}
+
+std::span<const int> Scene::TickedLoaded() const {
+  const auto loaded = std::lower_bound(tickedObjects_.begin(), tickedObjects_.end(),
+                                       static_cast<int>(builtInCount_));
+  return {loaded, tickedObjects_.end()};
 }
 
 void Scene::SetPositionModel(ModelChoice choice) {
@@ -92,6 +115,15 @@ void Scene::SetOverlayWords(OverlayWords words) {
 
 void Scene::UpdateLegend() {
   overlayTexts_.legend = KindLegend(words_, tickedObjects_, *bodies_, belts_);
+  std::vector<std::size_t> counts(kOrbitClassCount);
+  for (const auto& layer : populations_) {
+    if (!layer->Shown()) continue;
+    for (std::size_t k = 0; k < kOrbitClassCount; ++k) {
+      counts[k] += layer->Bodies()->CountOf(static_cast<OrbitClass>(k));
+    }
+  }
+  const std::vector<LegendEntry> classes = PopulationLegend(words_, counts);
+  overlayTexts_.legend.insert(overlayTexts_.legend.end(), classes.begin(), classes.end());
 }
 
 void Scene::DrawOrbits(const std::vector<bool>& ticked, bool belts) {
@@ -106,10 +138,7 @@ void Scene::DrawKeptOrbits() {
   const OrbitLayerInput in = {area_, sunPixel_, scale_, belts_};
   shownOrbits_ = in;
   orbitLayerStart_ = SettingsOf(*orbitLayer_);
-  ::DrawOrbitLayer(*orbitLayer_, in, tickedObjects_, *model_);
-  if (!loaded_.empty()) {
-    DrawLoadedOrbits(*orbitLayer_, {julianDay_, scale_, sunPixel_}, loaded_, LoadedFirstIndex());
-  }
+  ::DrawOrbitLayer(*orbitLayer_, in, TickedBuiltIn(), *model_, TickedLoaded());
   orbitLayerDrawn_ = true;
   orbitLayerSun_ = sunPixel_;
   orbitLayerScale_ = scale_;
@@ -127,11 +156,8 @@ void Scene::DrawPositions() {
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
   PositionLayerInput input = shownPositions_;
-  if (population_.Shown()) input.underMarkers = [this] { DrawPopulation(); };
+  if (!populations_.empty()) input.underMarkers = [this] { DrawPopulation(); };
   DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, *model_, &drawnMarkers_);
-  if (!loaded_.empty()) {
-    DrawLoadedMarkers(*picture_, lastFrame_, loaded_, LoadedFirstIndex(), &drawnMarkers_);
-  }
   computing_ = false;
   for (const DrawnMarker& m : drawnMarkers_) computing_ = computing_ || m.place.provisional;
   earthPlace_.reset();
@@ -210,37 +236,100 @@ Place Scene::EarthPlace() const {
 }
 
 ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
-  const auto i = static_cast<std::size_t>(drawn.index);
-  const BodyKind kind = bodies_->Contains(drawn.index) ? bodies_->Kind(i)
-                        : i - bodies_->Size() < loaded_.size() ? LoadedKind(loaded_[i - bodies_->Size()])
-                                                               : BodyKind::Asteroid;
+  const BodyKind kind = bodies_->Contains(drawn.index)
+                            ? bodies_->Kind(static_cast<std::size_t>(drawn.index))
+                            : BodyKind::Asteroid;
   return FactsFromPlaces(kind, drawn.place, EarthPlace(), lastFrame_.jd);
 }
 
 std::string Scene::NameOf(int index) const {
-  if (index < 0) return {};
-  const auto i = static_cast<std::size_t>(index);
-  if (i < bodies_->Size()) return std::string(bodies_->Name(i));
-  if (i - bodies_->Size() < loaded_.size()) return loaded_[i - bodies_->Size()].name;
-  return {};
+  if (!bodies_->Contains(index)) return {};
+  return std::string(bodies_->Name(static_cast<std::size_t>(index)));
 }
 
 void Scene::DrawPopulation() {
   QImage& image = picture_->MutableImage();
   const PixelFrame frame{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
                          static_cast<std::int32_t>(image.bytesPerLine() / 4)};
-  population_.Draw(frame, lastFrame_.jd,
-                   {static_cast<double>(sunPixel_.x), static_cast<double>(sunPixel_.y), scale_},
-                   picture_->PixelRatio());
+  for (const auto& layer : populations_) {
+    layer->Draw(frame, lastFrame_.jd,
+                {static_cast<double>(sunPixel_.x), static_cast<double>(sunPixel_.y), scale_},
+                picture_->PixelRatio());
+  }
 }
 
-std::optional<std::size_t> Scene::PopulationBodyAt(Point pixel) const {
-  return population_.BodyAt(pixel.x, pixel.y);
+void Scene::DrawPopulationOn(Canvas& canvas) const {
+  const int width = area_.right - area_.left;
+  const int height = area_.bottom - area_.top;
+  if (width <= 0 || height <= 0) return;
+  // The points at one per logical pixel, plotted as the window plots them.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+  const PixelFrame frame{pixels.data(), width, height, width};
+  PopulationPlotter plotter(1);
+  for (const auto& layer : populations_) {
+    if (!layer->Shown()) continue;
+    plotter.Plot(*layer->Bodies(), lastFrame_.jd,
+                 {static_cast<double>(lastFrame_.sun.x - area_.left),
+                  static_cast<double>(lastFrame_.sun.y - area_.top), lastFrame_.scale},
+                 frame);
+  }
+  // One colour at a time, so that a document holds one shape per class.
+  std::vector<Rect> runs;
+  for (const OrbitClassLegend& c : OrbitClassLegends()) {
+    runs.clear();
+    for (int y = 0; y < height; ++y) {
+      const std::uint32_t* row =
+          pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      for (int x = 0; x < width;) {
+        if (row[x] != c.argb) {
+          ++x;
+          continue;
+        }
+        int end = x + 1;
+        while (end < width && row[end] == c.argb) ++end;
+        runs.push_back({area_.left + x, area_.top + y, area_.left + end, area_.top + y + 1});
+        x = end;
+      }
+    }
+    if (runs.empty()) continue;
+    canvas.SetBrushColor(((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16));
+    canvas.FillRects(runs);
+  }
 }
 
-PopulationLayer::Facts Scene::PopulationFactsOf(std::size_t body) const {
+std::size_t Scene::AddPopulation(std::shared_ptr<const Population> population) {
+  populations_.push_back(std::make_unique<PopulationLayer>());
+  populations_.back()->SetPopulation(std::move(population));
+  UpdateLegend();
+  return populations_.size() - 1;
+}
+
+void Scene::ClearPopulations() {
+  populations_.clear();
+  UpdateLegend();
+}
+
+void Scene::SetPopulationShown(std::size_t k, bool shown) {
+  if (k >= populations_.size() || populations_[k]->Shown() == shown) return;
+  populations_[k]->SetShown(shown);
+  UpdateLegend();
+}
+
+std::optional<Scene::PopulationHit> Scene::PopulationBodyAt(Point pixel) const {
+  // The last population drawn lies on top.
+  for (std::size_t k = populations_.size(); k-- > 0;) {
+    if (const std::optional<std::size_t> body = populations_[k]->BodyAt(pixel.x, pixel.y)) {
+      return PopulationHit{k, *body};
+    }
+  }
+  return std::nullopt;
+}
+
+PopulationLayer::Facts Scene::PopulationFactsOf(const PopulationHit& hit) const {
   const Place earth = EarthPlace();
-  return population_.FactsOf(body, {earth.xAu, earth.yAu, 0.0});
+  if (hit.population >= populations_.size()) return {};
+  return populations_[hit.population]->FactsOf(hit.body, {earth.xAu, earth.yAu, 0.0});
 }
 
 std::optional<Place> Scene::PlaceOf(int index) const {
@@ -264,18 +353,19 @@ void Scene::DrawOn(Canvas& canvas) const {
   // markers' black rim comes from the picture's pen, not the Sun's white one.
   Apply(orbitLayerStart_, canvas);
   const PositionModel& model = shownModel_ ? *shownModel_ : *model_;
-  DrawOrbitLayer(canvas, shownOrbits_, tickedObjects_, model);
-  if (!loaded_.empty()) {
-    DrawLoadedOrbits(canvas, {shownPositions_.frame.jd, shownOrbits_.scale, shownOrbits_.sun}, loaded_,
-                     LoadedFirstIndex());
-  }
+  DrawOrbitLayer(canvas, shownOrbits_, TickedBuiltIn(), model, TickedLoaded());
   Apply(pictureStart_, canvas);
   // The position layer's first step, the copy of the orbit layer, copies the
   // canvas onto itself: the orbits are already there.
-  DrawPositionLayer(canvas, canvas, shownPositions_, tickedObjects_, model);
-  if (!loaded_.empty()) {
-    DrawLoadedMarkers(canvas, shownPositions_.frame, loaded_, LoadedFirstIndex());
+  PositionLayerInput input = shownPositions_;
+  if (!populations_.empty()) {
+    input.underMarkers = [this, &canvas] {
+      const PenAndBrush kept = SettingsOf(canvas);
+      DrawPopulationOn(canvas);
+      Apply(kept, canvas);
+    };
   }
+  DrawPositionLayer(canvas, canvas, input, tickedObjects_, model);
   for (const DrawnMarker& m : drawnMarkers_) {
     if (selected_ && m.index == *selected_) DrawSelectionRing(canvas, m.marker);
   }

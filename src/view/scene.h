@@ -38,11 +38,13 @@ class Scene {
   // theory until SetPositionModel says otherwise.
   void SetBodies(std::shared_ptr<const BodySet> bodies);
   const BodySet& Bodies() const { return *bodies_; }
-  // Bodies from orbit files, drawn after the catalogue's objects (orbit,
-  // marker, label) by their own elements in either model; body k has the
-  // index Bodies().Size() + k in the drawn markers.
-  void SetLoadedBodies(std::vector<LoadedBody> bodies) { loaded_ = std::move(bodies); orbitLayerDrawn_ = false; }
-  std::span<const LoadedBody> LoadedBodies() const { return loaded_; }
+  // Appends bodies from orbit files to the set (each designation once,
+  // ticks as the caller gives them): placed by the model like any body, by
+  // their own elements in either model. Their orbits are drawn over the
+  // belts and the Sun. Gives how many were added.
+  std::size_t AddLoadedBodies(std::span<const LoadedBody> bodies);
+  // The bodies before the first loaded one: the catalogue's.
+  std::size_t BuiltInCount() const { return builtInCount_; }
   // The name of a catalogue object or loaded body by its index.
   std::string NameOf(int index) const;
 
@@ -114,6 +116,8 @@ class Scene {
   const OverlayOptions& Overlays() const { return overlays_; }
   void SetOverlays(const OverlayOptions& options);
   const OverlayWords& Words() const { return words_; }
+  // The legend's entries as the legend overlay draws them.
+  const std::vector<LegendEntry>& Legend() const { return overlayTexts_.legend; }
   void SetOverlayWords(OverlayWords words);
   // Labels need not keep their sides (a new view, not an animation step).
   void ForgetLabelSides() { overlayPainter_.ForgetLabelSides(); }
@@ -138,13 +142,21 @@ class Scene {
   // it is not ticked).
   ObjectFacts FactsOf(const DrawnMarker& drawn) const;
 
-  // A loaded population, drawn over the orbits and under the markers at
-  // every composition while it is shown, and the body drawn under a
-  // pixel with its facts (the Earth at its place in the last picture).
-  PopulationLayer& LoadedPopulation() { return population_; }
-  const PopulationLayer& LoadedPopulation() const { return population_; }
-  std::optional<std::size_t> PopulationBodyAt(Point pixel) const;
-  PopulationLayer::Facts PopulationFactsOf(std::size_t body) const;
+  // Loaded populations, each drawn over the orbits and under the markers
+  // at every composition while it is shown (a later one over an earlier
+  // one), and the body drawn under a pixel with its facts (the Earth at its
+  // place in the last picture). Their orbit classes join the legend.
+  std::size_t AddPopulation(std::shared_ptr<const Population> population);
+  void ClearPopulations();
+  std::size_t PopulationCount() const { return populations_.size(); }
+  const PopulationLayer& LoadedPopulation(std::size_t k) const { return *populations_[k]; }
+  void SetPopulationShown(std::size_t k, bool shown);
+  struct PopulationHit {
+    std::size_t population = 0;
+    std::size_t body = 0;
+  };
+  std::optional<PopulationHit> PopulationBodyAt(Point pixel) const;
+  PopulationLayer::Facts PopulationFactsOf(const PopulationHit& hit) const;
 
   // Draws the picture as last composed (the orbit layer's and the
   // positions' last drawing, with the same settings, and the selection ring)
@@ -163,7 +175,12 @@ class Scene {
  private:
   void DrawKeptOrbits();  // for the kept ticks, belts, scale and Sun pixel
   void DrawPopulation();    // into the picture's pixels, for the last frame
-  int LoadedFirstIndex() const { return static_cast<int>(bodies_->Size()); }
+  // The shown populations' points onto a canvas as small squares, one run
+  // of a row's pixels of a class at a time.
+  void DrawPopulationOn(Canvas& canvas) const;
+  // The ticked bodies from before the loaded ones, and the loaded ones.
+  std::span<const int> TickedBuiltIn() const;
+  std::span<const int> TickedLoaded() const;
   Place EarthPlace() const;  // in the last picture (NaN without an Earth)
   // The overlays for the last composed picture, onto `canvas`, measuring
   // text on the picture's canvas so that every canvas places labels alike.
@@ -175,7 +192,7 @@ class Scene {
   std::shared_ptr<const BodySet> bodies_ = std::make_shared<BodySet>();
   std::shared_ptr<const PositionModel> model_;
   ModelChoice choice_ = ModelChoice::BuiltIn;
-  std::vector<LoadedBody> loaded_;
+  std::size_t builtInCount_ = 0;
   Waiting waiting_ = Waiting::ForExactPlaces;
   bool computing_ = false;
   std::string computingNote_;
@@ -220,7 +237,7 @@ class Scene {
   std::vector<DrawnMarker> drawnMarkers_;
   PlacementFrame lastFrame_;
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
-  PopulationLayer population_;
+  std::vector<std::unique_ptr<PopulationLayer>> populations_;
 
   OverlayOptions overlays_;
   OverlayWords words_;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/program_run.h"
@@ -76,11 +78,19 @@ TEST(ElementsCli, FilesThatCannotBeUsedAreBadInput) {
   const Case cases[] = {
       {{"positions", "--elements", missing}, "No such file or directory"},
       {{"list", "--elements", empty.fileName()}, "not an orbit file this program reads"},
-      {{"render", "--elements", empty.fileName(), "-o", dir.filePath("x.png")}, "not an orbit file"},
+      {{"render", "--elements", empty.fileName(), "-o", dir.filePath("x.png")},
+       "not an orbit file"},
       {{"positions", "--elements", kData + "/comets.txt", "--objects", "Nosuch"},
        "'Nosuch' is neither a built-in object nor a body of the orbit files"},
-      {{"render", "--elements", kData + "/comets.txt", "--centre", "Nosuch", "-o", dir.filePath("y.png")},
+      {{"render", "--elements", kData + "/comets.txt", "--centre", "Nosuch", "-o",
+        dir.filePath("y.png")},
        "'Nosuch' is neither"},
+      // A mistyped name: the closest bodies of the files and of the catalogue.
+      {{"positions", "--elements", kData + "/mpcorb-ceres-pallas.dat", "--objects", "Palas"},
+       "'Palas' is neither a built-in object nor a body of the orbit files (closest: "},
+      {{"render", "--elements", kData + "/mpcorb-ceres-pallas.dat", "--centre", "Cerse", "-o",
+        dir.filePath("z.png")},
+       "(1) Ceres"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunProgram(c.args, dir.path());
@@ -101,4 +111,49 @@ TEST(ElementsCli, RenderDrawsLoadedBodies) {
   QFile a(plain), b(with);
   ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
   EXPECT_NE(a.readAll(), b.readAll());
+}
+
+TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
+  // 400 rows of Ceres' elements spread along its orbit: too many to draw one
+  // by one, so a population whose points the document holds.
+  QTemporaryDir dir;
+  QFile ceres(kData + "/mpcorb-ceres-pallas.dat");
+  ASSERT_TRUE(ceres.open(QIODevice::ReadOnly));
+  const QByteArray line = ceres.readLine();
+  QFile rows(dir.filePath("many.dat"));
+  ASSERT_TRUE(rows.open(QIODevice::WriteOnly));
+  for (int k = 0; k < 400; ++k) {
+    QByteArray row = line;
+    row.replace(0, 5, QByteArray::number(k + 1).rightJustified(5, '0'));
+    row.replace(26, 9, QByteArray::number(0.9 * k, 'f', 5).rightJustified(9, ' '));
+    rows.write(row);
+  }
+  rows.close();
+  // The points: runs of a row's pixels, each a rectangle of the class's path.
+  const auto rects = [&](const QStringList& more) {
+    const QString svg = dir.filePath("x.svg");
+    const Outcome run =
+        RunProgram(QStringList{"render", "--date", "2025-01-01", "-o", svg} + more, dir.path());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(svg);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString document = QString::fromUtf8(file.readAll());
+    return document.count(QStringLiteral("<rect")) +
+           document.count(QRegularExpression(QStringLiteral("M-?[0-9.]+,-?[0-9.]+ L")));
+  };
+  const qsizetype plain = rects({});
+  // Most points have a pixel of their own at 60 pixels per AU.
+  EXPECT_GT(rects({"--elements", rows.fileName()}), plain + 300);
+  // The same points in a PNG: the middle main belt's colour appears.
+  const QString png = dir.filePath("x.png");
+  ASSERT_EQ(RunProgram({"render", "--date", "2025-01-01", "--elements", rows.fileName(), "-o", png},
+                       dir.path())
+                .status,
+            0);
+  QImage picture(png);
+  int points = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) points += picture.pixel(x, y) == 0xFF40D0C0u;
+  }
+  EXPECT_GT(points, 300);
 }

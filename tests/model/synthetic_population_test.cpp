@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/orbit_class.h"
 
@@ -52,6 +53,37 @@ TEST(SyntheticPopulation, HasTheBeltsGapsAndGroups) {
   }
   EXPECT_GT(counts[static_cast<std::size_t>(OrbitClass::InnerMainBelt)], 15000u);
   EXPECT_EQ(counts[static_cast<std::size_t>(OrbitClass::Comet)], 0u);
+}
+
+TEST(SyntheticPopulation, EveryRowIsAnEllipseOfItsOwnClass) {
+  // Seed 2026 once gave two Atens with e < 0 (bodies 345894 and 1206435,
+  // a just below 1 AU), rows no reader takes; sweep the near-Earth bodies.
+  const SyntheticPopulation population(1400000, 2026);
+  std::vector<std::size_t> bodies = {345894, 1206435};
+  for (std::size_t i = 0; i < 300000; ++i) bodies.push_back(i);
+  std::size_t neos = 0;
+  for (const std::size_t i : bodies) {
+    const OrbitRow row = population.Body(i).row;
+    ASSERT_GE(row.eccentricity, 0.0) << i;
+    ASSERT_LT(row.eccentricity, 1.0) << i;
+    ASSERT_GT(row.perihelionDistanceAu, 0.0) << i;
+    const double a = row.perihelionDistanceAu / (1 - row.eccentricity);
+    const double aphelion = a * (1 + row.eccentricity);
+    switch (ClassifyOrbit(row)) {
+      case OrbitClass::Atira:
+        EXPECT_LT(aphelion, 0.983) << i;
+        ++neos;
+        break;
+      case OrbitClass::Aten:
+        EXPECT_LT(a, 1.0) << i;
+        EXPECT_GE(aphelion, 0.983) << i;
+        ++neos;
+        break;
+      default:
+        break;
+    }
+  }
+  EXPECT_GT(neos, 50u);
 }
 
 }  // namespace

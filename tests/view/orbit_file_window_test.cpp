@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "view/control_panel.h"
 #include "view/main_window.h"
+#include "view/object_list.h"
 
 namespace {
 
@@ -24,17 +26,22 @@ struct OrbitFileWindowTest : ::testing::Test {
   }
 };
 
-// `count` MPCORB rows of Ceres' elements under numbers 1, 2, ...
-QString WriteManyRows(const QTemporaryDir& dir, int count) {
+// `count` MPCORB rows of Ceres' elements under numbers first, first + 1,
+// ..., spread along Ceres' orbit when `spread` (else all at Ceres' place).
+QString WriteManyRows(const QTemporaryDir& dir, int count, int first = 1, bool spread = false,
+                      const QString& name = QStringLiteral("many.dat")) {
   QFile ceres(kData + "/mpcorb-ceres-pallas.dat");
   EXPECT_TRUE(ceres.open(QIODevice::ReadOnly));
   const QByteArray line = ceres.readLine();
-  QFile out(dir.filePath("many.dat"));
+  QFile out(dir.filePath(name));
   EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-  for (int k = 1; k <= count; ++k) {
+  for (int k = first; k < first + count; ++k) {
     QByteArray row = line;
     row.replace(0, 5, QByteArray::number(k).rightJustified(5, '0'));
     row.replace(166, 28, QByteArray(28, ' '));
+    if (spread)
+      row.replace(26, 9,
+                  QByteArray::number(360.0 * (k - first) / count, 'f', 5).rightJustified(9, ' '));
     out.write(row);
   }
   return out.fileName();
@@ -80,4 +87,135 @@ TEST_F(OrbitFileWindowTest, ALargeFileBecomesAPopulation) {
   EXPECT_EQ(form.LoadedBodyCount(), 0u);
   EXPECT_EQ(form.PopulationBodyCount(), 400u);
   EXPECT_EQ(form.LoadStatus(), "400 objects from many.dat");
+}
+
+TEST_F(OrbitFileWindowTest, LoadedBodiesAreRowsOfTheListThatTickFindAndFollow) {
+  const std::size_t builtIn = form.DisplayState().Bodies().Size();
+  form.LoadOrbitFiles({kData + "/comets.txt"});
+  ObjectList& list = *form.Panel().objectList;
+  ASSERT_EQ(static_cast<std::size_t>(list.count()), builtIn + 4);
+  const int atlas = static_cast<int>(*form.DisplayState().Bodies().IndexOfDesignation("C/2023 A3"));
+  ASSERT_GE(atlas, static_cast<int>(builtIn));
+  EXPECT_EQ(list.item(atlas)->text().toStdString(), "C/2023 A3 (Tsuchinshan-ATLAS)");
+  EXPECT_TRUE(list.IsChecked(atlas));
+  const auto drawn = [&] {
+    for (const DrawnMarker& m : form.DisplayState().DrawnMarkers()) {
+      if (m.index == atlas) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawn());
+  EXPECT_EQ(form.DisplayState().TickedObjects().back(), static_cast<int>(builtIn) + 3);
+
+  // Unticked, neither orbit nor marker; ticked again, both.
+  form.Panel().TickObjectRow(atlas, false);
+  form.RedrawAll();
+  EXPECT_FALSE(drawn());
+  form.Panel().TickObjectRow(atlas, true);
+  form.RedrawAll();
+  EXPECT_TRUE(drawn());
+
+  // Its place is its own elements' in the built-in model too: no word of
+  // the built-in theory's sketch, which a built-in comet's facts carry.
+  const auto tipOf = [&](int index) {
+    const std::optional<Place> place = form.DisplayState().PlaceOf(index);
+    return place ? form.TipAt({place->pixel.x, place->pixel.y}) : QString();
+  };
+  const QString sketch = QStringLiteral("встроенная теория");
+  EXPECT_TRUE(tipOf(atlas).startsWith("C/2023 A3")) << tipOf(atlas).toStdString();
+  EXPECT_FALSE(tipOf(atlas).contains(sketch)) << tipOf(atlas).toStdString();
+  const int encke = static_cast<int>(*form.DisplayState().Bodies().IndexOfDesignation("2P/Encke"));
+  EXPECT_TRUE(tipOf(encke).contains(sketch)) << tipOf(encke).toStdString();
+
+  // Followed like any object: its marker sits at the centre, in both models.
+  for (const bool precise : {false, true}) {
+    form.SetPrecise(precise);
+    form.FollowObject(atlas);
+    const std::optional<Place> at = form.DisplayState().PlaceOf(atlas);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->pixel, form.DisplayState().Centre()) << precise;
+  }
+
+  // The find field knows it by its designation.
+  form.ResetZoom();
+  form.Panel().TickObjectRow(atlas, false);
+  EXPECT_TRUE(form.FindObject(QStringLiteral("c/2023 a3")));
+  EXPECT_EQ(form.DisplayState().Selected(), atlas);
+  EXPECT_TRUE(list.IsChecked(atlas));
+}
+
+TEST_F(OrbitFileWindowTest, ASecondSmallFileAddsItsRowsEachDesignationOnce) {
+  const std::size_t builtIn = form.DisplayState().Bodies().Size();
+  form.LoadOrbitFiles({kData + "/comets.txt"});
+  form.LoadOrbitFiles({kData + "/comets.txt"});
+  EXPECT_EQ(form.LoadedBodyCount(), 4u);
+  form.LoadOrbitFiles({kData + "/mpcorb-ceres-pallas.dat"});
+  EXPECT_EQ(form.LoadedBodyCount(), 6u);
+  const BodySet& bodies = form.DisplayState().Bodies();
+  EXPECT_EQ(bodies.Name(builtIn + 4), "(1) Ceres");
+  EXPECT_EQ(bodies.Name(builtIn + 5), "(2) Pallas");
+  EXPECT_EQ(bodies.Label(builtIn + 4), "Ceres");
+  EXPECT_EQ(form.Panel().objectList->item(static_cast<int>(builtIn) + 5)->text(), "(2) Pallas");
+}
+
+TEST_F(OrbitFileWindowTest, EachLargeFileIsOneRowThatShowsAndHidesItsPoints) {
+  QTemporaryDir dir;
+  form.LoadOrbitFiles({WriteManyRows(dir, 400, 1, false, "first.dat")});
+  form.LoadOrbitFiles({kData + "/comets.txt"});  // bodies go before the populations' rows
+  form.LoadOrbitFiles({WriteManyRows(dir, 400, 1001, false, "second.dat")});
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  const Scene& scene = form.DisplayState();
+  ASSERT_EQ(scene.PopulationCount(), 2u);
+  const int first = static_cast<int>(scene.Bodies().Size());
+  ObjectList& list = *form.Panel().objectList;
+  ASSERT_EQ(list.count(), first + 2);
+  EXPECT_TRUE(list.item(first)->text().startsWith("first.dat"));
+  EXPECT_TRUE(list.item(first + 1)->text().startsWith("second.dat"));
+
+  // Every row of Ceres' elements lies at one place: the point there is the
+  // last population's, then, with it hidden, the first's.
+  form.TickAll(false);
+  form.SetPopulationShown(true);
+  const Population& bodies = *scene.LoadedPopulation(1).Bodies();
+  const EclipticAu at = bodies.PositionAu(0, scene.DisplayedDay());
+  const QPoint pixel(scene.SunPixel().x + static_cast<int>(std::lround(at.x * scene.Scale())),
+                     scene.SunPixel().y - static_cast<int>(std::lround(at.y * scene.Scale())));
+  std::optional<Scene::PopulationHit> hit = scene.PopulationBodyAt({pixel.x(), pixel.y()});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->population, 1u);
+  // The body drawn last on that pixel answers.
+  EXPECT_TRUE(form.TipAt(pixel).startsWith(QStringLiteral("(1400)\n")))
+      << form.TipAt(pixel).toStdString();
+
+  form.Panel().TickObjectRow(first + 1, false);
+  form.RedrawAll();
+  EXPECT_FALSE(scene.LoadedPopulation(1).Shown());
+  hit = scene.PopulationBodyAt({pixel.x(), pixel.y()});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->population, 0u);
+  EXPECT_TRUE(form.TipAt(pixel).startsWith(QStringLiteral("(400)\n")))
+      << form.TipAt(pixel).toStdString();
+
+  form.Panel().TickObjectRow(first, false);
+  form.RedrawAll();
+  EXPECT_FALSE(scene.PopulationBodyAt({pixel.x(), pixel.y()}));
+  EXPECT_TRUE(form.TipAt(pixel).isEmpty());
+}
+
+TEST_F(OrbitFileWindowTest, TheLegendNamesTheShownPopulationsClasses) {
+  QTemporaryDir dir;
+  form.LoadOrbitFiles({WriteManyRows(dir, 400)});
+  const auto dots = [&] {
+    QStringList texts;
+    for (const LegendEntry& e : form.DisplayState().Legend()) {
+      if (e.sample == LegendSample::Dot) texts << QString::fromStdString(e.text);
+    }
+    return texts;
+  };
+  // Ceres' orbit: the middle main belt, in the points' colour.
+  EXPECT_EQ(dots(), QStringList{"Средний главный пояс"});
+  const LegendEntry& entry = form.DisplayState().Legend().back();
+  EXPECT_EQ(entry.color, 0xC0D040u);  // 0xFF40D0C0 as 0x00BBGGRR
+  form.SetPopulationShown(false);
+  EXPECT_TRUE(dots().isEmpty());
 }

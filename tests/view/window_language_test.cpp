@@ -17,6 +17,8 @@
 #include "view/main_window.h"
 #include "view/object_list.h"
 #include "view/object_names.h"
+#include "view/overlay_text.h"
+#include "view/population_facts_text.h"
 #include "view/product.h"
 #include "view/ui_language.h"
 
@@ -208,3 +210,32 @@ TEST_F(LanguageTest, EveryObjectIsShownByItsEnglishName) {
 }
 
 }  // namespace
+
+// One body's class is named in the singular, the legend's classes in the
+// plural, in either language.
+TEST_F(LanguageTest, ABodysClassInTheSingularTheLegendsInThePlural) {
+  struct Case {
+    OrbitClass orbitClass;
+    const char *russianBody, *russianLegend, *englishBody, *englishLegend;
+  };
+  const Case cases[] = {
+      {OrbitClass::Centaur, "Кентавр", "Кентавры", "Centaur", "Centaurs"},
+      {OrbitClass::JupiterTrojan, "Троянец Юпитера", "Троянцы Юпитера", "Jupiter Trojan",
+       "Jupiter Trojans"},
+      {OrbitClass::TransNeptunian, "Транснептуновый объект", "Транснептуновые объекты",
+       "Trans-Neptunian object", "Trans-Neptunian objects"},
+      {OrbitClass::Comet, "Комета", "Кометы", "Comet", "Comets"},
+  };
+  const auto legend = [](OrbitClass c) {
+    return TranslatedOverlayWords().orbitClasses.at(static_cast<std::size_t>(c));
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PopulationFactsText::ClassName(c.orbitClass).toStdString(), c.russianBody);
+    EXPECT_EQ(legend(c.orbitClass), c.russianLegend);
+  }
+  Open({"en"});
+  for (const Case& c : cases) {
+    EXPECT_EQ(PopulationFactsText::ClassName(c.orbitClass).toStdString(), c.englishBody);
+    EXPECT_EQ(legend(c.orbitClass), c.englishLegend);
+  }
+}

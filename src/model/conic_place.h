@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "astro/kepler_orbit.h"
+#include "model/position_model.h"
+
+// A body from an orbit file in either model: two-body motion on its own
+// conic elements, whatever the eccentricity. Both models place and draw
+// such a body through these, so the two agree to the bit.
+
+// The place at the frame's date; the pixel is held within about a million
+// pixels of the Sun, so that far bodies at a wide scale keep the pixel type.
+Place ConicPlace(const ConicElements& orbit, const PlacementFrame& frame);
+
+// Vertices of a drawn conic orbit: equal steps of true anomaly, the whole
+// ellipse, or an open orbit out to a few times its perihelion distance.
+inline constexpr int kConicOrbitSteps = 180;
+
+// The orbit as the pixels of a polyline at `scale` pixels per AU about the
+// Sun's pixel `sun` (closed for an ellipse); `vertices` is refilled.
+void ConicOrbitPolyline(const ConicElements& orbit, double scale, Point sun,
+                        std::vector<Point>& vertices);
+
+// The Sun's offset that puts the body's marker on the `centre` pixel: a
+// place moves with the Sun pixel for pixel, so one move does it.
+SunOffset ConicCentringOffset(const ConicElements& orbit, double jd, double scale, Point centre);
