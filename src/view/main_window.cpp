@@ -29,7 +29,7 @@
 
 #include "astro/julian_day.h"
 #include "canvas/qt_text.h"
-#include "encode/picture_format.h"
+#include "encode/file_format.h"
 #include "model/built_in_bodies.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
@@ -597,14 +597,22 @@ void MainWindow::OpenAbout() {
 QString MainWindow::AskSaveName() {
   QFileDialog dialog(this, tr("Сохранить картинку"), saveFolder_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  const QString png = tr("Картинка PNG (*.png)");
-  const QString svg = tr("Рисунок SVG (*.svg)");
-  dialog.setNameFilters({png, svg});
-  // A name typed without an extension takes the chosen type's.
-  dialog.setDefaultSuffix(QStringLiteral("png"));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
-    dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
+  // One filter a format the window saves; a name typed without an extension
+  // takes the chosen filter's.
+  QStringList filters;
+  QStringList suffixes;
+  for (const FileFormatRow& row : kFileFormats) {
+    if (row.dialogFilter.empty()) continue;
+    filters << QCoreApplication::translate("MainWindow", std::string(row.dialogFilter).c_str());
+    suffixes << QString::fromUtf8(row.extension.data(), static_cast<qsizetype>(row.extension.size()));
+  }
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(suffixes.value(0));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog,
+          [&dialog, filters, suffixes](const QString& filter) {
+            const qsizetype chosen = filters.indexOf(filter);
+            if (chosen >= 0) dialog.setDefaultSuffix(suffixes.at(chosen));
+          });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
@@ -614,10 +622,12 @@ void MainWindow::SavePictureAs() {
   const QString path = saveNameChooser_();
   if (path.isEmpty()) return;
   const QString shown = QDir::toNativeSeparators(path);
-  const std::optional<PictureFormat> format = PictureFormatOf(ToUtf8(path));
-  if (format != PictureFormat::Png && format != PictureFormat::Svg) {
-    errorSink_(tr("Картинку можно сохранить только как PNG (.png) или SVG (.svg), не как «%1».")
-                   .arg(shown));
+  const FileFormatRow* format = FormatRowWithExtension(ToUtf8(path));
+  if (format == nullptr || format->dialogFilter.empty()) {
+    const std::string saved =
+        ExtensionList([](const FileFormatRow& row) { return !row.dialogFilter.empty(); });
+    errorSink_(tr("Картинку можно сохранить только в файл с расширением %1, не как «%2».")
+                   .arg(ToQString(saved), shown));
     return;
   }
   // A save is the user's own request: its error is reported at once.

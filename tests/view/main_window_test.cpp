@@ -538,7 +538,7 @@ TEST_F(SaveTest, FailuresAreReportedAndLeaveNoFile) {
     const char* message;
   };
   const Case cases[] = {
-      {"shown.jpg", "только как PNG (.png) или SVG (.svg)"},
+      {"shown.jpg", "только в файл с расширением .png, .svg"},
       {"missing/shown.png", "Не удалось сохранить"},
       {"taken.svg", "Не удалось сохранить"},  // a folder of that name
   };
