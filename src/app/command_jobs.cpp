@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "catalogue/orbit_fields.h"
+#include "app/frame_pattern.h"
+#include "app/number_values.h"
 #include "app/object_names.h"
+#include "app/object_selection.h"
 #include "app/fit_option.h"
 #include "canvas/pixel_ratio.h"
 #include "drawing/orbit_layer.h"

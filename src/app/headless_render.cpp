@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/frame_pattern.h"
 #include "app/png_sequence.h"
 #include "app/progress_line.h"
 #include "canvas/pixel_ratio.h"

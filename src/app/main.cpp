@@ -29,6 +29,7 @@
 #include "app/window_options.h"
 #include "canvas/qt_text.h"
 #include "view/control_panel.h"
+#include "view/today.h"
 #include "view/main_window.h"
 #include "view/product.h"
 #include "view/ui_language.h"
@@ -41,11 +42,6 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
   return arguments;
-}
-
-CalendarDate Today() {
-  const QDate today = QDate::currentDate();
-  return {today.year(), today.month(), today.day()};
 }
 
 // One line on standard error; what came from the user cannot steer the

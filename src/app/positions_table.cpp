@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "astro/angles.h"
 #include "model/true_model.h"
 
 namespace {
@@ -25,13 +26,6 @@ std::string_view Accuracy(const PositionRow& row) {
 
 }  // namespace
 
-double NormalisedDegrees(double degrees) {
-  double angle = std::fmod(degrees, 360.0);  // exact, with the sign of degrees
-  if (angle < 0) angle += 360.0;
-  // A tiny negative angle rounds to 360 when added.
-  return angle >= 360.0 ? 0.0 : angle;
-}
-
 std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<const int> objects,
                                       const PlacementFrame& frame) {
   std::vector<PositionRow> rows;
@@ -41,7 +35,7 @@ std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<cons
     const auto b = static_cast<std::size_t>(index);
     const Place p = model.PlaceOf(b, frame);
     rows.push_back({index, std::string(bodies.Name(b)), bodies.Kind(b), frame.jd,
-                    NormalisedDegrees(p.longitude), p.xAu, p.yAu, p.pixel.x, p.pixel.y, p.rAu,
+                    DegreesInOneTurn(p.longitude), p.xAu, p.yAu, p.pixel.x, p.pixel.y, p.rAu,
                     p.latitudeDeg, p.approximate});
   }
   return rows;
@@ -132,7 +126,7 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
   const Point pixel = PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
   const auto index = static_cast<std::int32_t>(std::min<std::uint64_t>(catalogueSize + body.ordinal, std::numeric_limits<std::int32_t>::max()));
   return {index, body.name, LoadedKind(body),
-          frame.jd, NormalisedDegrees(p.longitudeDeg), p.xAu, p.yAu, pixel.x, pixel.y, p.rAu,
+          frame.jd, DegreesInOneTurn(p.longitudeDeg), p.xAu, p.yAu, pixel.x, pixel.y, p.rAu,
           p.latitudeDeg, false};
 }
 

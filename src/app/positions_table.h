@@ -10,7 +10,7 @@
 #include "app/calendar_date.h"
 #include "app/catalogue_snapshot.h"
 #include "app/centre_option.h"
-#include "app/cli_values.h"
+#include "app/number_values.h"
 #include "app/loaded_request.h"
 #include "model/loaded_bodies.h"
 #include "app/table_fields.h"
@@ -42,9 +42,6 @@ struct PositionRow {
 // the model's bodies are skipped.
 std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<const int> objects,
                                       const PlacementFrame& frame);
-
-// An angle in degrees brought into 0 <= angle < 360.
-double NormalisedDegrees(double degrees);
 
 // Writes blocks of rows, one block per date: TSV and CSV as one header row
 // and then the rows of every block; JSON as an array of

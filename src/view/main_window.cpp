@@ -39,6 +39,7 @@
 #include "view/object_list.h"
 #include "view/object_finder.h"
 #include "view/step_field_mark.h"
+#include "view/today.h"
 #include "view/object_names.h"
 #include "view/orbit_file_loading.h"
 #include "view/overlay_text.h"
@@ -366,8 +367,7 @@ void MainWindow::RebuildLayers() {
 void MainWindow::StartAtToday() {
   if (startedAtToday_) return;
   startedAtToday_ = true;
-  const QDate today = QDate::currentDate();
-  const CalendarDate date = {today.year(), today.month(), today.day()};
+  const CalendarDate date = Today();
   scene_.SetDisplayedDay(JulianDayOf(date));
   WriteDateFields(date);
   scene_.SetScale(kDefaultScale);
@@ -514,8 +514,7 @@ void MainWindow::ShowSelectedFacts() {
 }
 
 void MainWindow::ShowToday() {
-  const QDate today = QDate::currentDate();
-  WriteDateFields({today.year(), today.month(), today.day()});
+  WriteDateFields(Today());
   RedrawAll();
 }
 

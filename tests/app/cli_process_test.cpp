@@ -85,7 +85,7 @@ TEST_F(ProgramTest, PositionsOfFeb9PlaceEnckePlutoAndThePlanets) {
       EXPECT_EQ(f[2], "planet");
       constexpr double kTurnRounding = 1e-12;  // degrees
       EXPECT_NEAR(
-          std::remainder(longitude - HelioLongitude(PlanetNamed(f[1].toStdString()), jd), 360.0),
+          std::remainder(longitude - HelioLongitude(PlanetNamed(f[1].toStdString()).value(), jd), 360.0),
           0.0, kTurnRounding)
           << f[1].toStdString();
     }
