@@ -16,12 +16,11 @@
 #include "view/drawing_area.h"
 #include "view/object_list.h"
 #include "view/window_layout.h"
+#include "tests/catalogue_indices.h"
 
 namespace {
 
 // Objects the catalogue ticks at load: the eight planets and Encke's comet.
-constexpr int kPlanets = 8;
-constexpr int kEncke = 23;
 
 std::map<std::tuple<int, int, int>, std::unique_ptr<MainWindow>>& Windows() {
   static std::map<std::tuple<int, int, int>, std::unique_ptr<MainWindow>> windows;

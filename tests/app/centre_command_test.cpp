@@ -9,10 +9,10 @@
 #include "qt_application.h"
 #include "view/control_panel.h"
 #include "view/main_window.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kMars = 3;
 constexpr CalendarDate kToday = {2020, 6, 15};
 constexpr CalendarDate kFeb9 = {2017, 2, 9};
 

@@ -1,4 +1,5 @@
 #include "canvas/image_canvas.h"
+#include "pixel_rgb.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@ namespace {
 constexpr Color kRedT = 0x0000FF;
 constexpr Color kWhiteT = 0xFFFFFF;
 constexpr Color kBlackT = 0x000000;
-
-QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
 
 // The smallest rectangle holding every pixel that differs from `background`.
 QRect PaintedBox(const QImage& image, QRgb background) {

@@ -9,14 +9,13 @@
 #include <limits>
 
 #include "canvas/image_canvas.h"
+#include "pixel_rgb.h"
 
 namespace {
 
 constexpr Color kRedT = 0x0000FF;
 constexpr Color kBlackT = 0x000000;
 constexpr Color kWhiteT = 0xFFFFFF;
-
-QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
 
 QRect PaintedBox(const QImage& image, QRgb background) {
   QRect box;

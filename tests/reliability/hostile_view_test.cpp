@@ -13,6 +13,7 @@
 #include "view/drawing_area.h"
 #include "view/object_list.h"
 #include "view/zoom.h"
+#include "catalogue_indices.h"
 
 namespace reliability {
 namespace {
@@ -34,7 +35,6 @@ TEST_F(HostileView, HugeDragsAndWheelTurnsStopAtTheViewsLimits) {
 
   // A followed object at the largest scale, with the Sun far outside the
   // picture: Sedna, tens of thousands of pixels out.
-  constexpr int kSedna = 9;
   form.ResetZoom();
   for (int i = 0; i < 8; ++i) form.ZoomIn();
   form.Panel().objectList->SetChecked(kSedna, true);

@@ -20,40 +20,17 @@
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/exact_places.h"
+#include "view/shown_window_fixture.h"
 #include "view/object_list.h"
 #include "view/up_down.h"
 #include "view/window_layout.h"
 #include "view/zoom.h"
+#include "catalogue_indices.h"
+#include "pixel_rgb.h"
 
 namespace {
 
-constexpr int kHalley = 16;
-constexpr int kMars = 3;
-
-QRgb Rgb(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// A shown main window whose error boxes are collected instead of shown.
-struct WindowTest : ::testing::Test {
-  MainWindow form;
-  QStringList errors;
-
-  void SetUp() override {
-    form.SetErrorSink([this](const QString& text) { errors << text; });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QCoreApplication::processEvents();
-  }
-
-  void SetDate(const char* day, const char* month, const char* year) {
-    form.Panel().dayEdit->setText(day);
-    form.Panel().monthEdit->setText(month);
-    form.Panel().yearEdit->setText(year);
-  }
-  QStringList Fields() const {
-    return {form.Panel().dayEdit->text(), form.Panel().monthEdit->text(),
-            form.Panel().yearEdit->text()};
-  }
-  const Scene& S() const { return form.DisplayState(); }
+struct WindowTest : ShownWindowTest {
   bool Ticked(int index) const {
     const std::vector<int>& ticked = S().TickedObjects();
     return std::find(ticked.begin(), ticked.end(), index) != ticked.end();

@@ -8,21 +8,13 @@
 #include <QTest>
 
 #include "view/main_window.h"
+#include "view/shown_window_fixture.h"
 
 namespace {
 
 const QString kData = QStringLiteral(ORRERY_DATA_DIR);
 
-struct OrbitFileWindowTest : ::testing::Test {
-  MainWindow form;
-  QStringList errors;
-
-  void SetUp() override {
-    form.SetErrorSink([this](const QString& text) { errors << text; });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
-};
+using OrbitFileWindowTest = ShownWindowTest;
 
 // `count` MPCORB rows of Ceres' elements under numbers 1, 2, ...
 QString WriteManyRows(const QTemporaryDir& dir, int count) {

@@ -26,28 +26,20 @@
 #include "view/drawing_area.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
+#include "view/shown_window_fixture.h"
 #include "view/window_layout.h"
 #include "model/population.h"
 #include "model/orbit_class.h"
+#include "catalogue_indices.h"
+#include "pixel_rgb.h"
 
 namespace {
 
-constexpr int kEarth = 2;
-constexpr int kMars = 3;
-constexpr int kEncke = 23;
 constexpr double kZoomedIn = 84.8528137423857;  // 60 after one step in
 
-QRgb Rgb(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-struct ExploreTest : ::testing::Test {
-  MainWindow form;
-  QStringList errors;
-
+struct ExploreTest : ShownWindowTest {
   void SetUp() override {
-    form.SetErrorSink([this](const QString& text) { errors << text; });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QCoreApplication::processEvents();
+    ShownWindowTest::SetUp();
     SetDate("9", "2", "2017");
     form.RedrawAll();
   }
@@ -57,16 +49,6 @@ struct ExploreTest : ::testing::Test {
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
-  void SetDate(const char* day, const char* month, const char* year) {
-    form.Panel().dayEdit->setText(day);
-    form.Panel().monthEdit->setText(month);
-    form.Panel().yearEdit->setText(year);
-  }
-  QStringList Fields() const {
-    return {form.Panel().dayEdit->text(), form.Panel().monthEdit->text(),
-            form.Panel().yearEdit->text()};
-  }
-  const Scene& S() const { return form.DisplayState(); }
   QWidget* Area() const { return &form.Drawing(); }
   QPoint Sun() const { return {S().SunPixel().x, S().SunPixel().y}; }
   QPoint Centre() const { return {S().Centre().x, S().Centre().y}; }
@@ -254,7 +236,7 @@ TEST_F(ExploreTest, AClickSelectsWithARingAndFactsAndAClickElsewhereClears) {
   EXPECT_FALSE(facts.isVisible());
   SetDate("9", "2", "2017");
   form.RedrawAll();
-  EXPECT_EQ(S().Frame(), plain);  // nothing selected: the picture as it always was
+  EXPECT_EQ(S().Frame(), plain);  // nothing selected: the plain picture
 }
 
 TEST_F(ExploreTest, FollowingKeepsTheObjectAtTheCentreWhileTheDateChanges) {

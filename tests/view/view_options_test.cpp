@@ -22,34 +22,23 @@
 #include "view/drawing_area.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
+#include "view/shown_window_fixture.h"
 #include "view/view_actions.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kEarth = 2;
-constexpr int kMars = 3;
-constexpr int kNeptune = 7;
-constexpr int kHalley = 16;
-constexpr int kVesta = 26;
-constexpr int kFr85 = 35;
 
-struct ViewOptionsTest : ::testing::Test {
-  MainWindow form;
-
+struct ViewOptionsTest : ShownWindowTest {
   void SetUp() override {
-    form.SetErrorSink([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QCoreApplication::processEvents();
+    ShownWindowTest::SetUp();
     SetDate(9, 2, 2017);
   }
+  void TearDown() override { EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString(); }
   void SetDate(int day, int month, int year) {
-    form.Panel().dayEdit->setText(QString::number(day));
-    form.Panel().monthEdit->setText(QString::number(month));
-    form.Panel().yearEdit->setText(QString::number(year));
+    ShownWindowTest::SetDate(QString::number(day), QString::number(month), QString::number(year));
     form.RedrawAll();
   }
-  const Scene& S() const { return form.DisplayState(); }
   QImage Frame() const { return S().Frame().copy(); }
   const DrawnMarker* Drawn(int index) const {
     for (const DrawnMarker& m : S().DrawnMarkers()) {

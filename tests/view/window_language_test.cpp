@@ -19,11 +19,10 @@
 #include "view/object_names.h"
 #include "view/product.h"
 #include "view/ui_language.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kHalley = 16;
-constexpr int kEncke = 23;
 
 // The languages exactly as QLocale::uiLanguages() lists them for LANGUAGE
 // or LANG: "en" from LANGUAGE=en, "en-GB" from LANG=en_GB.UTF-8, "C" when
