@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -322,11 +323,22 @@ TEST_F(ProgramTest, AStrayArgumentStillOpensTheWindowWithOneWarning) {
   p.setProcessEnvironment(Environment(true));
   p.start(QStringLiteral(ORRERY_EXECUTABLE), {"/home/user/picture.png"});
   ASSERT_TRUE(p.waitForStarted(kTimeoutMs));
+  // The warning comes before the window opens; on a busy machine (or under a
+  // sanitizer) that can take longer than the second the window is watched.
+  p.setReadChannel(QProcess::StandardError);
+  QByteArray errBytes;
+  QElapsedTimer waited;
+  waited.start();
+  while (!errBytes.contains('\n') && waited.elapsed() < kTimeoutMs) {
+    p.waitForReadyRead(100);
+    errBytes += p.readAllStandardError();
+  }
   EXPECT_FALSE(p.waitForFinished(1000)) << "the window did not stay open";
   p.terminate();
   ASSERT_TRUE(p.waitForFinished(kTimeoutMs));
   // Qt may add notes of its own after it.
-  const QString err = QString::fromUtf8(p.readAllStandardError());
+  errBytes += p.readAllStandardError();
+  const QString err = QString::fromUtf8(errBytes);
   EXPECT_EQ(err.section('\n', 0, 0),
             "orrery: ignoring '/home/user/picture.png': not a command (commands: render, "
             "positions, list)")

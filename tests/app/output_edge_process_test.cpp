@@ -65,7 +65,9 @@ TEST_F(OutputEdgeTest, AStopSignalEndsAWaitForAReaderPromptly) {
     int reader = -1;
     int pipeEnds[2] = {-1, -1};
     if (c.openReader) reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    if (!c.fifo) ASSERT_EQ(::pipe(pipeEnds), 0);
+    if (!c.fifo) {
+      ASSERT_EQ(::pipe(pipeEnds), 0);
+    }
     // A small pipe, so that the picture cannot fit into it.
     if (reader >= 0) ::fcntl(reader, F_SETPIPE_SZ, 4096);
     if (pipeEnds[0] >= 0) ::fcntl(pipeEnds[0], F_SETPIPE_SZ, 4096);
@@ -165,7 +167,9 @@ TEST_F(OutputEdgeTest, VideosFollowLinksAndTakePercentSignsLiterally) {
 TEST_F(OutputEdgeTest, AWriteProtectedFileIsRefusedAndKept) {
   const bool root = ::geteuid() == 0;
   constexpr uid_t kNobody = 65534;
-  if (root) ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+  if (root) {
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+  }
   for (const char* name : {"ro.png", "ro.svg", "ro.mp4"}) {
     SCOPED_TRACE(name);
     const QString path = Path(name);
@@ -175,7 +179,9 @@ TEST_F(OutputEdgeTest, AWriteProtectedFileIsRefusedAndKept) {
       old.write("old bytes");
     }
     ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), 0444), 0);
-    if (root) ASSERT_EQ(::chown(path.toLocal8Bit().constData(), kNobody, kNobody), 0);
+    if (root) {
+      ASSERT_EQ(::chown(path.toLocal8Bit().constData(), kNobody, kNobody), 0);
+    }
     const Outcome run = RunProgram({"render", "--size", "40x30", "-o", name}, dir.path(),
                                    Environment(true), [root](QProcess& p) {
                                      if (!root) return;
