@@ -26,7 +26,6 @@
 #include "app/step_log.h"
 #include "app/stop_signals.h"
 #include "app/terminal_text.h"
-#include "app/window_options.h"
 #include "canvas/qt_text.h"
 #include "view/control_panel.h"
 #include "view/today.h"
@@ -186,14 +185,14 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
   if (stepLog) {
     // The clicked handler of the window runs first, so the timer's state
     // already tells whether this click started the animation.
-    QObject::connect(window.Panel().animationButton, &QPushButton::clicked, &window,
+    QObject::connect(window.Panel().AnimationButton(), &QPushButton::clicked, &window,
                      [&window, &stepLog] {
                        if (window.AnimationRunning()) stepLog->AnimationStarted();
                      });
     QuitEventLoopOnTerminationSignals();
   }
   window.show();
-  ApplyWindowOptions(window, options);
+  window.Apply(options);
   if (!elementFiles.empty()) {
     QStringList paths;
     for (const std::string& file : elementFiles) paths << QString::fromStdString(file);

@@ -62,10 +62,10 @@ TEST(CentreOption, ARenderedRangeFollowsTheObjectAsTheWindowDoes) {
   EnsureQtApplication();
   MainWindow form;
   form.show();
-  form.Panel().dayEdit->setText("9");
-  form.Panel().monthEdit->setText("2");
-  form.Panel().yearEdit->setText("2017");
-  form.Panel().stepEdit->setText("20");
+  form.Panel().DayField()->setText("9");
+  form.Panel().MonthField()->setText("2");
+  form.Panel().YearField()->setText("2017");
+  form.Panel().StepField()->setText("20");
   form.RedrawAll();
   QPoint mars;
   for (const DrawnMarker& m : form.DisplayState().DrawnMarkers()) {

@@ -55,9 +55,9 @@ TEST_F(ProgramTest, RenderOfFeb9IsPixelIdenticalToTheWindow) {
   EnsureQtApplication();
   MainWindow form;
   form.show();
-  form.Panel().dayEdit->setText("9");
-  form.Panel().monthEdit->setText("2");
-  form.Panel().yearEdit->setText("2017");
+  form.Panel().DayField()->setText("9");
+  form.Panel().MonthField()->setText("2");
+  form.Panel().YearField()->setText("2017");
   form.RedrawAll();
   const QImage window = form.DisplayState().Frame();
   const QImage rendered = QImage(dir.filePath("feb9.png"), "PNG").convertToFormat(window.format());

@@ -37,13 +37,13 @@ TEST_F(HostileView, HugeDragsAndWheelTurnsStopAtTheViewsLimits) {
   // picture: Sedna, tens of thousands of pixels out.
   form.ResetZoom();
   for (int i = 0; i < 8; ++i) form.ZoomIn();
-  form.Panel().objectList->SetChecked(kSedna, true);
+  form.Panel().Objects()->SetChecked(kSedna, true);
   form.RedrawAll();
   for (const DrawnMarker& m : scene.DrawnMarkers()) {
     if (m.index == kSedna) form.FollowAt({m.place.pixel.x, m.place.pixel.y});
   }
   ASSERT_EQ(scene.Followed(), kSedna);
-  form.Panel().stepEdit->setText("1461");
+  form.Panel().StepField()->setText("1461");
   form.AnimationStep();
   EXPECT_EQ(scene.Scale(), kMaxScale);
   EXPECT_GT(std::abs(scene.SunPixel().x - centre.x) + std::abs(scene.SunPixel().y - centre.y),

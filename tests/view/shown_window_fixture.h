@@ -25,13 +25,13 @@ struct ShownWindowTest : ::testing::Test {
 
   // Types a date into the date fields, as the user would.
   void SetDate(const QString& day, const QString& month, const QString& year) {
-    form.Panel().dayEdit->setText(day);
-    form.Panel().monthEdit->setText(month);
-    form.Panel().yearEdit->setText(year);
+    form.Panel().DayField()->setText(day);
+    form.Panel().MonthField()->setText(month);
+    form.Panel().YearField()->setText(year);
   }
   QStringList Fields() const {
-    return {form.Panel().dayEdit->text(), form.Panel().monthEdit->text(),
-            form.Panel().yearEdit->text()};
+    return {form.Panel().DayField()->text(), form.Panel().MonthField()->text(),
+            form.Panel().YearField()->text()};
   }
   const Scene& S() const { return form.DisplayState(); }
 };
