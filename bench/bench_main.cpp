@@ -27,7 +27,7 @@ constexpr double kPopulationStepLimit = 1.3;
 constexpr double kOrbitLoadLimit = 15;
 
 std::string SizeSuffix(AreaSize area) {
-  return area.width == kDesignArea.width && area.height == kDesignArea.height &&
+  return area.width == kDefaultViewArea.width && area.height == kDefaultViewArea.height &&
                  area.pixelRatio == 1
              ? std::string()
              : "/" + AreaName(area);
@@ -59,12 +59,12 @@ int main(int argc, char** argv) {
   PrepareHiDpiScreen();
   QApplication app(argc, argv);
 
-  const AreaSize areas[] = {kDesignArea, kArea4K, kDesignArea2x};
+  const AreaSize areas[] = {kDefaultViewArea, kArea4K, kDefaultViewArea2x};
   for (AreaSize area : areas) {
     RegisterFrameCopy(area);
     RegisterWindowBenchmarks(area, SizeSuffix(area));
   }
-  RegisterPngSequenceBenchmarks(kDesignArea);
+  RegisterPngSequenceBenchmarks(kDefaultViewArea);
   RegisterHelioLongitudeBenchmarks();
   RegisterTruePositionsBenchmarks();
   RegisterJulianDayBenchmarks();
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   // Wall clock: the sequence's work runs on every core, not on the
   // benchmark's thread alone.
   ratios.push_back(
-      {PngSequenceName(kDesignArea), QtPngEncodeName(kDesignArea), kPngSequenceLimit, true});
+      {PngSequenceName(kDefaultViewArea), QtPngEncodeName(kDefaultViewArea), kPngSequenceLimit, true});
   // Wall clock: both run on both cores.
   ratios.push_back({PopulationStepName(), PopulationFloorName(), kPopulationStepLimit, true});
   ratios.push_back({OrbitLoadName(), ReadAndCountLinesName(), kOrbitLoadLimit, true});

@@ -16,12 +16,11 @@
 #include "view/drawing_area.h"
 #include "view/object_list.h"
 #include "view/window_layout.h"
+#include "tests/catalogue_indices.h"
 
 namespace {
 
 // Objects the catalogue ticks at load: the eight planets and Encke's comet.
-constexpr int kPlanets = 8;
-constexpr int kEncke = 23;
 
 std::map<std::tuple<int, int, int>, std::unique_ptr<MainWindow>>& Windows() {
   static std::map<std::tuple<int, int, int>, std::unique_ptr<MainWindow>> windows;
@@ -95,19 +94,19 @@ MainWindow& BenchWindow(AreaSize area) {
 void ReleaseBenchWindows() { Windows().clear(); }
 
 void Select(MainWindow& form, Selection selection) {
-  for (int i = 0; i < form.Panel().objectList->Count(); ++i) {
+  for (int i = 0; i < form.Panel().Objects()->Count(); ++i) {
     const bool ticked = selection == Selection::All || i < kPlanets || i == kEncke;
-    form.Panel().objectList->SetChecked(i, ticked);
+    form.Panel().Objects()->SetChecked(i, ticked);
   }
   form.RedrawAll();
   DeliverPaints();
 }
 
 void SetFields(MainWindow& form, int day, int month, int year, int step) {
-  form.Panel().dayEdit->setText(QString::number(day));
-  form.Panel().monthEdit->setText(QString::number(month));
-  form.Panel().yearEdit->setText(QString::number(year));
-  form.Panel().stepEdit->setText(QString::number(step));
+  form.Panel().DayField()->setText(QString::number(day));
+  form.Panel().MonthField()->setText(QString::number(month));
+  form.Panel().YearField()->setText(QString::number(year));
+  form.Panel().StepField()->setText(QString::number(step));
 }
 
 void DeliverPaints() { QApplication::processEvents(); }

@@ -11,9 +11,11 @@ struct AreaSize {
   int height = 0;
   int pixelRatio = 1;  // the screen's device pixels per logical pixel
 };
-inline constexpr AreaSize kDesignArea = {872, 778};
+// The drawing area of the window at its default size, on an ordinary and
+// on a HiDPI screen, and a 4K one.
+inline constexpr AreaSize kDefaultViewArea = {872, 778};
 inline constexpr AreaSize kArea4K = {3840, 2160};
-inline constexpr AreaSize kDesignArea2x = {872, 778, 2};
+inline constexpr AreaSize kDefaultViewArea2x = {872, 778, 2};
 
 // "872x778", or "872x778@2x" on a HiDPI screen.
 std::string AreaName(AreaSize area);

@@ -38,14 +38,45 @@ void PositionLayer(benchmark::State& state, AreaSize area, Selection selection) 
   CountAllocations(state, before);
 }
 
-// One animation step as the timer runs it with every object ticked: 1461
+// Integrates every small body's whole path now, as the window's background
+// thread does in its first seconds of true mode: the paths are shared by
+// every model of the run, so a waiting model over the same bodies fills
+// them, and a step from a checkpoint per body then remains.
+void IntegrateWholePaths(const MainWindow& form) {
+  const auto bodies = std::make_shared<BodySet>(form.DisplayState().Bodies());
+  const auto model = MakePositionModel(ModelChoice::True, bodies);
+  for (std::size_t i = 0; i < bodies->Size(); ++i) {
+    model->PlaceOf(i, {kPerturbedFirstJd - 1, 1, {}});
+    model->PlaceOf(i, {kPerturbedLastJd + 1, 1, {}});
+  }
+}
+
+// Switches the window to `choice` (true positions with every checkpoint
+// made beforehand: a step from one per body); false, with the error set,
+// when the window did not take it.
+bool UseModel(benchmark::State& state, MainWindow& form, ModelChoice choice) {
+  if (choice == ModelChoice::True) IntegrateWholePaths(form);
+  form.SetPrecise(choice == ModelChoice::True);
+  DeliverPaints();
+  if (form.DisplayState().Choice() != choice) {
+    state.SkipWithError("the window did not switch models");
+    return false;
+  }
+  return true;
+}
+
+// The window goes back to the built-in model and the plain picture
+// afterwards, so that every benchmark starts from the default view.
+void RestoreDefaultView(MainWindow& form) {
+  form.SetPrecise(false);
+  form.SetOverlayChoices({});
+  DeliverPaints();
+}
+
+// Animation steps as the timer runs them with every object ticked: 1461
 // calendar days, the three field texts read and written, JulianDay, the
 // position layer, and the paint of the frame and the changed fields.
-void AnimationStep(benchmark::State& state, AreaSize area) {
-  MainWindow& form = BenchWindow(area);
-  Select(form, Selection::All);
-  SetFields(form, 1, 1, 2000, kMaxStep);
-  DeliverPaints();
+void StepLoop(benchmark::State& state, MainWindow& form) {
   const std::uint64_t before = AllocationCount();
   int steps = 0;
   for (auto _ : state) {
@@ -60,103 +91,47 @@ void AnimationStep(benchmark::State& state, AreaSize area) {
   if (form.Step() != kMaxStep) state.SkipWithError("the step field was not taken");
 }
 
-// Integrates every small body's whole path now, as the window's background
-// thread does in its first seconds of true mode: the paths are shared by
-// every model of the run, so a waiting model over the same bodies fills
-// them, and a step from a checkpoint per body then remains.
-void IntegrateWholePaths(const MainWindow& form) {
-  const auto bodies = std::make_shared<BodySet>(form.DisplayState().Bodies());
-  const auto model = MakePositionModel(ModelChoice::True, bodies);
-  for (std::size_t i = 0; i < bodies->Size(); ++i) {
-    model->PlaceOf(i, {kPerturbedFirstJd - 1, 1, {}});
-    model->PlaceOf(i, {kPerturbedLastJd + 1, 1, {}});
-  }
-}
-
-// The same step at the objects' true positions: ERFA for the planets,
-// Pluto's series, the other small bodies on their integrated paths (every
-// checkpoint made beforehand: a step from one per body), over the true
-// orbit layer. The window goes back to the built-in model afterwards, so
-// that the other benchmarks measure what they always have.
-void AnimationStepPrecise(benchmark::State& state, AreaSize area) {
+// One animation step in the model: the built-in theory, or the true
+// positions (ERFA for the planets, Pluto's series, the other small bodies
+// on their integrated paths) over the true orbit layer.
+void AnimationStep(benchmark::State& state, AreaSize area, ModelChoice choice) {
   MainWindow& form = BenchWindow(area);
-  IntegrateWholePaths(form);
   Select(form, Selection::All);
   SetFields(form, 1, 1, 2000, kMaxStep);
-  form.SetPrecise(true);
-  DeliverPaints();
-  const std::uint64_t before = AllocationCount();
-  int steps = 0;
-  for (auto _ : state) {
-    form.AnimationStep();
-    DeliverPaints();
-    if (++steps == kStepsBeforeDateReset) {
-      steps = 0;
-      SetFields(form, 1, 1, 2000, kMaxStep);
-    }
-  }
-  CountAllocations(state, before);
-  if (form.DisplayState().Choice() != ModelChoice::True) {
-    state.SkipWithError("true positions were not switched on");
-  }
-  form.SetPrecise(false);
-  DeliverPaints();
+  if (UseModel(state, form, choice)) StepLoop(state, form);
+  RestoreDefaultView(form);
 }
 
 // The same step with every overlay on: the date stamp, the scale bar, the
 // legend, labels placed clear of one another and arrows to the objects
-// beyond the picture. The window goes back to the plain picture afterwards.
+// beyond the picture.
 void AnimationStepOverlays(benchmark::State& state, AreaSize area) {
   MainWindow& form = BenchWindow(area);
   Select(form, Selection::All);
   SetFields(form, 1, 1, 2000, kMaxStep);
   form.SetOverlayChoices({true, true, true, true, true});
   DeliverPaints();
-  const std::uint64_t before = AllocationCount();
-  int steps = 0;
-  for (auto _ : state) {
-    form.AnimationStep();
-    DeliverPaints();
-    if (++steps == kStepsBeforeDateReset) {
-      steps = 0;
-      SetFields(form, 1, 1, 2000, kMaxStep);
-    }
-  }
-  CountAllocations(state, before);
-  form.SetOverlayChoices({});
-  DeliverPaints();
+  StepLoop(state, form);
+  RestoreDefaultView(form);
 }
 
-// RedrawAll with every object ticked: the date fields, the orbit layer
-// (black field, 36 orbits of 360 segments, the belts, the Sun), the position
+// RedrawAll with every object ticked in the model: the date fields, the
+// orbit layer (black field, 36 orbits: of 360 segments built-in, 720
+// projected ones at the true positions; the belts, the Sun), the position
 // layer and its paint.
-void FullRedraw(benchmark::State& state, AreaSize area) {
+void FullRedraw(benchmark::State& state, AreaSize area, ModelChoice choice) {
   MainWindow& form = BenchWindow(area);
   SetFields(form, 9, 2, 2017, 1);
   Select(form, Selection::All);
-  const std::uint64_t before = AllocationCount();
-  for (auto _ : state) {
-    form.RedrawAll();
-    DeliverPaints();
+  if (UseModel(state, form, choice)) {
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) {
+      form.RedrawAll();
+      DeliverPaints();
+    }
+    CountAllocations(state, before);
   }
-  CountAllocations(state, before);
-}
-
-// RedrawAll with every object ticked at their true positions: the orbit
-// layer with 36 projected orbits of 720 segments, then the positions.
-void FullRedrawPrecise(benchmark::State& state, AreaSize area) {
-  MainWindow& form = BenchWindow(area);
-  SetFields(form, 9, 2, 2017, 1);
-  Select(form, Selection::All);
-  form.SetPrecise(true);
-  const std::uint64_t before = AllocationCount();
-  for (auto _ : state) {
-    form.RedrawAll();
-    DeliverPaints();
-  }
-  CountAllocations(state, before);
-  form.SetPrecise(false);
-  DeliverPaints();
+  RestoreDefaultView(form);
 }
 
 // One step of a drag with every object ticked: the Sun moves by a pixel and
@@ -216,18 +191,21 @@ void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix) {
   benchmark::RegisterBenchmark(("PositionLayer/all36" + suffix).c_str(), PositionLayer, area,
                                Selection::All)
       ->Unit(unit);
-  benchmark::RegisterBenchmark(("AnimationStep/1461/all36" + suffix).c_str(), AnimationStep, area)
-      ->Unit(unit);
-  benchmark::RegisterBenchmark(("AnimationStep/1461/all36/precise" + suffix).c_str(),
-                               AnimationStepPrecise, area)
-      ->Unit(unit);
+  for (const auto& [choice, model] :
+       {std::pair{ModelChoice::BuiltIn, ""}, std::pair{ModelChoice::True, "/precise"}}) {
+    benchmark::RegisterBenchmark(("AnimationStep/1461/all36" + std::string(model) + suffix).c_str(),
+                                 AnimationStep, area, choice)
+        ->Unit(unit);
+  }
   benchmark::RegisterBenchmark(("AnimationStep/1461/all36/overlays" + suffix).c_str(),
                                AnimationStepOverlays, area)
       ->Unit(unit);
-  benchmark::RegisterBenchmark(("FullRedraw/all36" + suffix).c_str(), FullRedraw, area)->Unit(unit);
-  benchmark::RegisterBenchmark(("FullRedraw/all36/precise" + suffix).c_str(), FullRedrawPrecise,
-                               area)
-      ->Unit(unit);
+  for (const auto& [choice, model] :
+       {std::pair{ModelChoice::BuiltIn, ""}, std::pair{ModelChoice::True, "/precise"}}) {
+    benchmark::RegisterBenchmark(("FullRedraw/all36" + std::string(model) + suffix).c_str(),
+                                 FullRedraw, area, choice)
+        ->Unit(unit);
+  }
   benchmark::RegisterBenchmark(("Pan/all36" + suffix).c_str(), Pan, area)->Unit(unit);
   benchmark::RegisterBenchmark(("WheelZoom/all36" + suffix).c_str(), WheelZoom, area)->Unit(unit);
   benchmark::RegisterBenchmark(("Present/" + AreaName(area)).c_str(), Present, area)->Unit(unit);

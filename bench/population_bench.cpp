@@ -34,13 +34,13 @@ const Population& LargePopulation() { return *SharedLargePopulation(); }
 
 struct Frame {
   std::vector<std::uint32_t> pixels =
-      std::vector<std::uint32_t>(static_cast<std::size_t>(kDesignArea.width) * kDesignArea.height, 0xFF000000u);
-  PixelFrame View() { return {pixels.data(), kDesignArea.width, kDesignArea.height, kDesignArea.width}; }
+      std::vector<std::uint32_t>(static_cast<std::size_t>(kDefaultViewArea.width) * kDefaultViewArea.height, 0xFF000000u);
+  PixelFrame View() { return {pixels.data(), kDefaultViewArea.width, kDefaultViewArea.height, kDefaultViewArea.width}; }
 };
 
 // The sky as the default window shows it: the Sun in the middle, 60 px/AU
 // (so the main belt, the Hildas and the Trojans are all on the picture).
-constexpr PlotView kView{kDesignArea.width / 2.0, kDesignArea.height / 2.0, 60};
+constexpr PlotView kView{kDefaultViewArea.width / 2.0, kDefaultViewArea.height / 2.0, 60};
 
 void PopulationStep(benchmark::State& state, bool withHitGrid, int threads) {
   const Population& population = LargePopulation();
@@ -85,7 +85,7 @@ void PopulationFloor(benchmark::State& state, int threads) {
     team.Run([&](int part) {
       const std::size_t begin = total * part / team.Size() * 16, end = total * (part + 1) / team.Size() * 16;
       PlotFloor(columns, begin, end, days, static_cast<float>(kView.sunX), static_cast<float>(kView.sunY),
-                static_cast<float>(kView.scale), kDesignArea.width, kDesignArea.height, frame.pixels.data());
+                static_cast<float>(kView.scale), kDefaultViewArea.width, kDefaultViewArea.height, frame.pixels.data());
     });
     benchmark::DoNotOptimize(frame.pixels.data());
     days += static_cast<float>(kStepDays);
@@ -95,9 +95,9 @@ void PopulationFloor(benchmark::State& state, int threads) {
 // The window's animation step (1461 days) with every object ticked and the
 // population shown: the orbit layer copied, the points plotted, the markers
 // and labels drawn, the frame painted. The population goes away afterwards,
-// so that the other benchmarks measure what they always have.
+// so that every benchmark starts from the default view.
 void WindowStepWithPopulation(benchmark::State& state) {
-  MainWindow& form = BenchWindow(kDesignArea);
+  MainWindow& form = BenchWindow(kDefaultViewArea);
   Select(form, Selection::All);
   SetFields(form, 1, 1, 2000, 1461);
   form.ShowPopulation(SharedLargePopulation());

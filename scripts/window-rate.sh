@@ -50,22 +50,8 @@ if [[ -n $population || -n $population_file ]]; then
   elements=(--elements "$population_file")
 fi
 
-# A display number nobody uses: no lock file and no socket.
-display=""
-for n in $(seq 90 199); do
-  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
-done
-[[ -n $display ]] || { echo "window-rate: no free X display" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "window-rate: Xvfb did not start" >&2; exit 1; }
-
-export DISPLAY=$display
+source scripts/xvfb.sh  # from the repository root, where this script works
+start_xvfb 1920x1080x24 "$work/xvfb.log" || { echo "window-rate: Xvfb did not start" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 export LANGUAGE=ru  # the window found by its Russian title
 if ((${#elements[@]})); then

@@ -169,8 +169,8 @@
         <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
-        <source>Картинку можно сохранить только как PNG (.png) или SVG (.svg), не как «%1».</source>
-        <translation>The picture can be saved only as PNG (.png) or SVG (.svg), not as “%1”.</translation>
+        <source>Картинку можно сохранить только в файл с расширением %1, не как «%2».</source>
+        <translation>The picture can be saved only in a file with the extension %1, not as “%2”.</translation>
     </message>
     <message>
         <source>Не удалось сохранить «%1»: %2</source>

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/cli_values.h"
+#include "app/object_selection.h"
 #include "app/decimal_number.h"
 
 namespace {

@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "catalogue/orbit_fields.h"
+#include "app/frame_pattern.h"
+#include "app/number_values.h"
 #include "app/object_names.h"
+#include "app/object_selection.h"
 #include "app/fit_option.h"
-#include "app/output_format.h"
 #include "canvas/pixel_ratio.h"
 #include "drawing/orbit_layer.h"
+#include "encode/file_format.h"
 #include "encode/video_encoder.h"
 #include "encode/video_size.h"
 #include "view/window_layout.h"
@@ -241,9 +244,10 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
   result.render.english = english;
   // The output's type, and what it asks of the other settings, are checked
   // before anything is drawn.
-  const Parsed<OutputFormat> format = FormatOfName(result.render.output);
-  if (!format) return Failure("-o: " + format.error);
-  if (IsVideo(*format.value)) {
+  std::string formatError;
+  const FileFormatRow* format = FormatRowOfOutput(result.render.output, formatError);
+  if (!format) return Failure("-o: " + formatError);
+  if (format->IsVideo()) {
     if (HasFrameField(result.render.output)) {
       return Failure("-o: '" + result.render.output +
                      "' is a video, one file for the whole range: no frame-number field");
@@ -252,14 +256,18 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
     // refused before anything is drawn.
     const int width = DeviceSide(settings.size.width, ratio);
     const int height = DeviceSide(settings.size.height, ratio);
-    const VideoCodec codec = *format.value == OutputFormat::Mp4 ? VideoCodec::H264 : VideoCodec::Vp9;
+    const VideoCodec codec = *format->videoCodec;
     if (const std::string why = VideoSizeRefusal(codec, width, height); !why.empty()) {
       return Failure((ratio == 1 ? "--size: " : "--size and --pixel-ratio: ") + why);
     }
     result.render.framesPerSecond = fps.value_or(result.render.framesPerSecond);
     return result;
   }
-  if (fps) return Failure("--fps: only a video (.mp4, .webm) has a frame rate");
+  if (fps) {
+    return Failure("--fps: only a video (" +
+                   ExtensionList([](const FileFormatRow& row) { return row.IsVideo(); }) +
+                   ") has a frame rate");
+  }
   // A bad file-name pattern is bad input: refuse it before anything is drawn.
   if (HasFrameField(result.render.output) || settings.dates.from != settings.dates.to) {
     const Parsed<FramePattern> pattern = FramePattern::Parse(result.render.output);

@@ -9,19 +9,7 @@
 #include "app/catalogue_snapshot.h"
 #include "app/positions_table.h"
 #include "app/render_job.h"
-
-// Settings given to the window: each, when present, replaces what the
-// window's first show set.
-struct WindowOptions {
-  std::optional<CalendarDate> date;
-  std::optional<std::vector<bool>> ticked;  // index = catalogue index
-  std::optional<double> scale;              // pixels per AU
-  bool noBelts = false;
-  std::optional<std::int32_t> step;  // the step field, days
-  bool animate = false;              // start the animation once shown
-  bool precise = false;              // tick "Точные положения"
-  bool Any() const { return date || ticked || scale || noBelts || step || animate || precise; }
-};
+#include "view/window_options.h"
 
 enum class RunMode { Window, Render, Positions, List, Help, Version, Error };
 

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "encode/posix_write.h"
+
 DescriptorStreamBuf::DescriptorStreamBuf(int descriptor) : descriptor_(descriptor) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
@@ -15,15 +17,7 @@ DescriptorStreamBuf::~DescriptorStreamBuf() { Drain(); }
 bool DescriptorStreamBuf::Drain() {
   const char* data = pbase();
   std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-  while (error_ == 0 && size > 0) {
-    const ssize_t n = ::write(descriptor_, data, size);
-    if (n < 0) {
-      if (errno != EINTR) error_ = errno;
-      continue;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
+  if (error_ == 0) error_ = WriteAll(descriptor_, data, size);
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   return error_ == 0;
 }

@@ -8,10 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/output_format.h"
+#include "app/frame_pattern.h"
 #include "app/png_sequence.h"
 #include "app/progress_line.h"
 #include "canvas/pixel_ratio.h"
+#include "encode/file_format.h"
 #include "encode/output_target.h"
 #include "encode/video_encoder.h"
 #include "model/conic_place.h"
@@ -67,7 +68,7 @@ CommandError SaveSvg(const Scene& scene, const std::string& name) {
   return {error.status, error.message};
 }
 
-CommandError RenderVideo(const RenderJob& job, OutputFormat format, const RenderControl& control) {
+CommandError RenderVideo(const RenderJob& job, VideoCodec codec, const RenderControl& control) {
   // The encoder writes the file itself, beside it and then in its place:
   // only a regular file (or a new name) may take a video.
   // "%%" stands for "%" here as in every other name.
@@ -77,7 +78,7 @@ CommandError RenderVideo(const RenderJob& job, OutputFormat format, const Render
     return {kExitBadInput, "-o: '" + output + "' is not a regular file: a video needs one"};
   }
   VideoSettings settings;
-  settings.codec = format == OutputFormat::Mp4 ? VideoCodec::H264 : VideoCodec::Vp9;
+  settings.codec = codec;
   // The frames are drawn at the pixel ratio: the video takes their size.
   settings.width = DeviceSide(job.size.width, job.pixelRatio);
   settings.height = DeviceSide(job.size.height, job.pixelRatio);
@@ -106,7 +107,7 @@ CommandError RenderVideo(const RenderJob& job, OutputFormat format, const Render
   return done < total ? Stopped(done, total, "in the video") : CommandError{};
 }
 
-CommandError RenderPictures(const RenderJob& job, OutputFormat format,
+CommandError RenderPictures(const RenderJob& job, FileFormat format,
                             const RenderControl& control) {
   std::optional<FramePattern> pattern;
   if (HasFrameField(job.output) || job.dates.from != job.dates.to) {
@@ -116,7 +117,7 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
   }
 
   // An SVG document is drawn from the scene's drawing operations, not its pixels.
-  HeadlessScene scene(job, format != OutputFormat::Svg);
+  HeadlessScene scene(job, format != FileFormat::Svg);
   if (!scene.Ready()) return {kExitFailed, NotEnoughMemory(job.size)};
   const std::int64_t total = DatesIn(job.dates);
   PngSequenceWriter pngs(job.threads, total == 1);
@@ -132,7 +133,7 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
     }
     const std::string name = pattern ? pattern->Name(frame) : LiteralName(job.output);
     CommandError error;
-    if (format == OutputFormat::Svg) {
+    if (format == FileFormat::Svg) {
       scene.Draw(date);
       error = SaveSvg(scene.View(), name);
       if (!error.Failed()) ++svgs;
@@ -144,7 +145,7 @@ CommandError RenderPictures(const RenderJob& job, OutputFormat format,
       // Frames still being encoded are dropped unwritten; those written stay.
       // PNG files are written in order, so the failed one follows them.
       const std::int64_t failed =
-          format == OutputFormat::Svg ? frame : static_cast<std::int64_t>(pngs.Written().size());
+          format == FileFormat::Svg ? frame : static_cast<std::int64_t>(pngs.Written().size());
       return pattern ? FrameFailed(std::move(error), failed, job.dates) : error;
     }
     progress.Update(static_cast<std::int64_t>(pngs.Written().size()) + svgs);
@@ -227,8 +228,9 @@ std::string NotEnoughMemory(const PictureSize& size) {
 }
 
 CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
-  const Parsed<OutputFormat> format = FormatOfName(asked.output);
-  if (!format) return {kExitBadInput, "-o: " + format.error};
+  std::string formatError;
+  const FileFormatRow* format = FormatRowOfOutput(asked.output, formatError);
+  if (!format) return {kExitBadInput, "-o: " + formatError};
   RenderJob job = asked;
   if (job.loaded.Any()) {
     // The orbit files are read, and the names in them found, before a frame is drawn.
@@ -264,6 +266,6 @@ CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
       }
     }
   }
-  return IsVideo(*format.value) ? RenderVideo(job, *format.value, control)
-                                : RenderPictures(job, *format.value, control);
+  return format->IsVideo() ? RenderVideo(job, *format->videoCodec, control)
+                           : RenderPictures(job, format->format, control);
 }

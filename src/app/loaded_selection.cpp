@@ -1,6 +1,6 @@
 #include "app/loaded_selection.h"
 
-#include "app/cli_values.h"
+#include "app/object_selection.h"
 #include "app/object_names.h"
 
 LoadedSelection SelectNamedBodies(std::span<const std::string> files,

@@ -27,9 +27,9 @@
 #include "app/step_log.h"
 #include "app/stop_signals.h"
 #include "app/terminal_text.h"
-#include "app/window_options.h"
 #include "canvas/qt_text.h"
 #include "view/control_panel.h"
+#include "view/today.h"
 #include "view/main_window.h"
 #include "view/product.h"
 #include "view/ui_language.h"
@@ -42,11 +42,6 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
   return arguments;
-}
-
-CalendarDate Today() {
-  const QDate today = QDate::currentDate();
-  return {today.year(), today.month(), today.day()};
 }
 
 // One line on standard error; what came from the user cannot steer the
@@ -191,14 +186,14 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
   if (stepLog) {
     // The clicked handler of the window runs first, so the timer's state
     // already tells whether this click started the animation.
-    QObject::connect(window.Panel().animationButton, &QPushButton::clicked, &window,
+    QObject::connect(window.Panel().AnimationButton(), &QPushButton::clicked, &window,
                      [&window, &stepLog] {
                        if (window.AnimationRunning()) stepLog->AnimationStarted();
                      });
     QuitEventLoopOnTerminationSignals();
   }
   window.show();
-  ApplyWindowOptions(window, options);
+  window.Apply(options);
   if (!elementFiles.empty()) {
     QStringList paths;
     for (const std::string& file : elementFiles) paths << QString::fromStdString(file);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/conic_place.h"
+#include "astro/angles.h"
 #include "model/true_model.h"
 
 namespace {
@@ -33,28 +34,6 @@ std::string_view Accuracy(const PositionRow& row) {
 }
 
 }  // namespace
-
-double NormalisedDegrees(double degrees) {
-  double angle = std::fmod(degrees, 360.0);  // exact, with the sign of degrees
-  if (angle < 0) angle += 360.0;
-  // A tiny negative angle rounds to 360 when added.
-  return angle >= 360.0 ? 0.0 : angle;
-}
-
-std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<const int> objects,
-                                      const PlacementFrame& frame) {
-  std::vector<PositionRow> rows;
-  const BodySet& bodies = model.Bodies();
-  for (const int index : objects) {
-    if (!bodies.Contains(index)) continue;
-    const auto b = static_cast<std::size_t>(index);
-    const Place p = model.PlaceOf(b, frame);
-    rows.push_back({index, std::string(bodies.Name(b)), bodies.Kind(b), frame.jd,
-                    NormalisedDegrees(p.longitude), p.xAu, p.yAu, p.pixel.x, p.pixel.y, p.rAu,
-                    p.latitudeDeg, p.approximate});
-  }
-  return rows;
-}
 
 void PositionsWriter::Begin() {
   if (format_ == TableFormat::Json) {
@@ -144,7 +123,7 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
           body.name,
           LoadedKind(body),
           frame.jd,
-          NormalisedDegrees(p.longitude),
+          DegreesInOneTurn(p.longitude),
           p.xAu,
           p.yAu,
           p.pixel.x,
@@ -152,6 +131,7 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
           p.rAu,
           p.latitudeDeg,
           false};
+#include "astro/angles.h"
 }
 
 bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,

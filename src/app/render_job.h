@@ -10,7 +10,7 @@
 
 #include "app/calendar_date.h"
 #include "app/centre_option.h"
-#include "app/cli_values.h"
+#include "app/number_values.h"
 #include "drawing/overlays.h"
 
 // The render command: the drawing area's picture on every date of the range,

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/command_error.h"
+#include "encode/posix_write.h"
 
 namespace {
 
@@ -65,17 +66,7 @@ std::string StepLog::Write(std::uint64_t steps, std::uint64_t dragRedraws) const
   }
   const std::string line = Line(steps, dragRedraws);
   int error = ::ftruncate(fd, 0) == 0 ? 0 : errno;
-  const char* data = line.data();
-  std::size_t size = line.size();
-  while (error == 0 && size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno != EINTR) error = errno;
-      continue;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
+  if (error == 0) error = WriteAll(fd, line.data(), line.size());
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   return error == 0 ? std::string() : failed + SystemReason(error);
 }

@@ -1,17 +1,12 @@
 #include "astro/helio_longitude.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "astro/constants.h"
 
 #include "astro/outer_perturbations.h"
 #include "astro/planet_elements.h"
 
-namespace {
-
-constexpr double kDegToRad = std::numbers::pi / 180;
-constexpr double kRadToDeg = 180 / std::numbers::pi;
-
-}  // namespace
 
 double SolveKepler(double M_rad, double e) {
   // E = e sin E + M by fixed-point iteration from 0, at most 39 iterations.
@@ -28,7 +23,7 @@ double SolveKepler(double M_rad, double e) {
 }
 
 double HelioLongitude(Planet planet, double jd) {
-  const double T = (jd - 2451545) / 36525;  // Julian centuries from J2000
+  const double T = (jd - kJ2000Jd) / kDaysPerJulianCentury;  // Julian centuries from J2000
   double dL = 0;                            // minutes of arc
 
   double e = 0, i = 0, node = 0, perihelion = 0, M = 0;
@@ -52,7 +47,7 @@ double HelioLongitude(Planet planet, double jd) {
   if (l < 0) l = l + 360;
 
   // Precession of the equinox: 0.01396 degrees per Julian year after J2000.
-  double lambda = (2451545 - jd) * 0.01396 / 365.25 + l;
+  double lambda = (kJ2000Jd - jd) * 0.01396 / kDaysPerJulianYear + l;
 
   if (IsOuterPlanet(planet)) OuterPerturbations(planet, jd, dL);
   lambda = dL / 60 + lambda;

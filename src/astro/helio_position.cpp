@@ -1,10 +1,10 @@
 #include "astro/helio_position.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "astro/constants.h"
 
 HelioPosition HelioPositionAt(double xAu, double yAu, double zAu, bool approximate) {
-  constexpr double kRadToDeg = 180 / std::numbers::pi;
   HelioPosition p;
   p.xAu = xAu;
   p.yAu = yAu;

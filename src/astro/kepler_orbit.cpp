@@ -2,46 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "astro/angles.h"
+#include "astro/constants.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kDegToRad = std::numbers::pi / 180;
-
-// The orbit plane's axes in the ecliptic frame: P toward the perihelion, Q
-// 90 degrees ahead of it in the direction of motion.
-struct OrbitAxes {
-  double px, py, pz;
-  double qx, qy, qz;
-};
-
-OrbitAxes AxesOf(const KeplerElements& orbit) {
-  const double ci = std::cos(orbit.inclinationDeg * kDegToRad);
-  const double si = std::sin(orbit.inclinationDeg * kDegToRad);
-  const double cn = std::cos(orbit.nodeDeg * kDegToRad);
-  const double sn = std::sin(orbit.nodeDeg * kDegToRad);
-  const double cw = std::cos(orbit.argPerihelionDeg * kDegToRad);
-  const double sw = std::sin(orbit.argPerihelionDeg * kDegToRad);
-  return {cw * cn - sw * sn * ci,  cw * sn + sw * cn * ci,  sw * si,
-          -sw * cn - cw * sn * ci, -sw * sn + cw * cn * ci, cw * si};
+HelioPosition InEcliptic(const OrbitAxes& axes, double along, double across) {
+  return HelioPositionAt(along * axes.p[0] + across * axes.q[0],
+                         along * axes.p[1] + across * axes.q[1],
+                         along * axes.p[2] + across * axes.q[2]);
 }
 
-HelioPosition InEcliptic(const OrbitAxes& axes, double along, double across) {
-  return HelioPositionAt(along * axes.px + across * axes.qx, along * axes.py + across * axes.qy,
-                         along * axes.pz + across * axes.qz);
+OrbitAxes AxesOf(const KeplerElements& orbit) {
+  return ::AxesOf(orbit.inclinationDeg, orbit.nodeDeg, orbit.argPerihelionDeg);
 }
 
 }  // namespace
+
+OrbitAxes AxesOf(double inclinationDeg, double nodeDeg, double argPerihelionDeg) {
+  const double ci = std::cos(inclinationDeg * kDegToRad);
+  const double si = std::sin(inclinationDeg * kDegToRad);
+  const double cn = std::cos(nodeDeg * kDegToRad);
+  const double sn = std::sin(nodeDeg * kDegToRad);
+  const double cw = std::cos(argPerihelionDeg * kDegToRad);
+  const double sw = std::sin(argPerihelionDeg * kDegToRad);
+  return {{cw * cn - sw * sn * ci, cw * sn + sw * cn * ci, sw * si},
+          {-sw * cn - cw * sn * ci, -sw * sn + cw * cn * ci, cw * si}};
+}
 
 double EccentricAnomaly(double meanAnomalyRad, double eccentricity) {
   constexpr double kTolerance = 1e-12;  // radians
   constexpr int kMaxSteps = 100;        // bisection alone would need about 45
   const double e = eccentricity;
-  double M = std::fmod(meanAnomalyRad, kTwoPi);
-  if (M < 0) M += kTwoPi;
-  if (!(M < kTwoPi)) M = 0;  // fmod of -tiny + 2 pi rounds to 2 pi; NaN stays out
+  double M = RadiansInOneTurn(meanAnomalyRad);
+  if (std::isnan(M)) M = 0;  // NaN stays out of the search
   if (e == 0) return M;
 
   // f(E) = E - e sin E - M rises monotonically, is <= 0 at 0 and > 0 at

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
+
+#include "astro/constants.h"
 #include "astro/helio_position.h"
 
 // Two-body motion about the Sun on osculating elements referred to the mean
 // ecliptic and equinox of J2000.
 
-// Gaussian gravitational constant: the mean motion, in radians per day, of
-// a massless body at a = 1 AU.
-inline constexpr double kGaussianGravitation = 0.01720209895;
 
 // Eccentric anomaly E (radians) with E - e sin E = M, for any mean anomaly M
 // (radians) and 0 <= e < 1, to 1e-12 radians. Newton's method started at M,
@@ -23,7 +23,7 @@ struct KeplerElements {
   double nodeDeg = 0;              // longitude of the ascending node
   double argPerihelionDeg = 0;     // argument of perihelion, from the node
   double meanAnomalyDeg = 0;       // at anchorJd
-  double anchorJd = 2451545.0;     // Julian Day (TT) of that mean anomaly
+  double anchorJd = kJ2000Jd;      // Julian Day (TT) of that mean anomaly
   double meanMotionDegPerDay = 0;  // 0: the two-body value k / a^1.5
 };
 
@@ -72,9 +72,17 @@ struct ConicElements {
   double inclinationDeg = 0;
   double nodeDeg = 0;
   double argPerihelionDeg = 0;
-  double referenceJd = 2451545.0;  // TT
+  double referenceJd = kJ2000Jd;  // TT
   double meanAnomalyDeg = 0;       // at referenceJd
 };
+
+// The orbit plane's axes in the ecliptic frame: P toward the perihelion, Q
+// 90 degrees ahead of it in the direction of motion.
+struct OrbitAxes {
+  std::array<double, 3> p;
+  std::array<double, 3> q;
+};
+OrbitAxes AxesOf(double inclinationDeg, double nodeDeg, double argPerihelionDeg);
 
 // The two-body place at jd (TT): Kepler's equation for the ellipse, its
 // hyperbolic form for the hyperbola, Barker's equation for the parabola.

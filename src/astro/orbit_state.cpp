@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "astro/angles.h"
+#include "astro/constants.h"
 
 namespace {
-
-constexpr double kDegToRad = std::numbers::pi / 180;
-constexpr double kRadToDeg = 180 / std::numbers::pi;
 
 double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -17,11 +16,7 @@ std::array<double, 3> Cross(const std::array<double, 3>& a, const std::array<dou
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-double Degrees0To360(double rad) {
-  double deg = std::fmod(rad * kRadToDeg, 360.0);
-  if (deg < 0) deg += 360;
-  return deg >= 360 ? 0 : deg;
-}
+double Degrees0To360(double rad) { return DegreesInOneTurn(rad * kRadToDeg); }
 
 }  // namespace
 
@@ -41,14 +36,7 @@ OrbitState KeplerState(const KeplerElements& orbit, double jd) {
   const double alongRate = -a * sinE * rate;
   const double acrossRate = a * root * cosE * rate;
 
-  const double ci = std::cos(orbit.inclinationDeg * kDegToRad);
-  const double si = std::sin(orbit.inclinationDeg * kDegToRad);
-  const double cn = std::cos(orbit.nodeDeg * kDegToRad);
-  const double sn = std::sin(orbit.nodeDeg * kDegToRad);
-  const double cw = std::cos(orbit.argPerihelionDeg * kDegToRad);
-  const double sw = std::sin(orbit.argPerihelionDeg * kDegToRad);
-  const std::array<double, 3> p = {cw * cn - sw * sn * ci, cw * sn + sw * cn * ci, sw * si};
-  const std::array<double, 3> q = {-sw * cn - cw * sn * ci, -sw * sn + cw * cn * ci, cw * si};
+  const auto [p, q] = AxesOf(orbit.inclinationDeg, orbit.nodeDeg, orbit.argPerihelionDeg);
 
   OrbitState state;
   state.jd = jd;
@@ -80,7 +68,7 @@ KeplerElements OsculatingElements(const OrbitState& state) {
     // every place stays finite.
     orbit.eccentricity = kLargestEccentricity;
     orbit.semiMajorAxisAu = std::isfinite(rLen) && rLen > 0 ? rLen / (1 + kLargestEccentricity) : 1;
-    orbit.argPerihelionDeg = Degrees0To360(std::atan2(r[1], r[0]) + std::numbers::pi);
+    orbit.argPerihelionDeg = Degrees0To360(std::atan2(r[1], r[0]) + kPi);
     orbit.meanAnomalyDeg = 180;
     return orbit;
   }

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-Planet PlanetNamed(std::string_view name) {
+std::optional<Planet> PlanetNamed(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, Planet>, 8> kNames = {{
       {"Меркурий", Planet::Mercury},
       {"Венера", Planet::Venus},
@@ -17,5 +17,5 @@ Planet PlanetNamed(std::string_view name) {
   for (const auto& [candidate, planet] : kNames) {
     if (name == candidate) return planet;
   }
-  return Planet::Venus;
+  return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // The eight planets of the built-in theory.
@@ -9,10 +10,9 @@ inline constexpr Planet kAllPlanets[] = {Planet::Mercury, Planet::Venus,   Plane
                                          Planet::Mars,    Planet::Jupiter, Planet::Saturn,
                                          Planet::Uranus,  Planet::Neptune};
 
-// The planet a catalogue name (UTF-8, "Меркурий" .. "Нептун") stands for.
-// Any other name, the Latin "Pluto" included, is taken as Venus, the planet
-// the theory falls back to.
-Planet PlanetNamed(std::string_view name);
+// The planet a catalogue name (UTF-8, "Меркурий" .. "Нептун") stands for;
+// nothing for any other name: an unknown planet has no theory.
+std::optional<Planet> PlanetNamed(std::string_view name);
 
 // Jupiter, Saturn, Uranus and Neptune take a long-period correction.
 constexpr bool IsOuterPlanet(Planet p) {

@@ -6,28 +6,11 @@
 #include <array>
 #include <cmath>
 
+#include "astro/constants.h"
+#include "astro/mean_orbits.h"
+
 namespace {
 
-// JPL "Keplerian Elements for Approximate Positions of the Major Planets"
-// (E. M. Standish), table 1 (1800-2050), at J2000: a (AU), e, I, L, long.
-// peri. and long. node (degrees), and the mean longitude's rate (degrees
-// per Julian century). The Earth's row is the Earth-Moon barycentre's.
-struct MeanOrbitRow {
-  double a, e, inclination, meanLongitude, perihelionLongitude, node, meanLongitudeRate;
-};
-constexpr std::array<MeanOrbitRow, 8> kMeanOrbits = {{
-    {0.38709927, 0.20563593, 7.00497902, 252.25032350, 77.45779628, 48.33076593, 149472.67411175},
-    {0.72333566, 0.00677672, 3.39467605, 181.97909950, 131.60246718, 76.67984255, 58517.81538729},
-    {1.00000261, 0.01671123, -0.00001531, 100.46457166, 102.93768193, 0.0, 35999.37244981},
-    {1.52371034, 0.09339410, 1.84969142, -4.55343205, -23.94362959, 49.55953891, 19140.30268499},
-    {5.20288700, 0.04838624, 1.30439695, 34.39644051, 14.72847983, 100.47390909, 3034.74612775},
-    {9.53667594, 0.05386179, 2.48599187, 49.95424423, 92.59887831, 113.66242448, 1222.49362201},
-    {19.18916464, 0.04725744, 0.77263783, 313.23810451, 170.95427630, 74.01692503, 428.48202785},
-    {30.06992276, 0.00859048, 1.77004347, -55.12002969, 44.96476227, 131.78422574, 218.45945325},
-}};
-
-constexpr double kJ2000 = 2451545.0;
-constexpr double kDaysPerCentury = 36525.0;
 
 // Julian Days (TT) of 1900-01-01 and 2100-01-01, where eraEpv00 is fitted.
 constexpr double kEarthSeriesFirstJd = 2415020.5;
@@ -57,20 +40,6 @@ void RotateToEcliptic(const double p[3], double out[3]) {
 
 }  // namespace
 
-KeplerElements PlanetMeanOrbit(Planet planet) {
-  const MeanOrbitRow& row = kMeanOrbits[static_cast<std::size_t>(planet)];
-  KeplerElements orbit;
-  orbit.semiMajorAxisAu = row.a;
-  orbit.eccentricity = row.e;
-  orbit.inclinationDeg = row.inclination;
-  orbit.nodeDeg = row.node;
-  orbit.argPerihelionDeg = row.perihelionLongitude - row.node;
-  orbit.meanAnomalyDeg = row.meanLongitude - row.perihelionLongitude;
-  orbit.anchorJd = kJ2000;
-  orbit.meanMotionDegPerDay = row.meanLongitudeRate / kDaysPerCentury;
-  return orbit;
-}
-
 HelioPosition PlanetPosition(Planet planet, double jd) {
   if (!(jd >= kPlanetTheoryFirstJd && jd <= kPlanetTheoryLastJd)) {
     HelioPosition place = KeplerPosition(PlanetMeanOrbit(planet), jd);
@@ -78,15 +47,15 @@ HelioPosition PlanetPosition(Planet planet, double jd) {
     return place;
   }
   // Two-part date for full precision: J2000 plus the days from it.
-  const double days = jd - kJ2000;
+  const double days = jd - kJ2000Jd;
   if (planet == Planet::Earth && jd >= kEarthSeriesFirstJd && jd < kEarthSeriesLastJd) {
     double heliocentric[2][3];
     double barycentric[2][3];
-    eraEpv00(kJ2000, days, heliocentric, barycentric);
+    eraEpv00(kJ2000Jd, days, heliocentric, barycentric);
     return FromJ2000Equator(heliocentric[0]);
   }
   double pv[2][3];
-  eraPlan94(kJ2000, days, ErfaPlanetNumber(planet), pv);
+  eraPlan94(kJ2000Jd, days, ErfaPlanetNumber(planet), pv);
   return FromJ2000Equator(pv[0]);
 }
 
@@ -105,13 +74,13 @@ PlanetState PlanetStateAt(Planet planet, double jd) {
     state.velocity[2] = (after.zAu - before.zAu) / 0.1;
     return state;
   }
-  const double days = jd - kJ2000;
+  const double days = jd - kJ2000Jd;
   double pv[2][3];
   if (planet == Planet::Earth && jd >= kEarthSeriesFirstJd && jd < kEarthSeriesLastJd) {
     double barycentric[2][3];
-    eraEpv00(kJ2000, days, pv, barycentric);
+    eraEpv00(kJ2000Jd, days, pv, barycentric);
   } else {
-    eraPlan94(kJ2000, days, ErfaPlanetNumber(planet), pv);
+    eraPlan94(kJ2000Jd, days, ErfaPlanetNumber(planet), pv);
   }
   RotateToEcliptic(pv[0], state.position);
   RotateToEcliptic(pv[1], state.velocity);

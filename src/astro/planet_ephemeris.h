@@ -10,8 +10,8 @@
 // The span of the planetary theory (Simon et al. 1994, ERFA's eraPlan94):
 // a thousand Julian years either side of J2000, from late December 999 to
 // mid-January 3000; Julian Days (TT).
-inline constexpr double kPlanetTheoryFirstJd = 2451545.0 - 365250.0;
-inline constexpr double kPlanetTheoryLastJd = 2451545.0 + 365250.0;
+inline constexpr double kPlanetTheoryFirstJd = kJ2000Jd - 365250.0;
+inline constexpr double kPlanetTheoryLastJd = kJ2000Jd + 365250.0;
 
 // The planet's place at Julian Day jd (TT). Within the theory's span: ERFA,
 // eraEpv00 for the Earth from 1900 to 2100 and eraPlan94 otherwise (for the
@@ -28,7 +28,3 @@ struct PlanetState {
 };
 PlanetState PlanetStateAt(Planet planet, double jd);
 
-// The planet's J2000 mean orbit (JPL's approximate elements, Standish,
-// table 1), fixed: the orbit drawn in true mode and the motion outside the
-// theory's span.
-KeplerElements PlanetMeanOrbit(Planet planet);

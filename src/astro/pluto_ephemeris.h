@@ -12,10 +12,3 @@ inline constexpr double kPlutoSeriesLastJd = 2488069.5;
 // equinox of J2000: Meeus' series (libnova) within its span, and two-body
 // motion on its mean orbit outside it, marked approximate.
 HelioPosition PlutoPosition(double jd);
-
-// Pluto's J2000 mean orbit (JPL's approximate elements, Standish, table 1,
-// fitted over 1800-2050), fixed: the orbit drawn in true mode and the
-// motion outside the series' span. Pluto's heliocentric osculating elements
-// swing with the Sun's own motion about the barycentre; drawn from those of
-// one epoch, its orbit would miss the series' places by up to 0.25 AU.
-KeplerElements PlutoMeanOrbit();

@@ -48,10 +48,3 @@ constexpr EnglishName kEnglishNames[] = {
 }  // namespace
 
 std::span<const EnglishName> EnglishNames() { return kEnglishNames; }
-
-std::string_view CatalogueNameFor(std::string_view name) {
-  for (const EnglishName& entry : kEnglishNames) {
-    if (entry.english == name) return entry.catalogueName;
-  }
-  return name;
-}

@@ -12,7 +12,3 @@ struct EnglishName {
 
 // One entry per catalogue object, in catalogue order.
 std::span<const EnglishName> EnglishNames();
-
-// The catalogue name that an English name stands for; any other text is
-// returned as it is.
-std::string_view CatalogueNameFor(std::string_view name);

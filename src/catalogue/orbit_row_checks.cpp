@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
 #include "catalogue/large_memory.h"
 
 std::uint64_t DesignationHash(std::string_view designation) {
@@ -74,7 +75,7 @@ std::string ElementsProblem(const OrbitRow& row) {
   if (row.eccentricity < 0) return "e is negative";
   if (!(row.perihelionDistanceAu > 0)) return "the perihelion distance is not positive";
   // A few million years either side of J2000, far beyond any published orbit.
-  if (std::fabs(row.referenceJd - 2451545.0) > 2e9) return "the date is out of range";
+  if (std::fabs(row.referenceJd - kJ2000Jd) > 2e9) return "the date is out of range";
   if (row.designation.empty()) return "the designation is missing";
   return {};
 }

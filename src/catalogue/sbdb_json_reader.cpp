@@ -5,11 +5,11 @@
 #include <array>
 #include <cmath>
 #include <istream>
-#include <numbers>
 #include <optional>
 #include <streambuf>
 #include <vector>
 
+#include "astro/constants.h"
 #include "catalogue/orbit_fields.h"
 
 namespace {
@@ -266,7 +266,7 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     } else if (*e > 1 && ma && epoch) {
       // The hyperbolic mean anomaly grows by k / |a|^1.5 radians a day.
       const double aAbs = row_.perihelionDistanceAu / (*e - 1);
-      const double degPerDay = 0.01720209895 / (aAbs * std::sqrt(aAbs)) * 180 / std::numbers::pi;
+      const double degPerDay = kGaussianGravitation / (aAbs * std::sqrt(aAbs)) * 180 / kPi;
       row_.referenceJd = *epoch - *ma / degPerDay;
       row_.meanAnomalyDeg = 0;
     } else {

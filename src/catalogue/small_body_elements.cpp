@@ -135,6 +135,18 @@ constexpr std::array<SmallBodyElements, 28> kSmallBodies = {{
 
 std::span<const SmallBodyElements> SmallBodyTable() { return kSmallBodies; }
 
+KeplerElements KeplerElementsOf(const SmallBodyElements& row) {
+  KeplerElements orbit;
+  orbit.semiMajorAxisAu = row.semiMajorAxisAu;
+  orbit.eccentricity = row.eccentricity;
+  orbit.inclinationDeg = row.inclinationDeg;
+  orbit.nodeDeg = row.nodeDeg;
+  orbit.argPerihelionDeg = row.argPerihelionDeg;
+  orbit.meanAnomalyDeg = row.meanAnomalyDeg;
+  orbit.anchorJd = row.anchorJd;
+  return orbit;
+}
+
 const SmallBodyElements* SmallBodyNamed(std::string_view catalogueName) {
   for (const SmallBodyElements& row : kSmallBodies) {
     if (row.catalogueName == catalogueName) return &row;

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "astro/kepler_orbit.h"
+
 // Osculating elements of the catalogue's dwarf planets, comets and asteroids
 // (heliocentric, mean ecliptic and equinox of J2000), for their true
 // positions: one row per object, with its designation, the source of the
@@ -63,3 +65,6 @@ std::span<const SmallBodyElements> SmallBodyTable();
 
 // The row of the object with this catalogue name, or nullptr.
 const SmallBodyElements* SmallBodyNamed(std::string_view catalogueName);
+
+// The row's osculating elements for two-body motion and integration.
+KeplerElements KeplerElementsOf(const SmallBodyElements& row);

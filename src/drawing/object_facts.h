@@ -17,6 +17,3 @@ struct ObjectFacts {
 // The facts of a body of `kind` drawn at `place`, with the Earth at `earth`
 // on the same Julian Day `jd`.
 ObjectFacts FactsFromPlaces(BodyKind kind, const Place& place, const Place& earth, double jd);
-
-// An angle in degrees brought into 0 <= l < 360 (NaN stays NaN).
-double LongitudeIn360(double degrees);

@@ -10,14 +10,13 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+
+#include "encode/posix_write.h"
 
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
 constexpr int kMaxLinkHops = 40;  // as the kernel allows before ELOOP
-constexpr int kTemporaryAttempts = 100;
-constexpr std::size_t kKeptNameBytes = 200;
 
 // How often a wait for a reader looks whether it should give up.
 constexpr int kWaitSliceMs = 50;
@@ -39,11 +38,6 @@ std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Follows symbolic links by hand to the name that finally receives the
@@ -78,27 +72,6 @@ const char* RefusedKind(mode_t mode) {
   return "it is neither a regular file, a FIFO nor a character device";
 }
 
-// A new, empty file next to `target`, created exclusively; its name goes to
-// `temporary`. Gives the descriptor, or -1 with errno set.
-int CreateTemporary(const std::string& target, std::string& temporary) {
-  static std::atomic<unsigned> counter{0};
-  std::random_device random;
-  // The base name is cut short so that the longest target name still leaves
-  // room for the suffix.
-  const std::string stem =
-      DirectoryOf(target) + "/." + BaseOf(target).substr(0, kKeptNameBytes) + ".";
-  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-    temporary = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                std::to_string(random() % 1000000) + ".part";
-    // 0666 less the umask, as any new file of the user's.
-    const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 // Waits until `fd` takes bytes, or a stop is asked for. Gives 0 or EINTR.
 int WaitWritable(int fd) {
   while (!StopRequested()) {
@@ -111,30 +84,18 @@ int WaitWritable(int fd) {
 }
 
 // Writes all of `size` bytes, resuming after interruptions and partial
-// writes. A pipe (`pipe`) is written in pieces it takes without blocking,
-// so that a stop is heard while a slow reader keeps it full. Gives 0, or
-// the errno of the failure.
+// writes, and giving up when a stop is asked for. A pipe (`pipe`) is written
+// in pieces it takes without blocking, so that a stop is heard while a slow
+// reader keeps it full. Gives 0, or the errno of the failure.
 int WriteAll(int fd, const char* data, std::size_t size, bool pipe) {
-  while (size > 0) {
-    std::size_t piece = size;
-    if (pipe) {
-      if (const int e = WaitWritable(fd); e != 0) return e;
-      piece = std::min<std::size_t>(size, PIPE_BUF);  // a writable pipe takes this much at once
-    }
-    const ssize_t n = ::write(fd, data, piece);
-    if (n < 0) {
-      if (errno == EAGAIN) {
-        if (const int e = WaitWritable(fd); e != 0) return e;
-        continue;
-      }
-      if (errno != EINTR) return errno;
-      if (StopRequested()) return EINTR;
-      continue;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
+  WritePacing pacing;
+  pacing.waitWritable = WaitWritable;
+  pacing.stopRequested = StopRequested;
+  if (pipe) {
+    pacing.waitBeforeEachPiece = true;
+    pacing.piece = PIPE_BUF;  // a writable pipe takes this much at once
   }
-  return 0;
+  return ::WriteAll(fd, data, size, pacing);
 }
 
 // Opens a FIFO or a device for writing in place. Opening a FIFO waits for
@@ -227,7 +188,7 @@ std::unique_ptr<OutputTarget> OutputTarget::Open(const std::string& path, Output
   }
 
   std::string temporary;
-  const int fd = CreateTemporary(target, temporary);
+  const int fd = CreateTemporaryBeside(target, temporary);
   if (fd < 0) return fail(kOutputFailed, SystemErrorText(errno));
   if (exists) {
     // The new content keeps the old file's permissions and, where allowed, its owner.
@@ -282,18 +243,16 @@ OutputStatus OutputTarget::Commit(bool syncToDisk) {
   if (kind_ == Kind::StandardOutput) return {};
   const int fd = descriptor_;
   descriptor_ = -1;
+  if (temporary_.empty()) {  // a FIFO or a device, written in place
+    if (::close(fd) != 0 && errno != EINTR) return SystemFailure(errno);
+    return {};
+  }
   // fsync makes a delayed write error (a full disk, a network file system)
   // show here, before the old file is replaced.
-  if (syncToDisk && !temporary_.empty() && ::fsync(fd) != 0) {
-    const int e = errno;
-    ::close(fd);
+  if (const int e = PutInPlace(fd, temporary_, target_, syncToDisk); e != 0) {
     return SystemFailure(e);
   }
-  if (::close(fd) != 0 && errno != EINTR) return SystemFailure(errno);
-  if (!temporary_.empty()) {
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return SystemFailure(errno);
-    temporary_.clear();
-  }
+  temporary_.clear();
   return {};
 }
 

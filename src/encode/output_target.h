@@ -40,7 +40,6 @@ class OutputTarget {
   OutputTarget(const OutputTarget&) = delete;
   OutputTarget& operator=(const OutputTarget&) = delete;
 
-  Kind TargetKind() const { return kind_; }
   // Appends bytes; false once a write has failed (the reason comes with
   // Commit or Abandon).
   bool Write(const void* data, std::size_t size);

@@ -10,11 +10,9 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+#include "encode/posix_write.h"
 
-// Longest part of the final name kept in the temporary one: with the dot and
-// the random suffix it stays within the usual 255-byte name limit.
-constexpr std::size_t kMaxKeptNameBytes = 200;
+namespace {
 
 std::string SystemError() { return std::strerror(errno); }
 
@@ -65,45 +63,38 @@ std::string ReplacingFile::Open(const std::string& finalPath) {
     }
     mode_ = status.st_mode & 07777;  // the new content keeps the old file's permissions
   }
-  const std::size_t slash = final_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : final_.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? final_ : final_.substr(slash + 1);
-  // Hidden, and named after the file it becomes, for anyone who sees it.
-  std::string pattern = folder + "." + name.substr(0, kMaxKeptNameBytes) + ".XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  descriptor_ = ::mkstemp(buffer.data());
-  if (descriptor_ < 0) return SystemError();
-  temporary_ = buffer.data();
+  descriptor_ = CreateTemporaryBeside(final_, temporary_);
+  if (descriptor_ < 0) {
+    const std::string reason = SystemError();
+    temporary_.clear();
+    return reason;
+  }
   return {};
 }
 
 std::string ReplacingFile::Write(const void* data, std::size_t size) {
   if (descriptor_ < 0) return "no file open";
-  const auto* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(descriptor_, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return SystemError();
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
+  if (const int e = WriteAll(descriptor_, data, size); e != 0) return std::strerror(e);
   return {};
 }
 
 std::string ReplacingFile::Commit() {
   if (temporary_.empty()) return "no file open";
-  bool done = true;
+  int error = 0;
   if (descriptor_ >= 0) {
-    done = ::fchmod(descriptor_, mode_) == 0;
-    done = ::close(descriptor_) == 0 && done;
-    descriptor_ = -1;
-  } else {
-    done = ::chmod(temporary_.c_str(), mode_) == 0;
+    // Abandon closes the descriptor of a file that cannot take its mode.
+    error = ::fchmod(descriptor_, mode_) == 0 ? 0 : errno;
+    if (error == 0) {
+      error = PutInPlace(descriptor_, temporary_, final_, false);
+      descriptor_ = -1;
+    }
+  } else if (::chmod(temporary_.c_str(), mode_) != 0) {
+    error = errno;
+  } else if (::rename(temporary_.c_str(), final_.c_str()) != 0) {
+    error = errno;
   }
-  done = done && std::rename(temporary_.c_str(), final_.c_str()) == 0;
-  if (!done) {
-    const std::string reason = SystemError();
+  if (error != 0) {
+    const std::string reason = std::strerror(error);
     Abandon();  // a failed file leaves nothing behind, not even for a while
     return reason;
   }

@@ -89,18 +89,6 @@ constexpr std::array<BuiltInBody, kBuiltInBodies> kRows = {{
 }};
 // clang-format on
 
-KeplerElements ElementsOf(const SmallBodyElements& row) {
-  KeplerElements orbit;
-  orbit.semiMajorAxisAu = row.semiMajorAxisAu;
-  orbit.eccentricity = row.eccentricity;
-  orbit.inclinationDeg = row.inclinationDeg;
-  orbit.nodeDeg = row.nodeDeg;
-  orbit.argPerihelionDeg = row.argPerihelionDeg;
-  orbit.meanAnomalyDeg = row.meanAnomalyDeg;
-  orbit.anchorJd = row.anchorJd;
-  return orbit;
-}
-
 const SmallBodyElements* ElementsRow(std::string_view designation) {
   for (const SmallBodyElements& row : SmallBodyTable()) {
     if (row.designation == designation) return &row;
@@ -128,7 +116,7 @@ BodySet BuiltInBodySet() {
     row.catalogueOrbit = body.orbit;
     if (body.theory == Theory::Elements) {
       if (const SmallBodyElements* elements = ElementsRow(body.designation)) {
-        row.elements = ElementsOf(*elements);
+        row.elements = KeplerElementsOf(*elements);
         row.epochJd = elements->epochJd;
         row.elementsApproximate = !elements->fromJpl;
       } else {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/constants.h"
 #include "astro/helio_longitude.h"
 #include "astro/julian_day.h"
 #include "model/conic_place.h"
@@ -137,7 +138,7 @@ KeplerElements ElementsFromCatalogueOrbit(const OrbitElements& builtIn) {
   orbit.argPerihelionDeg =
       std::isfinite(builtIn.perihelionLongitudeDeg) ? builtIn.perihelionLongitudeDeg : 0;
   const double epochYear = builtIn.perihelionEpochYear;
-  orbit.anchorJd = std::isfinite(epochYear) ? ReferenceDate(epochYear) : 2451545.0;
+  orbit.anchorJd = std::isfinite(epochYear) ? ReferenceDate(epochYear) : kJ2000Jd;
   return orbit;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "astro/constants.h"
+
 // Pixel arithmetic shared by the orbit and position layers.
 
 struct Point {
@@ -9,9 +11,6 @@ struct Point {
   std::int32_t y = 0;
   friend bool operator==(const Point&, const Point&) = default;
 };
-
-// Degrees to radians with pi at double precision.
-inline constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 // Nearest integer, ties to the even neighbour. Results are clamped to
 // +-2^28 pixels (NaN gives 0): far beyond any surface, yet small enough that

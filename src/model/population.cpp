@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "catalogue/large_memory.h"
+#include "astro/constants.h"
+#include "astro/kepler_orbit.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
-constexpr double kGaussRadPerDay = 0.01720209895;  // Gaussian gravitational constant
+constexpr double kGaussRadPerDay = kGaussianGravitation;
 constexpr std::size_t kMaxText = 255;
 
 // The length of the longest prefix of `s`, at most kMaxText bytes, that does
@@ -28,12 +28,9 @@ double WrapPi(double rad) {
 
 // Perihelion direction P and direction of motion at perihelion Q.
 void Orientation(const OrbitRow& row, EclipticAu& p, EclipticAu& q) {
-  const double w = row.argPerihelionDeg * kDegToRad, node = row.nodeDeg * kDegToRad,
-               inc = row.inclinationDeg * kDegToRad;
-  const double cw = std::cos(w), sw = std::sin(w), cn = std::cos(node), sn = std::sin(node),
-               ci = std::cos(inc), si = std::sin(inc);
-  p = {cw * cn - sw * sn * ci, cw * sn + sw * cn * ci, sw * si};
-  q = {-sw * cn - cw * sn * ci, -sw * sn + cw * cn * ci, cw * si};
+  const OrbitAxes axes = AxesOf(row.inclinationDeg, row.nodeDeg, row.argPerihelionDeg);
+  p = {axes.p[0], axes.p[1], axes.p[2]};
+  q = {axes.q[0], axes.q[1], axes.q[2]};
 }
 
 // Eccentric anomaly of an ellipse to 1e-12 rad (Newton from a start that

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/constants.h"
 #include "catalogue/orbit_row.h"
 #include "model/orbit_class.h"
 
@@ -41,7 +42,7 @@ class Population {
   // vector); the padding bodies have NaN orientation and are never drawn.
   static constexpr std::size_t kPadding = 16;
   // The epoch the stored mean anomalies refer to (J2000.0, TT).
-  static constexpr double kEpochJd = 2451545.0;
+  static constexpr double kEpochJd = kJ2000Jd;
 
   Population() = default;
 

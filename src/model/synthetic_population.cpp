@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/constants.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kGaussDegPerDay = 0.9856076686;  // mean motion at 1 AU, degrees per day
 
 // Jupiter's mean longitude (degrees) and mean motion (degrees per day) about J2000.
@@ -45,7 +46,7 @@ double Wrap360(double deg) {
 }
 
 double JupiterLongitude(double jd) {
-  return kJupiterLongitudeJ2000 + kJupiterDegPerDay * (jd - 2451545.0);
+  return kJupiterLongitudeJ2000 + kJupiterDegPerDay * (jd - kJ2000Jd);
 }
 
 double SemiMajorAxisForMotion(double degPerDay) {

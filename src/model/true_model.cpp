@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/mean_orbits.h"
 #include "astro/perturbed_tracks.h"
 #include "astro/planet_ephemeris.h"
 #include "astro/pluto_ephemeris.h"

@@ -6,8 +6,9 @@ class QPainter;
 // disc. One drawing serves the window, the about box and the installed icon
 // files (every PNG size and the SVG), so they all look alike.
 
-// The grid the drawing is laid out on, in pixels: at this size each line
-// falls exactly where it always has.
+// The grid the drawing is laid out on, in pixels: its coordinates are whole
+// at this size, so the 64-pixel icon is drawn with crisp lines and other
+// sizes are scaled from it.
 inline constexpr int kAppIconDesignSize = 64;
 
 // Paints the icon into the square (0, 0)-(sizePx, sizePx) of `painter`,

@@ -111,92 +111,101 @@ ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
   navy.setColor(QPalette::WindowText, kNavy);
   objectsCaption->setPalette(navy);
 
-  objectList = new ObjectList(this);
-  objectList->setObjectName(QStringLiteral("objectList"));
-  PlaceWidget(objectList, kObjectList);
-  objectList->FitWholeItems(kObjectList.height);
-  QPalette list = objectList->palette();
+  objectList_ = new ObjectList(this);
+  objectList_->setObjectName(QStringLiteral("objectList_"));
+  PlaceWidget(objectList_, kObjectList);
+  objectList_->FitWholeItems(kObjectList.height);
+  QPalette list = objectList_->palette();
   list.setColor(QPalette::Base, kPanelGrey);
-  objectList->setPalette(list);
+  objectList_->setPalette(list);
 
   caption(tr("Кп. = Карликовая планета"), kLegend, ProgramFont(11));
 
   caption(tr("День"), kDayCaption, ProgramFont(12));
-  dayEdit = edit("dayEdit", QStringLiteral("18"), kDayEdit);
+  dayEdit_ = edit("dayEdit_", QStringLiteral("18"), kDayEdit);
   caption(tr("Месяц"), kMonthCaption, ProgramFont(12));
-  monthEdit = edit("monthEdit", QStringLiteral("2"), kMonthEdit);
+  monthEdit_ = edit("monthEdit_", QStringLiteral("2"), kMonthEdit);
   caption(tr("Год"), kYearCaption, ProgramFont(12));
-  yearEdit = edit("yearEdit", QStringLiteral("2002"), kYearEdit);
-  todayButton = button("todayButton", tr("Сегодня"), kTodayButton);
+  yearEdit_ = edit("yearEdit_", QStringLiteral("2002"), kYearEdit);
+  todayButton_ = button("todayButton_", tr("Сегодня"), kTodayButton);
 
   caption(QStringLiteral("Δ"), kStepCaption, ProgramFont(16));
-  stepEdit = edit("stepEdit", QStringLiteral("1"), kStepEdit);
-  stepArrows = new UpDown(this);
-  stepArrows->setObjectName(QStringLiteral("stepArrows"));
-  PlaceWidget(stepArrows, kStepArrows);
+  stepEdit_ = edit("stepEdit_", QStringLiteral("1"), kStepEdit);
+  stepArrows_ = new UpDown(this);
+  stepArrows_->setObjectName(QStringLiteral("stepArrows_"));
+  PlaceWidget(stepArrows_, kStepArrows);
 
-  drawButton = button("drawButton", tr("Рисование"), kDrawButton);
-  animationButton = button("animationButton", QString(), kAnimationButton);
+  drawButton_ = button("drawButton_", tr("Рисование"), kDrawButton);
+  animationButton_ = button("animationButton_", QString(), kAnimationButton);
   ShowAnimationCaption(AnimationCaption::Start);
 
-  zoomInButton = zoomButton("zoomInButton", ZoomInPicture(), kZoomInButton);
-  zoomResetButton = zoomButton("zoomResetButton", ZoomResetPicture(), kZoomResetButton);
-  zoomOutButton = zoomButton("zoomOutButton", ZoomOutPicture(), kZoomOutButton);
+  zoomInButton_ = zoomButton("zoomInButton_", ZoomInPicture(), kZoomInButton);
+  zoomResetButton_ = zoomButton("zoomResetButton_", ZoomResetPicture(), kZoomResetButton);
+  zoomOutButton_ = zoomButton("zoomOutButton_", ZoomOutPicture(), kZoomOutButton);
   caption(tr("Масштаб"), kZoomCaption, ProgramFont(12));
 
-  beltsCheckBox = new QCheckBox(tr("Астероид и Койпера ремень "), this);
-  beltsCheckBox->setObjectName(QStringLiteral("beltsCheckBox"));
-  PlaceWidget(beltsCheckBox, kBeltsCheckBox);
-  beltsCheckBox->setFont(ProgramFont(11));
-  beltsCheckBox->setChecked(true);
+  beltsCheckBox_ = new QCheckBox(tr("Астероид и Койпера ремень "), this);
+  beltsCheckBox_->setObjectName(QStringLiteral("beltsCheckBox_"));
+  PlaceWidget(beltsCheckBox_, kBeltsCheckBox);
+  beltsCheckBox_->setFont(ProgramFont(11));
+  beltsCheckBox_->setChecked(true);
 
-  aboutButton = button("aboutButton", tr("Около ..."), kAboutButton);
-  saveButton = button("saveButton", tr("Сохранить…"), kSaveButton);
+  aboutButton_ = button("aboutButton_", tr("Около ..."), kAboutButton);
+  saveButton_ = button("saveButton_", tr("Сохранить…"), kSaveButton);
 
-  preciseCheckBox = new QCheckBox(tr("Точные положения"), this);
-  preciseCheckBox->setObjectName(QStringLiteral("preciseCheckBox"));
-  PlaceWidget(preciseCheckBox, kPreciseCheckBox);
-  preciseCheckBox->setFont(ProgramFont(11));
+  preciseCheckBox_ = new QCheckBox(tr("Точные положения"), this);
+  preciseCheckBox_->setObjectName(QStringLiteral("preciseCheckBox_"));
+  PlaceWidget(preciseCheckBox_, kPreciseCheckBox);
+  preciseCheckBox_->setFont(ProgramFont(11));
 
   // The keys that do the same as the buttons.
-  todayButton->setToolTip(tr("Сегодняшняя дата (Home)"));
-  stepEdit->setToolTip(tr("Шаг анимации в днях; ← и → сдвигают дату на шаг назад и вперёд"));
-  animationButton->setToolTip(tr("Запустить или остановить анимацию (пробел)"));
-  zoomInButton->setToolTip(tr("Крупнее (+ или =, колесо мыши от себя)"));
-  zoomResetButton->setToolTip(tr("Масштаб 60, Солнце в центре (0)"));
-  zoomOutButton->setToolTip(tr("Мельче (-, колесо мыши к себе)"));
+  todayButton_->setToolTip(tr("Сегодняшняя дата (Home)"));
+  stepEdit_->setToolTip(tr("Шаг анимации в днях; ← и → сдвигают дату на шаг назад и вперёд"));
+  animationButton_->setToolTip(tr("Запустить или остановить анимацию (пробел)"));
+  zoomInButton_->setToolTip(tr("Крупнее (+ или =, колесо мыши от себя)"));
+  zoomResetButton_->setToolTip(tr("Масштаб 60, Солнце в центре (0)"));
+  zoomOutButton_->setToolTip(tr("Мельче (-, колесо мыши к себе)"));
 
   // Tab order: list, day, year, animation, draw, belts, step, arrows, month,
   // about, and then the controls added later.
-  QWidget* order[] = {objectList,      dayEdit,     yearEdit,   animationButton, drawButton,
-                      beltsCheckBox,   stepEdit,    stepArrows, monthEdit,       aboutButton,
-                      preciseCheckBox, todayButton, saveButton};
+  QWidget* order[] = {objectList_,      dayEdit_,     yearEdit_,   animationButton_, drawButton_,
+                      beltsCheckBox_,   stepEdit_,    stepArrows_, monthEdit_,       aboutButton_,
+                      preciseCheckBox_, todayButton_, saveButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
+
+void ControlPanel::ShowDate(const CalendarDate& date) {
+  dayEdit_->setText(QString::number(date.day));
+  monthEdit_->setText(QString::number(date.month));
+  yearEdit_->setText(QString::number(date.year));
+}
+
+void ControlPanel::ShowStep(std::int32_t days) { stepEdit_->setText(QString::number(days)); }
 
 void ControlPanel::ShowAnimationCaption(AnimationCaption caption) {
   switch (caption) {
     case AnimationCaption::Start:
-      animationButton->setText(tr("Анимация"));
+      animationButton_->setText(tr("Анимация"));
       break;
     case AnimationCaption::Stop:
-      animationButton->setText(tr("Стоп"));
+      animationButton_->setText(tr("Стоп"));
       break;
     case AnimationCaption::Resume:
-      // The caption begins with a Latin "M", as it always has.
-      animationButton->setText(tr("Mоделирование"));
+      // The caption's first letter is a Latin "M", not a Cyrillic one: the
+      // program's own text, which the translation looks up byte for byte.
+      animationButton_->setText(tr("Mоделирование"));
       break;
   }
 }
 
 void ControlPanel::InsertObjectRow(int row, std::string_view name) {
-  objectList->Insert(row, name, true);
+  objectList_->Insert(row, name, true);
 }
 
-void ControlPanel::RemoveObjectRow(int row) { objectList->Remove(row); }
+void ControlPanel::RemoveObjectRow(int row) { objectList_->Remove(row); }
 
-int ControlPanel::ObjectRowCount() const { return objectList->count(); }
+int ControlPanel::ObjectRowCount() const { return objectList_->count(); }
 
-bool ControlPanel::ObjectRowTicked(int row) const { return objectList->IsChecked(row); }
+bool ControlPanel::ObjectRowTicked(int row) const { return objectList_->IsChecked(row); }
 
-void ControlPanel::TickObjectRow(int row, bool ticked) { objectList->SetChecked(row, ticked); }
+void ControlPanel::TickObjectRow(int row, bool ticked) { objectList_->SetChecked(row, ticked); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <string_view>
+
+#include "astro/calendar.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -34,21 +37,46 @@ class ControlPanel final : public QWidget {
   bool ObjectRowTicked(int row) const;
   void TickObjectRow(int row, bool ticked);
 
-  ObjectList* objectList = nullptr;
-  QLineEdit* dayEdit = nullptr;
-  QLineEdit* monthEdit = nullptr;
-  QLineEdit* yearEdit = nullptr;
-  QPushButton* todayButton = nullptr;  // today's date into the fields
-  QLineEdit* stepEdit = nullptr;       // days per animation step
-  UpDown* stepArrows = nullptr;
-  QPushButton* drawButton = nullptr;
-  QPushButton* animationButton = nullptr;
-  QToolButton* zoomInButton = nullptr;
-  QToolButton* zoomResetButton = nullptr;
-  QToolButton* zoomOutButton = nullptr;
-  QCheckBox* beltsCheckBox = nullptr;
-  QPushButton* aboutButton = nullptr;
+  // Shows a date in the day, month and year fields.
+  void ShowDate(const CalendarDate& date);
+  // Shows the days per animation step in the step field.
+  void ShowStep(std::int32_t days);
+
+  // The controls, for the main window to wire up (and for tests to work
+  // them as a user would).
+  ObjectList* Objects() const { return objectList_; }
+  QLineEdit* DayField() const { return dayEdit_; }
+  QLineEdit* MonthField() const { return monthEdit_; }
+  QLineEdit* YearField() const { return yearEdit_; }
+  QPushButton* TodayButton() const { return todayButton_; }
+  QLineEdit* StepField() const { return stepEdit_; }
+  UpDown* StepArrows() const { return stepArrows_; }
+  QPushButton* DrawButton() const { return drawButton_; }
+  QPushButton* AnimationButton() const { return animationButton_; }
+  QToolButton* ZoomInButton() const { return zoomInButton_; }
+  QToolButton* ZoomResetButton() const { return zoomResetButton_; }
+  QToolButton* ZoomOutButton() const { return zoomOutButton_; }
+  QCheckBox* BeltsCheckBox() const { return beltsCheckBox_; }
+  QPushButton* AboutButton() const { return aboutButton_; }
+  QCheckBox* PreciseCheckBox() const { return preciseCheckBox_; }
+  QPushButton* SaveButton() const { return saveButton_; }
+
+ private:
+  ObjectList* objectList_ = nullptr;
+  QLineEdit* dayEdit_ = nullptr;
+  QLineEdit* monthEdit_ = nullptr;
+  QLineEdit* yearEdit_ = nullptr;
+  QPushButton* todayButton_ = nullptr;  // today's date into the fields
+  QLineEdit* stepEdit_ = nullptr;       // days per animation step
+  UpDown* stepArrows_ = nullptr;
+  QPushButton* drawButton_ = nullptr;
+  QPushButton* animationButton_ = nullptr;
+  QToolButton* zoomInButton_ = nullptr;
+  QToolButton* zoomResetButton_ = nullptr;
+  QToolButton* zoomOutButton_ = nullptr;
+  QCheckBox* beltsCheckBox_ = nullptr;
+  QPushButton* aboutButton_ = nullptr;
   // True positions instead of the built-in theory; unchecked at start.
-  QCheckBox* preciseCheckBox = nullptr;
-  QPushButton* saveButton = nullptr;  // saves the picture to a file
+  QCheckBox* preciseCheckBox_ = nullptr;
+  QPushButton* saveButton_ = nullptr;  // saves the picture to a file
 };

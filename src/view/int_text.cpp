@@ -57,8 +57,4 @@ std::optional<std::int32_t> TextToInt(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string NotAnIntegerMessage(std::string_view fieldText) {
-  return "'" + std::string(fieldText) + "' ist kein g\u00FCltiger Integerwert.";
-}
-
 std::string IntToText(std::int32_t value) { return std::to_string(value); }

@@ -11,8 +11,5 @@
 // up to FFFFFFFF, read as two's complement). Anything else gives nullopt.
 std::optional<std::int32_t> TextToInt(std::string_view text);
 
-// The message shown when a field does not hold an integer.
-std::string NotAnIntegerMessage(std::string_view fieldText);
-
 // Decimal text without leading zeros or plus sign.
 std::string IntToText(std::int32_t value);

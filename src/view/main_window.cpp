@@ -30,7 +30,7 @@
 
 #include "astro/julian_day.h"
 #include "canvas/qt_text.h"
-#include "encode/picture_format.h"
+#include "encode/file_format.h"
 #include "model/built_in_bodies.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
@@ -40,6 +40,7 @@
 #include "view/object_list.h"
 #include "view/object_finder.h"
 #include "view/step_field_mark.h"
+#include "view/today.h"
 #include "view/object_names.h"
 #include "view/orbit_file_loading.h"
 #include "view/overlay_text.h"
@@ -115,7 +116,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   // The catalogue fills the object list once; later resizes keep the ticks.
   // The markers are labelled in the user's language.
   auto bodies = std::make_shared<BodySet>(BuiltInBodySet());
-  FillCheckList(*bodies, *panel_->objectList);
+  FillCheckList(*bodies, *panel_->Objects());
   std::vector<std::string> labels;
   for (std::size_t i = 0; i < bodies->Size(); ++i) {
     labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
@@ -126,9 +127,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   scene_.SetWaiting(Waiting::Never);
   scene_.SetComputingNote(tr("Идёт расчёт…").toStdString());
   finder_ = std::make_unique<ObjectFinder>(scene_.Bodies());
-  for (int i = 0; i < panel_->objectList->count(); ++i) {
+  for (int i = 0; i < panel_->Objects()->count(); ++i) {
     // Long names are cut in the narrow list: the tooltip shows them whole.
-    panel_->objectList->item(i)->setToolTip(panel_->objectList->item(i)->text());
+    panel_->Objects()->item(i)->setToolTip(panel_->Objects()->item(i)->text());
   }
   ConnectViewActions();
 
@@ -171,25 +172,25 @@ void MainWindow::ConnectControls() {
   connect(drawingArea_, &DrawingArea::resized, this, [this] {
     if (shown_) RebuildLayers();
   });
-  connect(panel_->objectList, &ObjectList::clickedByUser, this, &MainWindow::RedrawAll);
-  connect(panel_->stepArrows, &UpDown::stepped, this, &MainWindow::NudgeStep);
-  connect(panel_->drawButton, &QPushButton::clicked, this, &MainWindow::RedrawAll);
-  connect(panel_->animationButton, &QPushButton::clicked, this, &MainWindow::ToggleAnimation);
-  connect(panel_->zoomInButton, &QToolButton::clicked, this, &MainWindow::ZoomIn);
-  connect(panel_->zoomResetButton, &QToolButton::clicked, this, &MainWindow::ResetZoom);
-  connect(panel_->zoomOutButton, &QToolButton::clicked, this, &MainWindow::ZoomOut);
-  connect(panel_->beltsCheckBox, &QCheckBox::clicked, this, &MainWindow::RedrawAll);
-  connect(panel_->aboutButton, &QPushButton::clicked, this, &MainWindow::OpenAbout);
-  connect(panel_->preciseCheckBox, &QCheckBox::toggled, this, &MainWindow::SetPrecise);
-  connect(panel_->saveButton, &QPushButton::clicked, this, &MainWindow::SavePictureAs);
+  connect(panel_->Objects(), &ObjectList::clickedByUser, this, &MainWindow::RedrawAll);
+  connect(panel_->StepArrows(), &UpDown::stepped, this, &MainWindow::NudgeStep);
+  connect(panel_->DrawButton(), &QPushButton::clicked, this, &MainWindow::RedrawAll);
+  connect(panel_->AnimationButton(), &QPushButton::clicked, this, &MainWindow::ToggleAnimation);
+  connect(panel_->ZoomInButton(), &QToolButton::clicked, this, &MainWindow::ZoomIn);
+  connect(panel_->ZoomResetButton(), &QToolButton::clicked, this, &MainWindow::ResetZoom);
+  connect(panel_->ZoomOutButton(), &QToolButton::clicked, this, &MainWindow::ZoomOut);
+  connect(panel_->BeltsCheckBox(), &QCheckBox::clicked, this, &MainWindow::RedrawAll);
+  connect(panel_->AboutButton(), &QPushButton::clicked, this, &MainWindow::OpenAbout);
+  connect(panel_->PreciseCheckBox(), &QCheckBox::toggled, this, &MainWindow::SetPrecise);
+  connect(panel_->SaveButton(), &QPushButton::clicked, this, &MainWindow::SavePictureAs);
   connect(animationTimer_, &QTimer::timeout, this, &MainWindow::AnimationStep);
   // The next step would overwrite what the user is typing into a date
   // field: the typing stops the animation first.
-  for (QLineEdit* field : {panel_->dayEdit, panel_->monthEdit, panel_->yearEdit}) {
+  for (QLineEdit* field : {panel_->DayField(), panel_->MonthField(), panel_->YearField()}) {
     connect(field, &QLineEdit::textEdited, this, &MainWindow::StopAnimation);
   }
-  connect(panel_->stepEdit, &QLineEdit::textChanged, this, &MainWindow::TakeStepText);
-  connect(panel_->todayButton, &QPushButton::clicked, this, &MainWindow::ShowToday);
+  connect(panel_->StepField(), &QLineEdit::textChanged, this, &MainWindow::TakeStepText);
+  connect(panel_->TodayButton(), &QPushButton::clicked, this, &MainWindow::ShowToday);
 
   // The mouse on the picture.
   connect(drawingArea_, &DrawingArea::wheelTurned, this, &MainWindow::WheelZoom);
@@ -219,7 +220,7 @@ void MainWindow::ConnectControls() {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
       QWidget* focus = QApplication::focusWidget();
-      if (focus == panel_->dayEdit || focus == panel_->monthEdit || focus == panel_->yearEdit) {
+      if (focus == panel_->DayField() || focus == panel_->MonthField() || focus == panel_->YearField()) {
         RedrawAll();
       }
     });
@@ -286,7 +287,7 @@ void MainWindow::AddPopulation(std::shared_ptr<const Population> population, con
 }
 
 void MainWindow::ApplyTicks() {
-  std::vector<bool> ticks = panel_->objectList->Ticks();
+  std::vector<bool> ticks = panel_->Objects()->Ticks();
   const std::size_t bodies = scene_.Bodies().Size();
   for (std::size_t k = 0; k < scene_.PopulationCount(); ++k) {
     const bool shown = bodies + k < ticks.size() && ticks[bodies + k];
@@ -294,7 +295,7 @@ void MainWindow::ApplyTicks() {
     scene_.SetPopulationShown(k, shown);
   }
   ticks.resize(bodies);
-  scene_.DrawOrbits(ticks, panel_->beltsCheckBox->isChecked());
+  scene_.DrawOrbits(ticks, panel_->BeltsCheckBox()->isChecked());
 }
 
 QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
@@ -346,7 +347,7 @@ void MainWindow::AddShortcuts() {
   // A text field keeps every key it types or moves with (it claims them
   // before shortcuts are looked up); the space bar also stays with a
   // focused button, check box or the object list, which it presses or ticks.
-  panel_->objectList->installEventFilter(this);
+  panel_->Objects()->installEventFilter(this);
   for (QAbstractButton* button : panel_->findChildren<QAbstractButton*>()) {
     button->installEventFilter(this);
   }
@@ -398,17 +399,37 @@ void MainWindow::RebuildLayers() {
 void MainWindow::StartAtToday() {
   if (startedAtToday_) return;
   startedAtToday_ = true;
-  const QDate today = QDate::currentDate();
-  const CalendarDate date = {today.year(), today.month(), today.day()};
+  const CalendarDate date = Today();
   scene_.SetDisplayedDay(JulianDayOf(date));
   WriteDateFields(date);
   scene_.SetScale(kDefaultScale);
 }
 
-void MainWindow::WriteDateFields(const CalendarDate& date) {
-  panel_->dayEdit->setText(QString::number(date.day));
-  panel_->monthEdit->setText(QString::number(date.month));
-  panel_->yearEdit->setText(QString::number(date.year));
+void MainWindow::WriteDateFields(const CalendarDate& date) { panel_->ShowDate(date); }
+
+void MainWindow::ShowDate(const CalendarDate& date) {
+  WriteDateFields(date);
+  RedrawAll();
+}
+
+void MainWindow::Apply(const WindowOptions& options) {
+  if (!options.Any()) return;
+  if (options.date) WriteDateFields(*options.date);
+  if (options.ticked) {
+    const std::vector<bool>& ticked = *options.ticked;
+    for (std::size_t i = 0; i < ticked.size(); ++i) {
+      panel_->Objects()->SetChecked(static_cast<int>(i), ticked[i]);
+    }
+  }
+  if (options.noBelts) panel_->BeltsCheckBox()->setChecked(false);
+  if (options.step) panel_->ShowStep(*options.step);
+  if (options.precise) panel_->PreciseCheckBox()->setChecked(true);  // redraws everything
+  if (options.scale) {
+    SetScale(*options.scale);  // redraws everything
+  } else {
+    RedrawAll();
+  }
+  if (options.animate) ToggleAnimation();
 }
 
 bool MainWindow::ReadFields(std::initializer_list<QLineEdit*> fields, std::int32_t* values) {
@@ -426,7 +447,7 @@ bool MainWindow::ReadFields(std::initializer_list<QLineEdit*> fields, std::int32
 
 bool MainWindow::ReadDate() {
   std::int32_t read[3] = {};  // day, month, year
-  if (!ReadFields({panel_->dayEdit, panel_->monthEdit, panel_->yearEdit}, read)) return false;
+  if (!ReadFields({panel_->DayField(), panel_->MonthField(), panel_->YearField()}, read)) return false;
   scene_.SetDisplayedDay(JulianDay(read[2], read[1], read[0]));
   return true;
 }
@@ -552,14 +573,13 @@ void MainWindow::ShowSelectedFacts() {
 }
 
 void MainWindow::ShowToday() {
-  const QDate today = QDate::currentDate();
-  WriteDateFields({today.year(), today.month(), today.day()});
+  WriteDateFields(Today());
   RedrawAll();
 }
 
 void MainWindow::MoveDate(int direction) {
   std::int32_t read[3] = {};  // year, month, day
-  if (!ReadFields({panel_->yearEdit, panel_->monthEdit, panel_->dayEdit}, read)) return;
+  if (!ReadFields({panel_->YearField(), panel_->MonthField(), panel_->DayField()}, read)) return;
   WriteDateFields(StepDate({read[0], read[1], read[2]}, direction < 0 ? -Step() : Step()));
   RedrawAll();
 }
@@ -570,8 +590,8 @@ void MainWindow::SetScale(double pixelsPerAu) {
 }
 
 void MainWindow::SetPrecise(bool precise) {
-  if (panel_->preciseCheckBox->isChecked() != precise) {
-    panel_->preciseCheckBox->setChecked(precise);  // toggled() comes back here
+  if (panel_->PreciseCheckBox()->isChecked() != precise) {
+    panel_->PreciseCheckBox()->setChecked(precise);  // toggled() comes back here
     return;
   }
   scene_.SetPositionModel(precise ? ModelChoice::True : ModelChoice::BuiltIn);
@@ -597,18 +617,18 @@ void MainWindow::TakeStepText(const QString& text) {
   const auto value = TextToInt(ToUtf8(text));
   const bool valid = value && *value >= -kMaxStepDays && *value <= kMaxStepDays;
   if (valid) lastStep_ = *value;
-  MarkStepField(*panel_->stepEdit, valid, lastStep_);
+  MarkStepField(*panel_->StepField(), valid, lastStep_);
 }
 
 void MainWindow::NudgeStep(int delta) {
   const std::int32_t next = std::clamp<std::int32_t>(Step() + delta, -kMaxStepDays, kMaxStepDays);
   lastStep_ = next;
-  panel_->stepEdit->setText(QString::number(next));
+  panel_->ShowStep(next);
 }
 
 void MainWindow::AnimationStep() {
   std::int32_t read[3] = {};  // year, month, day
-  if (!ReadFields({panel_->yearEdit, panel_->monthEdit, panel_->dayEdit}, read)) {
+  if (!ReadFields({panel_->YearField(), panel_->MonthField(), panel_->DayField()}, read)) {
     // Every further step would fail the same way and open another report
     // as soon as this one closes: stop, so the field can be corrected.
     StopAnimation();
@@ -635,14 +655,22 @@ void MainWindow::OpenAbout() {
 QString MainWindow::AskSaveName() {
   QFileDialog dialog(this, tr("Сохранить картинку"), saveFolder_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  const QString png = tr("Картинка PNG (*.png)");
-  const QString svg = tr("Рисунок SVG (*.svg)");
-  dialog.setNameFilters({png, svg});
-  // A name typed without an extension takes the chosen type's.
-  dialog.setDefaultSuffix(QStringLiteral("png"));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
-    dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
+  // One filter a format the window saves; a name typed without an extension
+  // takes the chosen filter's.
+  QStringList filters;
+  QStringList suffixes;
+  for (const FileFormatRow& row : kFileFormats) {
+    if (row.dialogFilter.empty()) continue;
+    filters << QCoreApplication::translate("MainWindow", std::string(row.dialogFilter).c_str());
+    suffixes << QString::fromUtf8(row.extension.data(), static_cast<qsizetype>(row.extension.size()));
+  }
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(suffixes.value(0));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog,
+          [&dialog, filters, suffixes](const QString& filter) {
+            const qsizetype chosen = filters.indexOf(filter);
+            if (chosen >= 0) dialog.setDefaultSuffix(suffixes.at(chosen));
+          });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
@@ -652,10 +680,12 @@ void MainWindow::SavePictureAs() {
   const QString path = saveNameChooser_();
   if (path.isEmpty()) return;
   const QString shown = QDir::toNativeSeparators(path);
-  const std::optional<PictureFormat> format = PictureFormatOf(ToUtf8(path));
-  if (format != PictureFormat::Png && format != PictureFormat::Svg) {
-    errorSink_(tr("Картинку можно сохранить только как PNG (.png) или SVG (.svg), не как «%1».")
-                   .arg(shown));
+  const FileFormatRow* format = FormatRowWithExtension(ToUtf8(path));
+  if (format == nullptr || format->dialogFilter.empty()) {
+    const std::string saved =
+        ExtensionList([](const FileFormatRow& row) { return !row.dialogFilter.empty(); });
+    errorSink_(tr("Картинку можно сохранить только в файл с расширением %1, не как «%2».")
+                   .arg(ToQString(saved), shown));
     return;
   }
   // A save is the user's own request: its error is reported at once.

@@ -11,6 +11,7 @@
 #include "astro/calendar.h"
 #include "view/drawing_area.h"
 #include "view/scene.h"
+#include "view/window_options.h"
 #include "view/zoom.h"
 
 class QLabel;
@@ -81,6 +82,14 @@ class MainWindow final : public QWidget {
   QString TipAt(QPoint at) const;
   // Today's date into the date fields, then a full redraw.
   void ShowToday();
+  // Shows `date` in the date fields and redraws the picture for it.
+  void ShowDate(const CalendarDate& date);
+  // Applies the options given on the command line after the first show
+  // (which set today's date and scale 60): the date, the ticks, the scale,
+  // the belts, the step and the true positions, then one full redraw, then,
+  // if asked, the animation switched on as a click would. Without options
+  // nothing changes.
+  void Apply(const WindowOptions& options);
   // The date fields one step of the step field back (-1) or forward (+1),
   // then a full redraw.
   void MoveDate(int direction);

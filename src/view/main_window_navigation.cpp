@@ -66,7 +66,7 @@ void MainWindow::ConnectViewActions() {
   connect(drawingArea_, &QWidget::customContextMenuRequested, this,
           [this](QPoint at) { actions_->Menu()->popup(drawingArea_->mapToGlobal(at)); });
 
-  ObjectList* list = panel_->objectList;
+  ObjectList* list = panel_->Objects();
   connect(list, &QListWidget::itemClicked, this,
           [this, list](QListWidgetItem* item) { SelectObject(list->row(item)); });
   connect(list, &QListWidget::itemDoubleClicked, this,
@@ -123,7 +123,7 @@ void MainWindow::ShowPoint(double xAu, double yAu, double scale) {
 
 void MainWindow::FitTicked() {
   if (!ReadDate()) return;
-  const std::vector<bool> ticks = panel_->objectList->Ticks();
+  const std::vector<bool> ticks = panel_->Objects()->Ticks();
   std::vector<int> ticked;
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     if (ticks[i]) ticked.push_back(static_cast<int>(i));
@@ -161,7 +161,7 @@ void MainWindow::RebuildFinder() {
 bool MainWindow::FindObject(const QString& text) {
   const std::optional<int> index = finder_->Find(text);
   if (!index || !ReadDate()) return false;
-  panel_->objectList->SetChecked(*index, true);
+  panel_->Objects()->SetChecked(*index, true);
   scene_.Select(index);
   const std::vector<PlaneXy> at = scene_.PlacesAu(std::span<const int>(&*index, 1));
   if (at.empty()) return false;
@@ -183,7 +183,7 @@ void MainWindow::FollowObject(int index) {
 }
 
 void MainWindow::TickAll(bool ticked) {
-  for (int i = 0; i < panel_->objectList->count(); ++i) panel_->objectList->SetChecked(i, ticked);
+  for (int i = 0; i < panel_->Objects()->count(); ++i) panel_->Objects()->SetChecked(i, ticked);
   RedrawAll();
 }
 

@@ -9,7 +9,7 @@
 #include "drawing/picture_text.h"
 #include "canvas/svg_canvas.h"
 #include "encode/output_target.h"
-#include "encode/picture_format.h"
+#include "encode/file_format.h"
 #include "view/product.h"
 #include "view/scene.h"
 
@@ -45,12 +45,13 @@ QString WriteWholeFile(const QString& path, const char* bytes, std::size_t size)
 
 QString SavePicture(const Scene& scene, const QString& path, const std::string& caption) {
   if (!scene.HasLayers()) return QStringLiteral("nothing is drawn yet");
-  const std::optional<PictureFormat> format = PictureFormatOf(ToUtf8(path));
-  if (format == PictureFormat::Svg) {
+  const FileFormatRow* row = FormatRowWithExtension(ToUtf8(path));
+  const std::optional<FileFormat> format = row ? std::optional(row->format) : std::nullopt;
+  if (format == FileFormat::Svg) {
     const QByteArray document = SvgDocument(scene, caption);
     return WriteWholeFile(path, document.constData(), static_cast<std::size_t>(document.size()));
   }
-  if (format == PictureFormat::Png) {
+  if (format == FileFormat::Png) {
     std::vector<std::uint8_t> png;
     if (caption.empty()) {
       png = EncodePng(PixelsOf(scene.Frame()));
@@ -68,5 +69,5 @@ QString SavePicture(const Scene& scene, const QString& path, const std::string& 
     if (png.empty()) return QStringLiteral("the PNG encoder failed");
     return WriteWholeFile(path, reinterpret_cast<const char*>(png.data()), png.size());
   }
-  return QStringLiteral("not a .png or .svg name");
+  return QStringLiteral("not the name of a picture the window writes");
 }

@@ -41,18 +41,18 @@ void LoadViewSettings(MainWindow& window, QSettings& s) {
   ControlPanel& panel = window.Panel();
   if (s.contains(QLatin1String(kTicked))) {
     const QStringList ticked = s.value(QLatin1String(kTicked)).toStringList();
-    for (int i = 0; i < panel.objectList->count(); ++i) {
-      panel.objectList->SetChecked(i, ticked.contains(ToQString(panel.objectList->CatalogueName(i))));
+    for (int i = 0; i < panel.Objects()->count(); ++i) {
+      panel.Objects()->SetChecked(i, ticked.contains(ToQString(panel.Objects()->CatalogueName(i))));
     }
   }
   if (s.contains(QLatin1String(kPrecise))) {
-    panel.preciseCheckBox->setChecked(s.value(QLatin1String(kPrecise)).toBool());
+    panel.PreciseCheckBox()->setChecked(s.value(QLatin1String(kPrecise)).toBool());
   }
   if (s.contains(QLatin1String(kStep))) {
     // Only a step the field itself would take.
     const auto step = TextToInt(ToUtf8(s.value(QLatin1String(kStep)).toString()));
     if (step && *step >= -kMaxStepDays && *step <= kMaxStepDays) {
-      panel.stepEdit->setText(QString::number(*step));
+      panel.StepField()->setText(QString::number(*step));
     }
   }
   if (s.contains(QLatin1String(kGeometry))) {
@@ -69,11 +69,11 @@ void SaveViewSettings(const MainWindow& window, QSettings& s) {
   s.setValue(QLatin1String(kEdgeMarkers), o.edgeMarkers);
   const ControlPanel& panel = window.Panel();
   QStringList ticked;
-  for (int i = 0; i < panel.objectList->count(); ++i) {
-    if (panel.objectList->IsChecked(i)) ticked << ToQString(panel.objectList->CatalogueName(i));
+  for (int i = 0; i < panel.Objects()->count(); ++i) {
+    if (panel.Objects()->IsChecked(i)) ticked << ToQString(panel.Objects()->CatalogueName(i));
   }
   s.setValue(QLatin1String(kTicked), ticked);
-  s.setValue(QLatin1String(kPrecise), panel.preciseCheckBox->isChecked());
+  s.setValue(QLatin1String(kPrecise), panel.PreciseCheckBox()->isChecked());
   s.setValue(QLatin1String(kStep), window.Step());
   s.setValue(QLatin1String(kGeometry), window.saveGeometry());
   s.sync();

@@ -101,7 +101,7 @@ TEST(AboutBox, EachClickCreatesShowsAndReleasesAnInstance) {
       ++shown;
       box->close();
     });
-    form.Panel().aboutButton->click();
+    form.Panel().AboutButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(AboutBox::LiveCount(), before);
   }

@@ -9,10 +9,10 @@
 #include "qt_application.h"
 #include "view/control_panel.h"
 #include "view/main_window.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kMars = 3;
 constexpr CalendarDate kToday = {2020, 6, 15};
 constexpr CalendarDate kFeb9 = {2017, 2, 9};
 
@@ -62,10 +62,10 @@ TEST(CentreOption, ARenderedRangeFollowsTheObjectAsTheWindowDoes) {
   EnsureQtApplication();
   MainWindow form;
   form.show();
-  form.Panel().dayEdit->setText("9");
-  form.Panel().monthEdit->setText("2");
-  form.Panel().yearEdit->setText("2017");
-  form.Panel().stepEdit->setText("20");
+  form.Panel().DayField()->setText("9");
+  form.Panel().MonthField()->setText("2");
+  form.Panel().YearField()->setText("2017");
+  form.Panel().StepField()->setText("20");
   form.RedrawAll();
   QPoint mars;
   for (const DrawnMarker& m : form.DisplayState().DrawnMarkers()) {

@@ -8,10 +8,10 @@
 #include "app/positions_table.h"
 #include "drawing/orbit_layer.h"
 #include "model/built_in_model.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kMars = 3;
 constexpr Point kCentre = {436, 389};
 
 TEST(ParseCentre, TakesAnObjectOrAPointInAu) {

@@ -55,9 +55,9 @@ TEST_F(ProgramTest, RenderOfFeb9IsPixelIdenticalToTheWindow) {
   EnsureQtApplication();
   MainWindow form;
   form.show();
-  form.Panel().dayEdit->setText("9");
-  form.Panel().monthEdit->setText("2");
-  form.Panel().yearEdit->setText("2017");
+  form.Panel().DayField()->setText("9");
+  form.Panel().MonthField()->setText("2");
+  form.Panel().YearField()->setText("2017");
   form.RedrawAll();
   const QImage window = form.DisplayState().Frame();
   const QImage rendered = QImage(dir.filePath("feb9.png"), "PNG").convertToFormat(window.format());
@@ -86,7 +86,7 @@ TEST_F(ProgramTest, PositionsOfFeb9PlaceEnckePlutoAndThePlanets) {
       EXPECT_EQ(f[2], "planet");
       constexpr double kTurnRounding = 1e-12;  // degrees
       EXPECT_NEAR(
-          std::remainder(longitude - HelioLongitude(PlanetNamed(f[1].toStdString()), jd), 360.0),
+          std::remainder(longitude - HelioLongitude(PlanetNamed(f[1].toStdString()).value(), jd), 360.0),
           0.0, kTurnRounding)
           << f[1].toStdString();
     }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_snapshot.h"
-#include "app/cli_values.h"
+#include "app/object_selection.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/window_options.h"
 #include "canvas/svg_elements.h"
 #include "encode/video_reader.h"
 #include "qt_application.h"
@@ -48,9 +47,9 @@ class WindowTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(WindowTest, HeadlessPictureEqualsTheWindowsDrawingArea) {
-  form->Panel().dayEdit->setText("9");
-  form->Panel().monthEdit->setText("2");
-  form->Panel().yearEdit->setText("2017");
+  form->Panel().DayField()->setText("9");
+  form->Panel().MonthField()->setText("2");
+  form->Panel().YearField()->setText("2017");
   form->RedrawAll();
   const QImage window = WindowFrame();
   ASSERT_EQ(window.size(), QSize(872, 778));
@@ -70,14 +69,14 @@ TEST_F(WindowTest, OptionsAndAnimationStepsMatchTheHeadlessRange) {
   options.noBelts = true;
   options.step = 5;
   options.animate = true;
-  ApplyWindowOptions(*form, options);
-  EXPECT_EQ(form->Panel().dayEdit->text(), "20");
-  EXPECT_EQ(form->Panel().monthEdit->text(), "2");
-  EXPECT_EQ(form->Panel().yearEdit->text(), "2016");
-  EXPECT_EQ(form->Panel().objectList->Ticks(), std::vector<bool>(36, true));
+  form->Apply(options);
+  EXPECT_EQ(form->Panel().DayField()->text(), "20");
+  EXPECT_EQ(form->Panel().MonthField()->text(), "2");
+  EXPECT_EQ(form->Panel().YearField()->text(), "2016");
+  EXPECT_EQ(form->Panel().Objects()->Ticks(), std::vector<bool>(36, true));
   EXPECT_EQ(form->DisplayState().Scale(), 120.0);
-  EXPECT_FALSE(form->Panel().beltsCheckBox->isChecked());
-  EXPECT_EQ(form->Panel().stepEdit->text(), "5");
+  EXPECT_FALSE(form->Panel().BeltsCheckBox()->isChecked());
+  EXPECT_EQ(form->Panel().StepField()->text(), "5");
   EXPECT_TRUE(form->AnimationRunning());
   form->AnimationTimer().stop();  // the steps below are taken by hand
 
@@ -90,8 +89,8 @@ TEST_F(WindowTest, OptionsAndAnimationStepsMatchTheHeadlessRange) {
     form->AnimationStep();
     window.push_back(WindowFrame());
   }
-  EXPECT_EQ(form->Panel().dayEdit->text(), "11");
-  EXPECT_EQ(form->Panel().monthEdit->text(), "3");
+  EXPECT_EQ(form->Panel().DayField()->text(), "11");
+  EXPECT_EQ(form->Panel().MonthField()->text(), "3");
 
   HeadlessScene scene(job);
   CalendarDate date = *options.date;
@@ -105,8 +104,8 @@ TEST_F(WindowTest, PreciseOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
   options.date = CalendarDate{1986, 2, 9};
   options.ticked = std::vector<bool>(36, true);
   options.precise = true;
-  ApplyWindowOptions(*form, options);
-  EXPECT_TRUE(form->Panel().preciseCheckBox->isChecked());
+  form->Apply(options);
+  EXPECT_TRUE(form->Panel().PreciseCheckBox()->isChecked());
   EXPECT_EQ(form->DisplayState().Choice(), ModelChoice::True);
   // The window draws provisional places while the paths are integrated on
   // another thread, then the exact ones: those are the headless picture's.
@@ -122,12 +121,12 @@ TEST_F(WindowTest, PreciseOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
 }
 
 TEST_F(WindowTest, NoOptionsLeaveTheWindowAsItsFirstShowSetIt) {
-  const QString day = form->Panel().dayEdit->text();
-  ApplyWindowOptions(*form, WindowOptions{});
-  EXPECT_EQ(form->Panel().dayEdit->text(), day);
+  const QString day = form->Panel().DayField()->text();
+  form->Apply(WindowOptions{});
+  EXPECT_EQ(form->Panel().DayField()->text(), day);
   EXPECT_EQ(form->DisplayState().Scale(), 60.0);
-  EXPECT_TRUE(form->Panel().beltsCheckBox->isChecked());
-  EXPECT_FALSE(form->Panel().preciseCheckBox->isChecked());
+  EXPECT_TRUE(form->Panel().BeltsCheckBox()->isChecked());
+  EXPECT_FALSE(form->Panel().PreciseCheckBox()->isChecked());
   EXPECT_FALSE(form->AnimationRunning());
 }
 
@@ -336,9 +335,9 @@ TEST_F(RunRenderTest, RefusesAnUnknownTypeAndAnOddVideo) {
 }
 
 TEST_F(WindowTest, HeadlessOverlaysEqualTheWindowsAndSvgHasThemAsText) {
-  form->Panel().dayEdit->setText("9");
-  form->Panel().monthEdit->setText("2");
-  form->Panel().yearEdit->setText("2017");
+  form->Panel().DayField()->setText("9");
+  form->Panel().MonthField()->setText("2");
+  form->Panel().YearField()->setText("2017");
   const OverlayOptions all = {true, true, true, true, true};
   form->SetOverlayChoices(all);
   RenderJob job = DefaultJob(kFeb9);

@@ -43,9 +43,9 @@ class HiDpiWindow : public ::testing::Test {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     ASSERT_EQ(form->Drawing().devicePixelRatioF(), 2.0);
-    form->Panel().dayEdit->setText("9");
-    form->Panel().monthEdit->setText("2");
-    form->Panel().yearEdit->setText("2017");
+    form->Panel().DayField()->setText("9");
+    form->Panel().MonthField()->setText("2");
+    form->Panel().YearField()->setText("2017");
     form->RedrawAll();
   }
   QImage WindowFrame() const { return form->DisplayState().Frame().copy(); }
@@ -74,7 +74,7 @@ TEST_F(HiDpiWindow, PictureIsTheRenderAtRatioTwoAndNoBlowUpOfTheOneTimesPicture)
   EXPECT_NE(Pixels(blownUp), Pixels(WindowFrame()));
 
   // An animation step redraws only the positions, at the same resolution.
-  form->Panel().stepEdit->setText("30");
+  form->Panel().StepField()->setText("30");
   form->AnimationStep();
   const CalendarDate next = StepDate(kFeb9, 30);
   EXPECT_EQ(Pixels(twice.Draw(next)), Pixels(WindowFrame()));

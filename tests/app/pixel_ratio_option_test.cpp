@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/centre_option.h"
-#include "app/cli_values.h"
+#include "app/number_values.h"
 #include "app/command_line.h"
 #include "app/headless_render.h"
 #include "encode/video_reader.h"

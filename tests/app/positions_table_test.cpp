@@ -1,4 +1,5 @@
 #include "app/positions_table.h"
+#include "astro/angles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,11 @@
 #include "astro/planet.h"
 #include "drawing/orbit_layer.h"
 #include "model/built_in_model.h"
+#include "catalogue_indices.h"
 
 namespace {
 
 constexpr CalendarDate kFeb9 = {2017, 2, 9};
-constexpr int kEncke = 23;
-constexpr int kPluto = 8;
 
 // The window at start: drawing area 872 x 778, the Sun at (436, 389), 60 px/AU.
 PlacementFrame Feb9Frame() { return {JulianDayOf(kFeb9), 60.0, {436, 389}}; }
@@ -70,7 +70,7 @@ TEST(PositionRows, PlaceEnckeAndPlutoWhereTheLayerDrawsThem) {
   EXPECT_NEAR(encke->xAu, (434 - 436) / 60.0, kRoundingAu);
   EXPECT_NEAR(encke->yAu, (389 - 350) / 60.0, kRoundingAu);
   EXPECT_NEAR(encke->longitudeDeg,
-              NormalisedDegrees(std::atan2(encke->yAu, encke->xAu) * 180 / M_PI), 1e-12);
+              DegreesInOneTurn(std::atan2(encke->yAu, encke->xAu) * 180 / M_PI), 1e-12);
 
   const PositionRow* pluto = RowOf(rows, kPluto);
   ASSERT_NE(pluto, nullptr);
@@ -94,7 +94,7 @@ TEST(PositionRows, GivePlanetsTheirHeliocentricLongitudeWithinOneTurn) {
     EXPECT_LT(r.longitudeDeg, 360.0) << r.name;
     if (r.index >= 8) continue;
     EXPECT_EQ(r.kind, BodyKind::Planet);
-    const double helio = HelioLongitude(PlanetNamed(r.name), frame.jd);
+    const double helio = HelioLongitude(PlanetNamed(r.name).value(), frame.jd);
     EXPECT_NEAR(std::remainder(r.longitudeDeg - helio, 360.0), 0.0, kTurnRounding) << r.name;
     // On the catalogue orbit, in the direction of the longitude.
     EXPECT_NEAR(std::atan2(r.yAu, r.xAu), std::remainder(r.longitudeDeg, 360) * M_PI / 180, 1e-12);
@@ -108,26 +108,6 @@ TEST(PositionRows, KeepTheOrderAsked) {
       PositionRows(BuiltInModel(catalogue.bodies), asked, Feb9Frame());
   ASSERT_EQ(rows.size(), 4u);
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].index, asked[i]);
-}
-
-TEST(NormalisedDegrees, BringsEveryAngleIntoOneTurn) {
-  struct Case {
-    double degrees;
-    double normalised;
-  };
-  const Case cases[] = {
-      {372.875, 12.875}, {-68.40625, 291.59375},
-      {0.0, 0.0},        {360.0, 0.0},
-      {-360.0, 0.0},     {720.5, 0.5},
-      {-1e-300, 0.0},    {359.75, 359.75},
-      {-0.0, 0.0},       {1e300, std::fmod(1e300, 360.0)},
-  };
-  for (const Case& c : cases) {
-    const double n = NormalisedDegrees(c.degrees);
-    EXPECT_EQ(n, c.normalised) << c.degrees;
-    EXPECT_TRUE(n >= 0.0 && n < 360.0) << c.degrees;
-  }
-  EXPECT_TRUE(std::isnan(NormalisedDegrees(std::nan(""))));
 }
 
 TEST(KindName, NamesTheFourKindsAsTheTablesWriteThem) {

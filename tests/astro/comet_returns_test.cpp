@@ -11,18 +11,6 @@
 
 namespace {
 
-KeplerElements ElementsOf(const SmallBodyElements& row) {
-  KeplerElements orbit;
-  orbit.semiMajorAxisAu = row.semiMajorAxisAu;
-  orbit.eccentricity = row.eccentricity;
-  orbit.inclinationDeg = row.inclinationDeg;
-  orbit.nodeDeg = row.nodeDeg;
-  orbit.argPerihelionDeg = row.argPerihelionDeg;
-  orbit.meanAnomalyDeg = row.meanAnomalyDeg;
-  orbit.anchorJd = row.anchorJd;
-  return orbit;
-}
-
 double SunDistance(PerturbedTrack& track, double jd) { return PerturbedPosition(track, jd).rAu; }
 
 // The date of least distance within 40 days of `near`: a scan by quarter
@@ -71,7 +59,7 @@ TEST(CometReturns, PerihelionTimesMatchThePublishedOnes) {
   for (const Return& r : kReturns) {
     const SmallBodyElements* row = SmallBodyNamed(r.comet);
     ASSERT_NE(row, nullptr) << r.comet;
-    auto track = SharedPerturbedTrack(row->designation, ElementsOf(*row), row->epochJd,
+    auto track = SharedPerturbedTrack(row->designation, KeplerElementsOf(*row), row->epochJd,
                                       {row->nonGravA1, row->nonGravA2, row->nonGravA3});
     const double model = PerihelionNear(*track, r.publishedJd);
     EXPECT_NEAR(model, r.publishedJd, r.toleranceDays) << row->designation;

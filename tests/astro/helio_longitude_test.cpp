@@ -35,19 +35,8 @@ TEST(HelioLongitude, MatchesWorkedValues) {
       {"Земля", 2471533.5, -0.5486118},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(HelioLongitude(PlanetNamed(c.name), c.jd), c.expected, kLongitudeTol)
+    EXPECT_NEAR(HelioLongitude(PlanetNamed(c.name).value(), c.jd), c.expected, kLongitudeTol)
         << c.name << " " << c.jd;
-  }
-}
-
-// Any other name, the Latin "Pluto" included, is computed as Venus.
-TEST(HelioLongitude, UnknownNamesAreComputedAsVenus) {
-  for (const double jd : {2451545.0, 2450930.5, 2471533.5}) {
-    const double venus = HelioLongitude(Planet::Venus, jd);
-    for (const std::string_view name :
-         {"", "Pluto", "Кп. Плутон", "Комета Энке", "венера", "Sun"}) {
-      EXPECT_EQ(HelioLongitude(PlanetNamed(name), jd), venus) << name << " " << jd;
-    }
   }
 }
 

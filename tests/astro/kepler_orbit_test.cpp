@@ -4,12 +4,11 @@
 #include <libnova/elliptic_motion.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "astro/constants.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegToRad = kPi / 180;
 constexpr double kTolerance = 1e-12;  // radians
 
 double Residual(double E, double e, double M) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "astro/constants.h"
 #include "astro/planet.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr SeriesCase kCases[] = {
 
 double Perturbation(std::string_view name, double jd) {
   double dL = 0;
-  OuterPerturbations(PlanetNamed(name), jd, dL);
+  OuterPerturbations(PlanetNamed(name).value(), jd, dL);
   return dL;
 }
 
@@ -46,12 +47,11 @@ TEST(OuterPerturbations, RepeatsEvery19200Days) {
   }
 }
 
-TEST(OuterPerturbations, OtherNamesLeaveDeltaUntouched) {
-  for (const std::string_view name :
-       {"Земля", "Меркурий", "Венера", "Марс", "юпитер", "Jupiter", "", "Кп. Плутон"}) {
+TEST(OuterPerturbations, TheInnerPlanetsLeaveDeltaUntouched) {
+  for (const Planet planet : {Planet::Mercury, Planet::Venus, Planet::Earth, Planet::Mars}) {
     double dL = 123.25;
-    OuterPerturbations(PlanetNamed(name), 2451545.0, dL);
-    EXPECT_EQ(dL, 123.25) << name;
+    OuterPerturbations(planet, kJ2000Jd, dL);
+    EXPECT_EQ(dL, 123.25) << static_cast<int>(planet);
   }
 }
 

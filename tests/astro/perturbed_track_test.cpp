@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "astro/constants.h"
 #include "astro/orbit_state.h"
 #include "astro/perturbed_span.h"
 #include "astro/planet_ephemeris.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
 constexpr double kYear = 365.25;
 
 double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
@@ -34,16 +34,16 @@ double Distance(const std::array<double, 3>& a, const std::array<double, 3>& b) 
 }
 
 // A comet-like orbit: eccentric, inclined, perihelion well inside 1 AU.
-const KeplerElements kEccentric = ElementsWithPerihelionTime(0.4, 0.85, 30, 80, 120, kJ2000 + 50);
+const KeplerElements kEccentric = ElementsWithPerihelionTime(0.4, 0.85, 30, 80, 120, kJ2000Jd + 50);
 
 MotionModel WithPlanets() { return {&PlanetTable::Shared(), {}}; }
 
 TEST(PerturbedTrack, TwoBodyOrbitKeepsEnergyAndAngularMomentumOverACentury) {
-  const OrbitState start = KeplerState(kEccentric, kJ2000);
-  PerturbedTrack track(start, MotionModel{}, kJ2000 - 200 * kYear, kJ2000 + 200 * kYear);
+  const OrbitState start = KeplerState(kEccentric, kJ2000Jd);
+  PerturbedTrack track(start, MotionModel{}, kJ2000Jd - 200 * kYear, kJ2000Jd + 200 * kYear);
   const std::array<double, 3> h0 = Cross(start.position, start.velocity);
   for (double years : {100.0, -100.0}) {
-    const PerturbedTrack::Place end = track.StateAt(kJ2000 + years * kYear);
+    const PerturbedTrack::Place end = track.StateAt(kJ2000Jd + years * kYear);
     ASSERT_FALSE(end.approximate);
     const std::array<double, 3> h1 = Cross(end.state.position, end.state.velocity);
     EXPECT_LT(std::fabs(Energy(end.state) / Energy(start) - 1), 1e-10) << years;
@@ -55,14 +55,14 @@ TEST(PerturbedTrack, TwoBodyOrbitKeepsEnergyAndAngularMomentumOverACentury) {
 }
 
 TEST(PerturbedTrack, PlaceDependsOnTheDateAloneNotOnWhatWasAskedBefore) {
-  const OrbitState start = KeplerState(kEccentric, kJ2000);
+  const OrbitState start = KeplerState(kEccentric, kJ2000Jd);
   PerturbedTrack ascending(start, WithPlanets(), kPerturbedFirstJd, kPerturbedLastJd);
   PerturbedTrack scattered(start, WithPlanets(), kPerturbedFirstJd, kPerturbedLastJd);
-  const std::vector<double> dates = {kJ2000 - 3000.3, kJ2000 - 10.5, kJ2000 + 0.25,
-                                     kJ2000 + 777.7,  kJ2000 + 4000,  kJ2000 + 9000.9};
+  const std::vector<double> dates = {kJ2000Jd - 3000.3, kJ2000Jd - 10.5, kJ2000Jd + 0.25,
+                                     kJ2000Jd + 777.7,  kJ2000Jd + 4000,  kJ2000Jd + 9000.9};
   // The far ends first, then the dates between, backwards.
-  scattered.StateAt(kJ2000 + 20000);
-  scattered.StateAt(kJ2000 - 20000);
+  scattered.StateAt(kJ2000Jd + 20000);
+  scattered.StateAt(kJ2000Jd - 20000);
   for (auto d = dates.rbegin(); d != dates.rend(); ++d) scattered.StateAt(*d);
   for (double jd : dates) {
     const OrbitState a = ascending.StateAt(jd).state;
@@ -75,14 +75,14 @@ TEST(PerturbedTrack, PlaceDependsOnTheDateAloneNotOnWhatWasAskedBefore) {
 TEST(PerturbedTrack, InterpolatedPlacesStayOnTheIntegratedPath) {
   // Encke-like: the shortest steps, at a perihelion of 0.33 AU.
   const KeplerElements encke = ElementsWithPerihelionTime(0.336, 0.848, 11.8, 334.6, 186.5,
-                                                          kJ2000 + 300);
-  PerturbedTrack track(KeplerState(encke, kJ2000), WithPlanets(), kPerturbedFirstJd,
+                                                          kJ2000Jd + 300);
+  PerturbedTrack track(KeplerState(encke, kJ2000Jd), WithPlanets(), kPerturbedFirstJd,
                        kPerturbedLastJd);
-  EXPECT_FALSE(track.StateIfReached(kJ2000 + 2000).has_value());  // nothing integrated yet
-  track.StateAt(kJ2000 + 2000);
-  track.StateAt(kJ2000 - 2000);
+  EXPECT_FALSE(track.StateIfReached(kJ2000Jd + 2000).has_value());  // nothing integrated yet
+  track.StateAt(kJ2000Jd + 2000);
+  track.StateAt(kJ2000Jd - 2000);
   double worst = 0;
-  for (double jd = kJ2000 - 1999.9; jd < kJ2000 + 2000; jd += 3.7) {
+  for (double jd = kJ2000Jd - 1999.9; jd < kJ2000Jd + 2000; jd += 3.7) {
     const auto fast = track.StateIfReached(jd);
     ASSERT_TRUE(fast.has_value()) << jd;
     worst = std::max(worst, Distance(fast->state.position, track.StateAt(jd).state.position));
@@ -91,9 +91,9 @@ TEST(PerturbedTrack, InterpolatedPlacesStayOnTheIntegratedPath) {
 }
 
 TEST(PerturbedTrack, BeyondTheSpanKeepsTheEndStateTwoBodyMotionMarkedApproximate) {
-  const double first = kJ2000 - 30 * kYear;
-  const double last = kJ2000 + 30 * kYear;
-  PerturbedTrack track(KeplerState(kEccentric, kJ2000), WithPlanets(), first, last);
+  const double first = kJ2000Jd - 30 * kYear;
+  const double last = kJ2000Jd + 30 * kYear;
+  PerturbedTrack track(KeplerState(kEccentric, kJ2000Jd), WithPlanets(), first, last);
   const PerturbedTrack::Place atEnd = track.StateAt(last);
   EXPECT_FALSE(atEnd.approximate);
   for (double jd : {last + 0.01, first - 0.01}) {
@@ -110,11 +110,11 @@ TEST(PerturbedTrack, BeyondTheSpanKeepsTheEndStateTwoBodyMotionMarkedApproximate
 
 TEST(PerturbedTrack, AFallIntoTheSunEndsTheIntegrationAndLeavesFinitePlaces) {
   OrbitState start;
-  start.jd = kJ2000;
+  start.jd = kJ2000Jd;
   start.position = {1, 0, 0};  // at rest: falls into the Sun in about 65 days
-  PerturbedTrack track(start, MotionModel{}, kJ2000 - kYear, kJ2000 + kYear);
-  EXPECT_FALSE(track.StateAt(kJ2000 + 10).approximate);
-  const PerturbedTrack::Place after = track.StateAt(kJ2000 + 100);
+  PerturbedTrack track(start, MotionModel{}, kJ2000Jd - kYear, kJ2000Jd + kYear);
+  EXPECT_FALSE(track.StateAt(kJ2000Jd + 10).approximate);
+  const PerturbedTrack::Place after = track.StateAt(kJ2000Jd + 100);
   EXPECT_TRUE(after.approximate);
   for (double v : after.state.position) EXPECT_TRUE(std::isfinite(v));
 }
@@ -122,15 +122,15 @@ TEST(PerturbedTrack, AFallIntoTheSunEndsTheIntegrationAndLeavesFinitePlaces) {
 TEST(OrbitState, OsculatingElementsGiveBackTheState) {
   const KeplerElements cases[] = {
       kEccentric,
-      ElementsWithMeanAnomaly(2.77, 0.08, 10.6, 80.3, 73.5, 334.3, kJ2000),   // Ceres-like
-      ElementsWithMeanAnomaly(17.9, 0.967, 162.2, 59.1, 112.2, 274.8, kJ2000),  // retrograde
-      ElementsWithMeanAnomaly(1.0, 0.0, 0.0, 0.0, 0.0, 45.0, kJ2000),          // circle in plane
+      ElementsWithMeanAnomaly(2.77, 0.08, 10.6, 80.3, 73.5, 334.3, kJ2000Jd),   // Ceres-like
+      ElementsWithMeanAnomaly(17.9, 0.967, 162.2, 59.1, 112.2, 274.8, kJ2000Jd),  // retrograde
+      ElementsWithMeanAnomaly(1.0, 0.0, 0.0, 0.0, 0.0, 45.0, kJ2000Jd),          // circle in plane
   };
   for (const KeplerElements& orbit : cases) {
-    const OrbitState s = KeplerState(orbit, kJ2000 + 123.4);
+    const OrbitState s = KeplerState(orbit, kJ2000Jd + 123.4);
     const KeplerElements back = OsculatingElements(s);
-    const OrbitState again = KeplerState(back, kJ2000 + 123.4 + 1000);
-    const OrbitState expected = KeplerState(orbit, kJ2000 + 123.4 + 1000);
+    const OrbitState again = KeplerState(back, kJ2000Jd + 123.4 + 1000);
+    const OrbitState expected = KeplerState(orbit, kJ2000Jd + 123.4 + 1000);
     EXPECT_LT(Distance(again.position, expected.position), 1e-9) << orbit.eccentricity;
   }
 }
@@ -138,7 +138,7 @@ TEST(OrbitState, OsculatingElementsGiveBackTheState) {
 TEST(PlanetTable, InterpolatedPlanetsStayOnTheTheory) {
   const PlanetTable& table = PlanetTable::Shared();
   // Within a block, at a block's edge and near the span's ends.
-  const double dates[] = {kJ2000 + 0.3, kJ2000 + 1234.567, table.FirstJd() + PlanetTable::kBlockDays,
+  const double dates[] = {kJ2000Jd + 0.3, kJ2000Jd + 1234.567, table.FirstJd() + PlanetTable::kBlockDays,
                           kPerturbedFirstJd + 3.7, kPerturbedLastJd - 5.1};
   const double tolerance[] = {2e-4, 1e-5, 1e-5, 1e-5, 1e-7, 1e-7, 1e-7, 1e-7};
   std::array<std::array<double, 3>, 8> places;

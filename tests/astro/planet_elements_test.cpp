@@ -16,7 +16,7 @@ struct Elements {
 
 Elements Compute(std::string_view name, double T) {
   Elements out{-1, -1, -1, -1, -1};
-  PlanetElements(PlanetNamed(name), T, out.e, out.i, out.node, out.perihelion, out.M);
+  PlanetElements(PlanetNamed(name).value(), T, out.e, out.i, out.node, out.perihelion, out.M);
   return out;
 }
 
@@ -85,10 +85,10 @@ TEST(PlanetElements, EarthLiesInTheEclipticForEveryT) {
   }
 }
 
-TEST(PlanetNamed, UnknownNamesAreTakenAsVenus) {
+TEST(PlanetNamed, UnknownNamesAreNoPlanet) {
   for (const std::string_view name :
-       {"земля", "ЗЕМЛЯ", "Кп. Плутон", "Комета Энке", "", "Pluto", "Земля ", "Земл"}) {
-    EXPECT_EQ(PlanetNamed(name), Planet::Venus) << name;
+       {"земля", "ЗЕМЛЯ", "Кп. Плутон", "Комета Энке", "", "Pluto", "Земля ", "Земл", "Sun"}) {
+    EXPECT_EQ(PlanetNamed(name), std::nullopt) << name;
   }
   EXPECT_EQ(PlanetNamed("Земля"), Planet::Earth);
   EXPECT_EQ(PlanetNamed("Нептун"), Planet::Neptune);

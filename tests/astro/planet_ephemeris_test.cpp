@@ -11,13 +11,13 @@
 #include <libnova/venus.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "astro/constants.h"
+#include "astro/mean_orbits.h"
 
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180;
 constexpr double kArcsec = kDegToRad / 3600;
-constexpr double kJ2000 = 2451545.0;
 
 using LibnovaTheory = void (*)(double, ln_helio_posn*);
 
@@ -52,8 +52,8 @@ struct EclipticAngles {
 // rigorous precession of ecliptic coordinates (Meeus, Astronomical
 // Algorithms, eq. 21.5 and 21.6).
 EclipticAngles OfDateToJ2000(double longitudeDeg, double latitudeDeg, double jd) {
-  const double T = (jd - kJ2000) / 36525;  // the starting epoch: the date
-  const double t = (kJ2000 - jd) / 36525;  // to J2000
+  const double T = (jd - kJ2000Jd) / 36525;  // the starting epoch: the date
+  const double t = (kJ2000Jd - jd) / 36525;  // to J2000
   const double eta = ((47.0029 - 0.06603 * T + 0.000598 * T * T) * t +
                       (-0.03302 + 0.000598 * T) * t * t + 0.000060 * t * t * t) *
                      kArcsec;
@@ -127,7 +127,7 @@ TEST(PlanetPosition, MatchesVsop87CheckValuesInTheJ2000Ecliptic) {
       {Planet::Mercury, -0.1300934115, -0.4472876716, -0.0245983802},
   };
   for (const Case& c : cases) {
-    const HelioPosition p = PlanetPosition(c.planet, kJ2000);
+    const HelioPosition p = PlanetPosition(c.planet, kJ2000Jd);
     const double r = std::hypot(c.x, c.y, c.z);
     EXPECT_NEAR(p.xAu, c.x, 1e-4 * r);
     EXPECT_NEAR(p.yAu, c.y, 1e-4 * r);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "astro/mean_orbits.h"
+
 namespace {
 
 TEST(PlutoPosition, MeeusWorkedExample) {

@@ -1,27 +1,11 @@
 #include "canvas/image_canvas.h"
+#include "pixel_rgb.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-constexpr Color kRedT = 0x0000FF;
-constexpr Color kWhiteT = 0xFFFFFF;
-constexpr Color kBlackT = 0x000000;
-
-QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
-
-// The smallest rectangle holding every pixel that differs from `background`.
-QRect PaintedBox(const QImage& image, QRgb background) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
-}
 
 struct ImageCanvasTest : ::testing::Test {
   ImageCanvas canvas{40, 30};

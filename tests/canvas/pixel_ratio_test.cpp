@@ -9,24 +9,9 @@
 #include <limits>
 
 #include "canvas/image_canvas.h"
+#include "pixel_rgb.h"
 
 namespace {
-
-constexpr Color kRedT = 0x0000FF;
-constexpr Color kBlackT = 0x000000;
-constexpr Color kWhiteT = 0xFFFFFF;
-
-QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
-
-QRect PaintedBox(const QImage& image, QRgb background) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
-}
 
 // A white image of the canvas's device size and ratio with a painter set up
 // as the canvas sets up its own.

@@ -40,14 +40,4 @@ TEST(EnglishNames, OneUniqueNamePerCatalogueObjectInOrderOfItsKind) {
   for (std::string_view name : english) EXPECT_EQ(catalogue.count(name), 0u) << name;
 }
 
-TEST(EnglishNames, EnglishNamesLeadToTheCatalogueNamesAndOtherTextStaysAsItIs) {
-  EXPECT_EQ(CatalogueNameFor("Comet Halley"), "Комета Галлея");
-  EXPECT_EQ(CatalogueNameFor("Dwarf pl. Pluto"), "Кп. Плутон");
-  EXPECT_EQ(CatalogueNameFor("Mercury"), "Меркурий");
-  EXPECT_EQ(CatalogueNameFor("Asteroid 2001 FR85"), "Астероид 2001 FR85");
-  for (const char* other : {"Комета Галлея", "comet halley", "Pluto", "Halley", "", "Comet"}) {
-    EXPECT_EQ(CatalogueNameFor(other), other);
-  }
-}
-
 }  // namespace

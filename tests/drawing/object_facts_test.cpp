@@ -7,11 +7,10 @@
 #include "astro/helio_longitude.h"
 #include "astro/julian_day.h"
 #include "drawing/catalogue_fixture.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kEarth = 2;
-constexpr int kMars = 3;
 constexpr Point kSun = {436, 389};
 
 struct ObjectFactsTest : ::testing::Test {
@@ -80,17 +79,6 @@ TEST_F(ObjectFactsTest, FiguresAgreeWithTheDrawnMarkerForEveryObject) {
       }
     }
   }
-}
-
-TEST(LongitudeIn360, BringsAnyAngleIntoOneTurn) {
-  struct Case {
-    double in;
-    double out;
-  };
-  const Case cases[] = {{0, 0},   {359.5, 359.5}, {360, 0},  {-90, 270},
-                        {725, 5}, {-1e-20, 0},    {-720, 0}, {1e6 + 0.25, 280.25}};
-  for (const Case& c : cases) EXPECT_EQ(LongitudeIn360(c.in), c.out) << c.in;
-  EXPECT_TRUE(std::isnan(LongitudeIn360(std::nan(""))));
 }
 
 TEST(IndexOfPlanet, FindsTheEarthOrNothing) {

@@ -4,6 +4,7 @@
 
 #include "drawing/catalogue_fixture.h"
 #include "drawing/recording_canvas.h"
+#include "catalogue_indices.h"
 
 namespace {
 
@@ -11,14 +12,14 @@ using Op = DrawCall::Op;
 
 constexpr Rect kArea = {0, 0, 872, 778};
 constexpr Point kSun = {436, 389};
-constexpr OrbitLayerInput kDesign = {kArea, kSun, 60.0, true};
-constexpr int kEarth = 2;
+// The default view: 60 pixels per AU, the Sun in the middle, belts drawn.
+constexpr OrbitLayerInput kDefaultView = {kArea, kSun, 60.0, true};
 
 struct OrbitLayerTest : ::testing::Test {
   LoadedCatalogue cat;
   RecordingCanvas canvas;
 
-  void Draw(const OrbitLayerInput& in = kDesign) {
+  void Draw(const OrbitLayerInput& in = kDefaultView) {
     DrawOrbitLayer(canvas, in, TickedIndices(cat.ticks), *cat.builtIn);
   }
 };
@@ -115,13 +116,13 @@ TEST_F(OrbitLayerTest, NothingTickedLeavesFieldBeltsAndSun) {
 
 TEST_F(OrbitLayerTest, IndicesOutsideTheCatalogueAreSkipped) {
   const std::vector<int> objects = {-1, kEarth, 36, 1000};
-  DrawOrbitLayer(canvas, kDesign, objects, *cat.builtIn);
+  DrawOrbitLayer(canvas, kDefaultView, objects, *cat.builtIn);
   EXPECT_EQ(canvas.Of(Op::MoveTo).size(), 1u);
 }
 
 TEST_F(OrbitLayerTest, WithoutBeltsOnlyTheSunIsAnEllipse) {
   cat.TickOnly({kEarth});
-  OrbitLayerInput in = kDesign;
+  OrbitLayerInput in = kDefaultView;
   in.belts = false;
   Draw(in);
   const auto ellipses = canvas.Of(Op::Ellipse);
@@ -132,7 +133,7 @@ TEST_F(OrbitLayerTest, WithoutBeltsOnlyTheSunIsAnEllipse) {
 
 TEST_F(OrbitLayerTest, LargestScaleKeepsEveryVertexFarInsideThirtyTwoBits) {
   cat.ticks.assign(cat.names.size(), true);
-  OrbitLayerInput in = kDesign;
+  OrbitLayerInput in = kDefaultView;
   in.scale = 500;
   Draw(in);
   for (const DrawCall& c : canvas.Of(Op::LineTo)) {

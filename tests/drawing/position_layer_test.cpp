@@ -12,19 +12,19 @@
 #include "drawing/orbit_layer.h"
 #include "drawing/recording_canvas.h"
 #include "model/built_in_model.h"
+#include "catalogue_indices.h"
 
 namespace {
 
 using Op = DrawCall::Op;
 
 constexpr Rect kArea = {0, 0, 872, 778};
-constexpr int kPluto = 8;
-constexpr int kEncke = 23;
 const double k9Feb2017 = JulianDay(2017, 2, 9);
 
 constexpr Point kSun = {436, 389};
 
-PlacementFrame DesignFrame(double jd) { return {jd, 60.0, kSun}; }
+// The default view: 60 pixels per AU about the Sun in the area's middle.
+PlacementFrame DefaultViewFrame(double jd) { return {jd, 60.0, kSun}; }
 
 struct PositionLayerTest : ::testing::Test {
   LoadedCatalogue cat;
@@ -35,7 +35,7 @@ struct PositionLayerTest : ::testing::Test {
     cat.TickOnly(ticked);
     const std::vector<int> objects = TickedIndices(cat.ticks);
     DrawOrbitLayer(orbits, {kArea, kSun, 60.0, true}, objects, *cat.builtIn);
-    DrawPositionLayer(foreground, orbits, {kArea, DesignFrame(jd)}, objects, *cat.builtIn);
+    DrawPositionLayer(foreground, orbits, {kArea, DefaultViewFrame(jd)}, objects, *cat.builtIn);
   }
 };
 
@@ -60,7 +60,7 @@ TEST_F(PositionLayerTest, EnckeOnNinthFebruary2017) {
 }
 
 TEST_F(PositionLayerTest, PlutoBelowTheVisibleArea) {
-  const Place pluto = cat.builtIn->PlaceOf(kPluto, DesignFrame(k9Feb2017));
+  const Place pluto = cat.builtIn->PlaceOf(kPluto, DefaultViewFrame(k9Feb2017));
   EXPECT_EQ(pluto.pixel, (Point{578, 2306}));
   EXPECT_NEAR(pluto.longitude, 274.240, 5e-4);
 
@@ -124,7 +124,7 @@ TEST_F(PositionLayerTest, AtTheEpochASmallBodySitsAtItsPerihelionPoint) {
   // perihelion (one pixel off where the sums are odd).
   const OrbitElements& encke = cat.orbits[kEncke];
   const Place at =
-      cat.builtIn->PlaceOf(kEncke, DesignFrame(ReferenceDate(encke.perihelionEpochYear)));
+      cat.builtIn->PlaceOf(kEncke, DefaultViewFrame(ReferenceDate(encke.perihelionEpochYear)));
   EXPECT_LE(std::abs(at.pixel.x - 416), 1);
   EXPECT_LE(std::abs(at.pixel.y - 391), 1);
 }

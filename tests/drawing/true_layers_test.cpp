@@ -11,6 +11,7 @@
 #include "drawing/recording_canvas.h"
 #include "model/built_in_model.h"
 #include "model/true_model.h"
+#include "catalogue_indices.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ using Op = DrawCall::Op;
 constexpr Rect kArea = {0, 0, 872, 778};
 constexpr Point kSun = {436, 389};
 constexpr double kScale = 60;
-constexpr int kEarth = 2;
-constexpr int kSaturn = 5;
-constexpr int kPluto = 8;
-constexpr int kCeres = 11;
-constexpr int kHalley = 16;
-constexpr int kEncke = 23;
-constexpr int kFr85 = 35;
 
 struct TrueModelTest : ::testing::Test {
   LoadedCatalogue cat;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/catalogue_text.h"
+#include "catalogue_indices.h"
 #include "catalogue/english_names.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/name_list.h"
@@ -80,11 +81,27 @@ TEST(BuiltInBodySet, TicksThePlanetsAndEnckeAndCarriesTheElements) {
     EXPECT_EQ(set.TickedAtStart(i), i < 8 || set.Designation(i) == "2P/Encke") << set.Name(i);
   }
   // Halley's published elements; 2001 FR85 has none, so it is approximate.
-  EXPECT_EQ(set.Designation(16), "1P/Halley");
-  EXPECT_NEAR(set.Elements(16).eccentricity, 0.96792, 1e-5);
-  EXPECT_FALSE(set.ElementsApproximate(16));
-  EXPECT_TRUE(set.ElementsApproximate(35));
-  EXPECT_EQ(set.IndexOfPlanet(Planet::Earth), 2);
+  EXPECT_EQ(set.Designation(kHalley), "1P/Halley");
+  EXPECT_NEAR(set.Elements(kHalley).eccentricity, 0.96792, 1e-5);
+  EXPECT_FALSE(set.ElementsApproximate(kHalley));
+  EXPECT_TRUE(set.ElementsApproximate(kFr85));
+  EXPECT_EQ(set.IndexOfPlanet(Planet::Earth), kEarth);
+}
+
+TEST(BuiltInBodySet, TheTestsIndicesNameTheirObjects) {
+  const BodySet set = BuiltInBodySet();
+  const struct {
+    int index;
+    const char* name;
+  } named[] = {
+      {kMercury, "Меркурий"}, {kEarth, "Земля"},           {kMars, "Марс"},
+      {kSaturn, "Сатурн"},    {kNeptune, "Нептун"},        {kPluto, "Кп. Плутон"},
+      {kSedna, "Кп. Седна"},  {kCeres, "Кп. Церера"},      {kHalley, "Комета Галлея"},
+      {kEncke, "Комета Энке"}, {kVesta, "Астероид Веста"}, {kFr85, "Астероид 2001 FR85"},
+  };
+  for (const auto& [index, name] : named) EXPECT_EQ(set.Name(index), name) << index;
+  EXPECT_EQ(set.Kind(kPlanets - 1), BodyKind::Planet);
+  EXPECT_NE(set.Kind(kPlanets), BodyKind::Planet);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(HostileInput, StepsAtTheEndsOfTheIntegerRangeStopAtTheLastDate) {
 TEST_F(HostileInput, TruePositionsAtTheEndsOfTheIntegerRangeAtEveryZoom) {
   // Every theory falls back to two-body motion there, millions of years from
   // its epoch; the places stay finite and the markers are drawn.
-  for (int i = 0; i < form.Panel().objectList->count(); ++i) {
-    form.Panel().objectList->item(i)->setCheckState(Qt::Checked);
+  for (int i = 0; i < form.Panel().Objects()->count(); ++i) {
+    form.Panel().Objects()->item(i)->setCheckState(Qt::Checked);
   }
   form.SetPrecise(true);
   for (const double scale : {kDefaultScale, 500.0, std::ldexp(kDefaultScale, -1000)}) {
@@ -92,7 +92,7 @@ TEST_F(HostileInput, StepTextThatIsNoValidStepKeepsTheLastValidStep) {
     SCOPED_TRACE(text);
     SetFields({"1", "1", "2000", "10"});
     form.AnimationStep();  // 10 becomes the last valid step
-    form.Panel().stepEdit->setText(QString::fromUtf8(text));
+    form.Panel().StepField()->setText(QString::fromUtf8(text));
     form.AnimationStep();
     EXPECT_EQ(Fields(), (FieldTexts{"21", "1", "2000", QString::fromUtf8(text)}));
     EXPECT_EQ(form.Step(), 10);
@@ -161,7 +161,7 @@ TEST_F(HostileInput, EmptyYearFieldDuringTheAnimationOpensExactlyOneBoxAndStopsI
   running.exec();
   ASSERT_GT(form.StepsDelivered(), 0u);
 
-  form.Panel().yearEdit->setText("");
+  form.Panel().YearField()->setText("");
   const FieldTexts texts = Fields();
   const QImage picture = Picture();
   const double julianDay = form.DisplayState().DisplayedDay();
@@ -178,7 +178,7 @@ TEST_F(HostileInput, EmptyYearFieldDuringTheAnimationOpensExactlyOneBoxAndStopsI
   EXPECT_FALSE(runningWhenShown) << "the box opened while the animation still ran";
   EXPECT_EQ(ticksWhileOpen, 0);
   EXPECT_FALSE(form.AnimationRunning());
-  EXPECT_EQ(form.Panel().animationButton->text(),
+  EXPECT_EQ(form.Panel().AnimationButton()->text(),
             QString::fromUtf8(
                 "M\u043E\u0434\u0435\u043B\u0438\u0440\u043E\u0432\u0430\u043D\u0438\u0435"));
   EXPECT_EQ(errors.front(), QString::fromUtf8("'' ist kein g\u00FCltiger Integerwert."));
@@ -191,7 +191,7 @@ TEST_F(HostileInput, EmptyYearFieldDuringTheAnimationOpensExactlyOneBoxAndStopsI
 TEST_F(HostileInput, TwoThousandZoomOutClicksKeepTheSunDrawn) {
   constexpr int kClicks = 2000;
   ASSERT_EQ(form.DisplayState().Scale(), kDefaultScale);
-  for (int i = 0; i < kClicks; ++i) form.Panel().zoomOutButton->click();
+  for (int i = 0; i < kClicks; ++i) form.Panel().ZoomOutButton()->click();
 
   // Two clicks halve the scale exactly: 60 / 2^1000, still a normal double.
   EXPECT_EQ(form.DisplayState().Scale(), std::ldexp(kDefaultScale, -kClicks / 2));
@@ -204,7 +204,7 @@ TEST_F(HostileInput, TwoThousandZoomOutClicksKeepTheSunDrawn) {
             QColor(255, 255, 255))
       << "the Sun's outline, right of the markers";
 
-  form.Panel().zoomResetButton->click();
+  form.Panel().ZoomResetButton()->click();
   EXPECT_EQ(form.DisplayState().Scale(), kDefaultScale);
   DeliverReports();
   EXPECT_TRUE(errors.empty());

@@ -13,6 +13,7 @@
 #include "view/drawing_area.h"
 #include "view/object_list.h"
 #include "view/zoom.h"
+#include "catalogue_indices.h"
 
 namespace reliability {
 namespace {
@@ -34,16 +35,15 @@ TEST_F(HostileView, HugeDragsAndWheelTurnsStopAtTheViewsLimits) {
 
   // A followed object at the largest scale, with the Sun far outside the
   // picture: Sedna, tens of thousands of pixels out.
-  constexpr int kSedna = 9;
   form.ResetZoom();
   for (int i = 0; i < 8; ++i) form.ZoomIn();
-  form.Panel().objectList->SetChecked(kSedna, true);
+  form.Panel().Objects()->SetChecked(kSedna, true);
   form.RedrawAll();
   for (const DrawnMarker& m : scene.DrawnMarkers()) {
     if (m.index == kSedna) form.FollowAt({m.place.pixel.x, m.place.pixel.y});
   }
   ASSERT_EQ(scene.Followed(), kSedna);
-  form.Panel().stepEdit->setText("1461");
+  form.Panel().StepField()->setText("1461");
   form.AnimationStep();
   EXPECT_EQ(scene.Scale(), kMaxScale);
   EXPECT_GT(std::abs(scene.SunPixel().x - centre.x) + std::abs(scene.SunPixel().y - centre.y),

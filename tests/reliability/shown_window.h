@@ -31,15 +31,15 @@ class ShownWindow : public ::testing::Test {
   }
 
   void SetFields(const FieldTexts& texts) {
-    form.Panel().dayEdit->setText(texts[0]);
-    form.Panel().monthEdit->setText(texts[1]);
-    form.Panel().yearEdit->setText(texts[2]);
-    form.Panel().stepEdit->setText(texts[3]);
+    form.Panel().DayField()->setText(texts[0]);
+    form.Panel().MonthField()->setText(texts[1]);
+    form.Panel().YearField()->setText(texts[2]);
+    form.Panel().StepField()->setText(texts[3]);
   }
 
   FieldTexts Fields() const {
-    return {form.Panel().dayEdit->text(), form.Panel().monthEdit->text(),
-            form.Panel().yearEdit->text(), form.Panel().stepEdit->text()};
+    return {form.Panel().DayField()->text(), form.Panel().MonthField()->text(),
+            form.Panel().YearField()->text(), form.Panel().StepField()->text()};
   }
 
   // Reports queued by failing handlers arrive on the next event loop turn.

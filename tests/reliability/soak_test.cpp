@@ -85,7 +85,7 @@ TEST(Soak, LongAnimationOfAllObjectsKeepsMemoryFlat) {
   form.SetErrorSink([&reports](const QString&) { ++reports; });
   form.show();
   QCoreApplication::processEvents();
-  for (int i = 0; i < kCatalogueObjects; ++i) form.Panel().objectList->SetChecked(i, true);
+  for (int i = 0; i < kCatalogueObjects; ++i) form.Panel().Objects()->SetChecked(i, true);
   form.RedrawAll();  // as a click on the list: the orbit layer with all 36
   ASSERT_EQ(form.DisplayState().TickedObjects().size(), std::size_t{kCatalogueObjects});
 
@@ -100,15 +100,15 @@ TEST(Soak, LongAnimationOfAllObjectsKeepsMemoryFlat) {
   for (std::int64_t k = 0; k < steps; ++k) {
     if (k % kStepsPerFieldChange == 0) {
       const FieldChange& c = kChanges[change++ % std::size(kChanges)];
-      form.Panel().dayEdit->setText(c.emptyDayOnce ? QString() : c.fields[0]);
-      form.Panel().monthEdit->setText(c.fields[1]);
-      form.Panel().yearEdit->setText(c.fields[2]);
-      form.Panel().stepEdit->setText(c.fields[3]);
+      form.Panel().DayField()->setText(c.emptyDayOnce ? QString() : c.fields[0]);
+      form.Panel().MonthField()->setText(c.fields[1]);
+      form.Panel().YearField()->setText(c.fields[2]);
+      form.Panel().StepField()->setText(c.fields[3]);
       if (c.emptyDayOnce) {
         const std::uint64_t before = form.StepsDelivered();
         form.AnimationStep();
         failedSteps += form.StepsDelivered() == before ? 1 : 0;
-        form.Panel().dayEdit->setText(c.fields[0]);
+        form.Panel().DayField()->setText(c.fields[0]);
       }
     }
     form.AnimationStep();

@@ -45,7 +45,7 @@ void ExpectWholeCaptions(ControlPanel& panel, const char* language) {
     for (const auto caption : {ControlPanel::AnimationCaption::Start,
                                ControlPanel::AnimationCaption::Stop,
                                ControlPanel::AnimationCaption::Resume}) {
-      if (button == panel.animationButton) panel.ShowAnimationCaption(caption);
+      if (button == panel.AnimationButton()) panel.ShowAnimationCaption(caption);
       const Fit fit = FitOf(*button);
       EXPECT_LE(fit.needed, fit.room) << language << ": '" << button->text().toStdString()
                                       << "' in " << QFontInfo(button->font()).family().toStdString();

@@ -58,9 +58,4 @@ TEST(TextToInt, RefusesEverythingElse) {
   for (const char* text : cases) EXPECT_FALSE(TextToInt(text).has_value()) << text;
 }
 
-TEST(TextToInt, MessageNamesTheFieldText) {
-  EXPECT_EQ(NotAnIntegerMessage("x"), "'x' ist kein gültiger Integerwert.");
-  EXPECT_EQ(NotAnIntegerMessage(""), "'' ist kein gültiger Integerwert.");
-}
-
 }  // namespace

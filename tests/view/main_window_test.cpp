@@ -20,40 +20,17 @@
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/exact_places.h"
+#include "view/shown_window_fixture.h"
 #include "view/object_list.h"
 #include "view/up_down.h"
 #include "view/window_layout.h"
 #include "view/zoom.h"
+#include "catalogue_indices.h"
+#include "pixel_rgb.h"
 
 namespace {
 
-constexpr int kHalley = 16;
-constexpr int kMars = 3;
-
-QRgb Rgb(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// A shown main window whose error boxes are collected instead of shown.
-struct WindowTest : ::testing::Test {
-  MainWindow form;
-  QStringList errors;
-
-  void SetUp() override {
-    form.SetErrorSink([this](const QString& text) { errors << text; });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QCoreApplication::processEvents();
-  }
-
-  void SetDate(const char* day, const char* month, const char* year) {
-    form.Panel().dayEdit->setText(day);
-    form.Panel().monthEdit->setText(month);
-    form.Panel().yearEdit->setText(year);
-  }
-  QStringList Fields() const {
-    return {form.Panel().dayEdit->text(), form.Panel().monthEdit->text(),
-            form.Panel().yearEdit->text()};
-  }
-  const Scene& S() const { return form.DisplayState(); }
+struct WindowTest : ShownWindowTest {
   bool Ticked(int index) const {
     const std::vector<int>& ticked = S().TickedObjects();
     return std::find(ticked.begin(), ticked.end(), index) != ticked.end();
@@ -71,8 +48,8 @@ TEST_F(WindowTest, StartsWithTodayAtSixtyPixelsPerAu) {
   EXPECT_EQ(S().SunPixel().x, 436);
   EXPECT_EQ(S().SunPixel().y, 389);
   EXPECT_EQ(S().TickedObjects().size(), 9u);  // the planets and Encke
-  EXPECT_TRUE(form.Panel().beltsCheckBox->isChecked());
-  EXPECT_EQ(form.Panel().animationButton->text(), QStringLiteral("Анимация"));
+  EXPECT_TRUE(form.Panel().BeltsCheckBox()->isChecked());
+  EXPECT_EQ(form.Panel().AnimationButton()->text(), QStringLiteral("Анимация"));
 }
 
 TEST_F(WindowTest, PictureHasBlackFieldYellowSunAndColouredOrbits) {
@@ -86,18 +63,18 @@ TEST_F(WindowTest, PictureHasBlackFieldYellowSunAndColouredOrbits) {
 }
 
 TEST_F(WindowTest, ClickingAListItemRedrawsWithIt) {
-  QListWidgetItem* halley = form.Panel().objectList->item(kHalley);
+  QListWidgetItem* halley = form.Panel().Objects()->item(kHalley);
   halley->setCheckState(Qt::Checked);
   EXPECT_FALSE(Ticked(kHalley));
-  const QRect r = form.Panel().objectList->visualItemRect(halley);
-  QTest::mouseClick(form.Panel().objectList->viewport(), Qt::LeftButton, {}, r.center());
+  const QRect r = form.Panel().Objects()->visualItemRect(halley);
+  QTest::mouseClick(form.Panel().Objects()->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_TRUE(Ticked(kHalley));
 }
 
 // The space bar ticks and unticks the current row, and the picture follows
 // at once, as after a click.
 TEST_F(WindowTest, SpaceOnAListRowTicksAndRedraws) {
-  ObjectList* list = form.Panel().objectList;
+  ObjectList* list = form.Panel().Objects();
   list->setFocus();
   list->setCurrentRow(kHalley);
   ASSERT_FALSE(Ticked(kHalley));
@@ -112,7 +89,7 @@ TEST_F(WindowTest, SpaceOnAListRowTicksAndRedraws) {
 // Enter in a date field draws the typed date, as the draw button does.
 TEST_F(WindowTest, EnterInADateFieldDrawsTheTypedDate) {
   for (QLineEdit* field :
-       {form.Panel().dayEdit, form.Panel().monthEdit, form.Panel().yearEdit}) {
+       {form.Panel().DayField(), form.Panel().MonthField(), form.Panel().YearField()}) {
     SetDate("9", "2", "2017");
     form.RedrawAll();
     ASSERT_EQ(S().DisplayedDay(), JulianDay(2017, 2, 9));
@@ -128,7 +105,7 @@ TEST_F(WindowTest, EnterInADateFieldDrawsTheTypedDate) {
 // A step field that holds no valid step says so (a red frame, a tooltip
 // with the step in use), while the animation keeps the last valid step.
 TEST_F(WindowTest, AnInvalidStepFieldShowsTheStepStillInUse) {
-  QLineEdit* step = form.Panel().stepEdit;
+  QLineEdit* step = form.Panel().StepField();
   const QString usualTip = step->toolTip();
   step->setText("5");
   EXPECT_EQ(step->styleSheet(), "");
@@ -145,13 +122,13 @@ TEST_F(WindowTest, AnInvalidStepFieldShowsTheStepStillInUse) {
 }
 
 TEST_F(WindowTest, ZoomButtonsReachTheCapAndReturnToSixty) {
-  for (int i = 0; i < 7; ++i) form.Panel().zoomInButton->click();
+  for (int i = 0; i < 7; ++i) form.Panel().ZoomInButton()->click();
   EXPECT_EQ(form.DisplayState().Scale(), 500.0);
-  form.Panel().zoomInButton->click();
+  form.Panel().ZoomInButton()->click();
   EXPECT_EQ(form.DisplayState().Scale(), 500.0);
-  form.Panel().zoomOutButton->click();
+  form.Panel().ZoomOutButton()->click();
   EXPECT_EQ(form.DisplayState().Scale(), 353.5533905932738);
-  form.Panel().zoomResetButton->click();
+  form.Panel().ZoomResetButton()->click();
   EXPECT_EQ(form.DisplayState().Scale(), 60.0);
 }
 
@@ -173,38 +150,38 @@ TEST_F(WindowTest, AnimationStepsMoveTheDateByTheStep) {
   };
   for (const Case& c : cases) {
     SetDate(c.day, c.month, c.year);
-    form.Panel().stepEdit->setText(c.step);
+    form.Panel().StepField()->setText(c.step);
     form.AnimationStep();
     EXPECT_EQ(Fields(), c.after) << c.day << "." << c.month << "." << c.year << " + " << c.step;
     EXPECT_EQ(S().DisplayedDay(),
               JulianDay(c.after[2].toInt(), c.after[1].toInt(), c.after[0].toInt()));
   }
   SetDate("1", "1", "2000");
-  form.Panel().stepEdit->setText("1461");
+  form.Panel().StepField()->setText("1461");
   form.AnimationStep();
   EXPECT_EQ(S().DisplayedDay() - JulianDay(2000, 1, 1), 1461.0);
   EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(WindowTest, SwitchButtonCaptions) {
-  form.Panel().animationButton->click();
+  form.Panel().AnimationButton()->click();
   EXPECT_TRUE(form.AnimationRunning());
-  EXPECT_EQ(form.Panel().animationButton->text(), QStringLiteral("Стоп"));
-  form.Panel().animationButton->click();
+  EXPECT_EQ(form.Panel().AnimationButton()->text(), QStringLiteral("Стоп"));
+  form.Panel().AnimationButton()->click();
   EXPECT_FALSE(form.AnimationRunning());
-  EXPECT_EQ(form.Panel().animationButton->text(),
+  EXPECT_EQ(form.Panel().AnimationButton()->text(),
             QString::fromUtf8(
                 "M\u043E\u0434\u0435\u043B\u0438\u0440\u043E\u0432\u0430\u043D\u0438\u0435"));
-  EXPECT_EQ(form.Panel().animationButton->text().front(), QChar(u'M'));  // Latin M
+  EXPECT_EQ(form.Panel().AnimationButton()->text().front(), QChar(u'M'));  // Latin M
 }
 
 TEST_F(WindowTest, TimerRunsTheAnimationEveryTwentyMilliseconds) {
   SetDate("1", "1", "2000");
-  form.Panel().stepEdit->setText("1");
-  form.Panel().animationButton->click();
+  form.Panel().StepField()->setText("1");
+  form.Panel().AnimationButton()->click();
   EXPECT_EQ(form.AnimationTimer().interval(), 20);
   QTest::qWait(200);
-  form.Panel().animationButton->click();
+  form.Panel().AnimationButton()->click();
   EXPECT_GE(form.StepsDelivered(), 3u);
   EXPECT_NE(Fields(), (QStringList{"1", "1", "2000"}));
 }
@@ -214,9 +191,9 @@ TEST_F(WindowTest, ABadDayFieldShowsOneErrorAndChangesNothing) {
   form.RedrawAll();
   const double jd = S().DisplayedDay();
   const QImage before = S().Frame().copy();
-  form.Panel().objectList->item(kHalley)->setCheckState(Qt::Checked);
-  form.Panel().dayEdit->setText("x");
-  form.Panel().drawButton->click();
+  form.Panel().Objects()->item(kHalley)->setCheckState(Qt::Checked);
+  form.Panel().DayField()->setText("x");
+  form.Panel().DrawButton()->click();
   QCoreApplication::processEvents();
   EXPECT_EQ(errors, QStringList{QStringLiteral("'x' ist kein gültiger Integerwert.")});
   EXPECT_EQ(S().DisplayedDay(), jd);
@@ -237,50 +214,50 @@ TEST_F(WindowTest, EmptyFieldDuringTheAnimationGivesOneErrorAtATime) {
 // second report, and the user can reach the field to correct it.
 TEST_F(WindowTest, AFailedStepStopsTheAnimationAndCorrectingTheFieldLetsItRunAgain) {
   SetDate("1", "1", "2000");
-  form.Panel().animationButton->click();
+  form.Panel().AnimationButton()->click();
   QTest::qWait(60);
   ASSERT_TRUE(form.AnimationRunning());
-  form.Panel().yearEdit->setText("");  // a field emptied without typing
+  form.Panel().YearField()->setText("");  // a field emptied without typing
   const QStringList fields = Fields();
   const double jd = S().DisplayedDay();
   const std::uint64_t steps = form.StepsDelivered();
   QTest::qWait(200);  // ten intervals
   EXPECT_FALSE(form.AnimationRunning());
   EXPECT_EQ(errors, QStringList{QStringLiteral("'' ist kein gültiger Integerwert.")});
-  EXPECT_EQ(form.Panel().animationButton->text(), QStringLiteral("Mоделирование"));
+  EXPECT_EQ(form.Panel().AnimationButton()->text(), QStringLiteral("Mоделирование"));
   EXPECT_EQ(Fields(), fields);
   EXPECT_EQ(S().DisplayedDay(), jd);
   EXPECT_EQ(form.StepsDelivered(), steps);
 
-  form.Panel().yearEdit->setText("2000");
-  form.Panel().animationButton->click();
+  form.Panel().YearField()->setText("2000");
+  form.Panel().AnimationButton()->click();
   QTest::qWait(100);
   EXPECT_TRUE(form.AnimationRunning());
   EXPECT_GT(form.StepsDelivered(), steps);
   EXPECT_EQ(errors.size(), 1);
-  form.Panel().animationButton->click();
+  form.Panel().AnimationButton()->click();
 }
 
 TEST_F(WindowTest, TypingIntoADateFieldDuringTheAnimationStopsItAndKeepsTheText) {
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   SetDate("1", "1", "2000");
-  form.Panel().animationButton->click();
+  form.Panel().AnimationButton()->click();
   QTest::qWait(60);
   ASSERT_TRUE(form.AnimationRunning());
-  QLineEdit* day = form.Panel().dayEdit;
+  QLineEdit* day = form.Panel().DayField();
   day->setFocus();
   day->selectAll();
   QTest::keyClicks(day, "15");
   QTest::qWait(100);  // five intervals: none may overwrite the typed day
   EXPECT_FALSE(form.AnimationRunning());
   EXPECT_EQ(day->text(), QStringLiteral("15"));
-  EXPECT_EQ(form.Panel().animationButton->text(), QStringLiteral("Mоделирование"));
+  EXPECT_EQ(form.Panel().AnimationButton()->text(), QStringLiteral("Mоделирование"));
   EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(WindowTest, ObjectListShowsWholeItemsOnly) {
-  ObjectList& list = *form.Panel().objectList;
+  ObjectList& list = *form.Panel().Objects();
   EXPECT_EQ(list.pos(), QPoint(8, 40));
   EXPECT_LE(list.height(), 438);
   EXPECT_EQ(list.viewport()->height() % 14, 0) << list.viewport()->height();
@@ -306,39 +283,39 @@ TEST_F(WindowTest, DateFieldsKeepTheirFullValue) {
 }
 
 TEST_F(WindowTest, StepFieldUsesTheLastValidStep) {
-  form.Panel().stepEdit->setText("7");
+  form.Panel().StepField()->setText("7");
   EXPECT_EQ(form.Step(), 7);
   for (const char* bad : {"abc", "99999", "", "-1462"}) {
-    form.Panel().stepEdit->setText(bad);
+    form.Panel().StepField()->setText(bad);
     EXPECT_EQ(form.Step(), 7) << bad;
   }
   // Each valid text sets the step as it is typed, not at the next step.
-  form.Panel().stepEdit->setText("12");
-  form.Panel().stepEdit->setText("12x");
+  form.Panel().StepField()->setText("12");
+  form.Panel().StepField()->setText("12x");
   EXPECT_EQ(form.Step(), 12);
-  form.Panel().stepArrows->UpButton()->click();
-  EXPECT_EQ(form.Panel().stepEdit->text(), QStringLiteral("13"));
-  form.Panel().stepEdit->setText("1461");
-  form.Panel().stepArrows->UpButton()->click();
-  EXPECT_EQ(form.Panel().stepEdit->text(), QStringLiteral("1461"));
-  form.Panel().stepArrows->DownButton()->click();
-  EXPECT_EQ(form.Panel().stepEdit->text(), QStringLiteral("1460"));
+  form.Panel().StepArrows()->UpButton()->click();
+  EXPECT_EQ(form.Panel().StepField()->text(), QStringLiteral("13"));
+  form.Panel().StepField()->setText("1461");
+  form.Panel().StepArrows()->UpButton()->click();
+  EXPECT_EQ(form.Panel().StepField()->text(), QStringLiteral("1461"));
+  form.Panel().StepArrows()->DownButton()->click();
+  EXPECT_EQ(form.Panel().StepField()->text(), QStringLiteral("1460"));
 }
 
 TEST_F(WindowTest, LaterActivationKeepsTheUsersDateAndZoom) {
   SetDate("9", "2", "2017");
-  form.Panel().zoomInButton->click();
+  form.Panel().ZoomInButton()->click();
   form.StartAtToday();
   EXPECT_EQ(Fields(), (QStringList{"9", "2", "2017"}));
   EXPECT_EQ(form.DisplayState().Scale(), 84.8528137423857);
-  form.Panel().zoomResetButton->click();
+  form.Panel().ZoomResetButton()->click();
 }
 
 TEST_F(WindowTest, ResizeKeepsTicksAndAnimation) {
-  form.Panel().objectList->SetChecked(kMars, false);
-  form.Panel().objectList->SetChecked(kHalley, true);
+  form.Panel().Objects()->SetChecked(kMars, false);
+  form.Panel().Objects()->SetChecked(kHalley, true);
   form.RedrawAll();
-  form.Panel().animationButton->click();
+  form.Panel().AnimationButton()->click();
   form.resize(1300, 900);
   QCoreApplication::processEvents();
   EXPECT_EQ(form.Drawing().size(), QSize(1300 - kPanelWidth, 900));
@@ -346,16 +323,16 @@ TEST_F(WindowTest, ResizeKeepsTicksAndAnimation) {
   EXPECT_EQ(S().SunPixel().y, 450);
   EXPECT_EQ(S().Frame().size(), form.Drawing().size());
   EXPECT_TRUE(form.AnimationRunning());
-  EXPECT_TRUE(form.Panel().objectList->IsChecked(kHalley));
-  EXPECT_FALSE(form.Panel().objectList->IsChecked(kMars));
+  EXPECT_TRUE(form.Panel().Objects()->IsChecked(kHalley));
+  EXPECT_FALSE(form.Panel().Objects()->IsChecked(kMars));
   EXPECT_TRUE(Ticked(kHalley));
-  form.Panel().animationButton->click();
+  form.Panel().AnimationButton()->click();
 }
 
 TEST_F(WindowTest, OwnFramesAreShownWithoutAnotherFullRedraw) {
   // With a bad date field a full redraw would report it; a step's own
   // frame must reach the screen without one.
-  form.Panel().dayEdit->setText("x");
+  form.Panel().DayField()->setText("x");
   form.RedrawPositions();
   QCoreApplication::processEvents();
   EXPECT_TRUE(errors.isEmpty());
@@ -365,7 +342,7 @@ TEST_F(WindowTest, OwnFramesAreShownWithoutAnotherFullRedraw) {
 }
 
 TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
-  QCheckBox* precise = form.Panel().preciseCheckBox;
+  QCheckBox* precise = form.Panel().PreciseCheckBox();
   EXPECT_FALSE(precise->isChecked());
   EXPECT_EQ(precise->text(), QStringLiteral("Точные положения"));
   EXPECT_EQ(precise->geometry(), QRect(16, 748, 193, 19));
@@ -373,7 +350,7 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   EXPECT_GE(form.Panel().minimumHeight(), 748 + 19);
 
   SetDate("9", "2", "1986");
-  form.Panel().objectList->SetChecked(kHalley, true);
+  form.Panel().Objects()->SetChecked(kHalley, true);
   form.RedrawAll();
   const QImage builtIn = S().Frame().copy();
 
@@ -399,7 +376,7 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   EXPECT_FALSE(S().PlaceOf(-1).has_value());
 
   // The animation keeps the true orbits; unticking brings back the old picture.
-  form.Panel().stepEdit->setText("0");
+  form.Panel().StepField()->setText("0");
   form.AnimationStep();
   EXPECT_EQ(S().Frame(), truePositions);
   precise->click();
@@ -412,7 +389,7 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
 // provisional places and says it is still computing, then draws the exact
 // places when the background integration has reached the date.
 TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
-  form.Panel().objectList->SetChecked(kHalley, true);
+  form.Panel().Objects()->SetChecked(kHalley, true);
   SetDate("1", "1", "2000");
   form.SetPrecise(true);
   ASSERT_TRUE(WaitForExactPlaces(form));
@@ -455,7 +432,7 @@ TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
 
 // The built-in theory never waits for anything: no note, no redraws.
 TEST_F(WindowTest, BuiltInModelNeverComputesInTheBackground) {
-  form.Panel().objectList->SetChecked(kHalley, true);
+  form.Panel().Objects()->SetChecked(kHalley, true);
   SetDate("1", "1", "1000");
   form.RedrawAll();
   EXPECT_FALSE(S().Computing());
@@ -466,8 +443,8 @@ TEST_F(WindowTest, BuiltInModelNeverComputesInTheBackground) {
 TEST_F(WindowTest, EscapeClosesTheWindowEvenFromAnEditField) {
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.Panel().dayEdit->setFocus();
-  QTest::keyClick(form.Panel().dayEdit, Qt::Key_Escape);
+  form.Panel().DayField()->setFocus();
+  QTest::keyClick(form.Panel().DayField(), Qt::Key_Escape);
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(S().HasLayers());
 }
@@ -475,9 +452,9 @@ TEST_F(WindowTest, EscapeClosesTheWindowEvenFromAnEditField) {
 TEST_F(WindowTest, EnterElsewhereThanInADateFieldDoesNothing) {
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.Panel().animationButton->setFocus();
-  QTest::keyClick(form.Panel().animationButton, Qt::Key_Return);
-  QTest::keyClick(form.Panel().dayEdit, Qt::Key_Enter);
+  form.Panel().AnimationButton()->setFocus();
+  QTest::keyClick(form.Panel().AnimationButton(), Qt::Key_Return);
+  QTest::keyClick(form.Panel().DayField(), Qt::Key_Enter);
   EXPECT_FALSE(form.AnimationRunning());
   EXPECT_TRUE(form.isVisible());
 }
@@ -496,7 +473,7 @@ struct SaveTest : WindowTest {
       return answer;
     });
     SetDate("9", "2", "2017");
-    form.Panel().objectList->SetChecked(kHalley, true);
+    form.Panel().Objects()->SetChecked(kHalley, true);
     form.RedrawAll();
   }
   QStringList Entries() const {
@@ -505,7 +482,7 @@ struct SaveTest : WindowTest {
 };
 
 TEST_F(SaveTest, TheButtonSitsBesideTheAboutButton) {
-  const QPushButton* save = form.Panel().saveButton;
+  const QPushButton* save = form.Panel().SaveButton();
   EXPECT_EQ(save->geometry(), QRect(104, 720, 97, 25));
   EXPECT_EQ(save->text(), QStringLiteral("Сохранить…"));
   EXPECT_TRUE(save->isVisible());
@@ -513,8 +490,8 @@ TEST_F(SaveTest, TheButtonSitsBesideTheAboutButton) {
 
 TEST_F(SaveTest, TheButtonSavesTheDrawingAreaAsShown) {
   answer = dir.filePath("shown.png");
-  form.Panel().zoomInButton->click();  // what is shown, not the default view
-  form.Panel().saveButton->click();
+  form.Panel().ZoomInButton()->click();  // what is shown, not the default view
+  form.Panel().SaveButton()->click();
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
   EXPECT_EQ(QImage(answer, "PNG").convertToFormat(QImage::Format_RGB32), S().Frame());
@@ -538,7 +515,7 @@ TEST_F(SaveTest, FailuresAreReportedAndLeaveNoFile) {
     const char* message;
   };
   const Case cases[] = {
-      {"shown.jpg", "только как PNG (.png) или SVG (.svg)"},
+      {"shown.jpg", "только в файл с расширением .png, .svg"},
       {"missing/shown.png", "Не удалось сохранить"},
       {"taken.svg", "Не удалось сохранить"},  // a folder of that name
   };

@@ -10,21 +10,13 @@
 #include "view/control_panel.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
+#include "view/shown_window_fixture.h"
 
 namespace {
 
 const QString kData = QStringLiteral(ORRERY_DATA_DIR);
 
-struct OrbitFileWindowTest : ::testing::Test {
-  MainWindow form;
-  QStringList errors;
-
-  void SetUp() override {
-    form.SetErrorSink([this](const QString& text) { errors << text; });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
-};
+using OrbitFileWindowTest = ShownWindowTest;
 
 // `count` MPCORB rows of Ceres' elements under numbers first, first + 1,
 // ..., spread along Ceres' orbit when `spread` (else all at Ceres' place).
@@ -92,7 +84,7 @@ TEST_F(OrbitFileWindowTest, ALargeFileBecomesAPopulation) {
 TEST_F(OrbitFileWindowTest, LoadedBodiesAreRowsOfTheListThatTickFindAndFollow) {
   const std::size_t builtIn = form.DisplayState().Bodies().Size();
   form.LoadOrbitFiles({kData + "/comets.txt"});
-  ObjectList& list = *form.Panel().objectList;
+  ObjectList& list = *form.Panel().Objects();
   ASSERT_EQ(static_cast<std::size_t>(list.count()), builtIn + 4);
   const int atlas = static_cast<int>(*form.DisplayState().Bodies().IndexOfDesignation("C/2023 A3"));
   ASSERT_GE(atlas, static_cast<int>(builtIn));
@@ -155,7 +147,7 @@ TEST_F(OrbitFileWindowTest, ASecondSmallFileAddsItsRowsEachDesignationOnce) {
   EXPECT_EQ(bodies.Name(builtIn + 4), "(1) Ceres");
   EXPECT_EQ(bodies.Name(builtIn + 5), "(2) Pallas");
   EXPECT_EQ(bodies.Label(builtIn + 4), "Ceres");
-  EXPECT_EQ(form.Panel().objectList->item(static_cast<int>(builtIn) + 5)->text(), "(2) Pallas");
+  EXPECT_EQ(form.Panel().Objects()->item(static_cast<int>(builtIn) + 5)->text(), "(2) Pallas");
 }
 
 TEST_F(OrbitFileWindowTest, EachLargeFileIsOneRowThatShowsAndHidesItsPoints) {
@@ -167,7 +159,7 @@ TEST_F(OrbitFileWindowTest, EachLargeFileIsOneRowThatShowsAndHidesItsPoints) {
   const Scene& scene = form.DisplayState();
   ASSERT_EQ(scene.PopulationCount(), 2u);
   const int first = static_cast<int>(scene.Bodies().Size());
-  ObjectList& list = *form.Panel().objectList;
+  ObjectList& list = *form.Panel().Objects();
   ASSERT_EQ(list.count(), first + 2);
   EXPECT_TRUE(list.item(first)->text().startsWith("first.dat"));
   EXPECT_TRUE(list.item(first + 1)->text().startsWith("second.dat"));

@@ -26,28 +26,20 @@
 #include "view/drawing_area.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
+#include "view/shown_window_fixture.h"
 #include "view/window_layout.h"
 #include "model/population.h"
 #include "model/orbit_class.h"
+#include "catalogue_indices.h"
+#include "pixel_rgb.h"
 
 namespace {
 
-constexpr int kEarth = 2;
-constexpr int kMars = 3;
-constexpr int kEncke = 23;
 constexpr double kZoomedIn = 84.8528137423857;  // 60 after one step in
 
-QRgb Rgb(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-struct ExploreTest : ::testing::Test {
-  MainWindow form;
-  QStringList errors;
-
+struct ExploreTest : ShownWindowTest {
   void SetUp() override {
-    form.SetErrorSink([this](const QString& text) { errors << text; });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QCoreApplication::processEvents();
+    ShownWindowTest::SetUp();
     SetDate("9", "2", "2017");
     form.RedrawAll();
   }
@@ -57,16 +49,6 @@ struct ExploreTest : ::testing::Test {
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
-  void SetDate(const char* day, const char* month, const char* year) {
-    form.Panel().dayEdit->setText(day);
-    form.Panel().monthEdit->setText(month);
-    form.Panel().yearEdit->setText(year);
-  }
-  QStringList Fields() const {
-    return {form.Panel().dayEdit->text(), form.Panel().monthEdit->text(),
-            form.Panel().yearEdit->text()};
-  }
-  const Scene& S() const { return form.DisplayState(); }
   QWidget* Area() const { return &form.Drawing(); }
   QPoint Sun() const { return {S().SunPixel().x, S().SunPixel().y}; }
   QPoint Centre() const { return {S().Centre().x, S().Centre().y}; }
@@ -162,14 +144,14 @@ TEST_F(ExploreTest, ADragMovesTheSunByExactlyTheMouseMove) {
 TEST_F(ExploreTest, ButtonsZoomAboutTheCentreAndTheResetCentresTheSun) {
   Drag({400, 400}, {500, 350});
   EXPECT_EQ(Sun() - Centre(), QPoint(100, -50));
-  form.Panel().zoomInButton->click();
-  form.Panel().zoomInButton->click();  // twice: the offset doubles exactly
+  form.Panel().ZoomInButton()->click();
+  form.Panel().ZoomInButton()->click();  // twice: the offset doubles exactly
   EXPECT_EQ(S().Scale(), 120.0);
   EXPECT_EQ(Sun() - Centre(), QPoint(200, -100));
-  form.Panel().zoomOutButton->click();
-  form.Panel().zoomOutButton->click();
+  form.Panel().ZoomOutButton()->click();
+  form.Panel().ZoomOutButton()->click();
   EXPECT_EQ(Sun() - Centre(), QPoint(100, -50));
-  form.Panel().zoomResetButton->click();
+  form.Panel().ZoomResetButton()->click();
   EXPECT_EQ(S().Scale(), 60.0);
   EXPECT_EQ(Sun(), Centre());
 }
@@ -213,7 +195,7 @@ TEST_F(ExploreTest, HoveringAMarkerTellsItsFacts) {
   QToolTip::hideText();
 
   // The distance from the Earth is the same with the Earth unticked.
-  form.Panel().objectList->SetChecked(kEarth, false);
+  form.Panel().Objects()->SetChecked(kEarth, false);
   form.RedrawAll();
   ASSERT_FALSE(MarkerOf(kEarth));
   EXPECT_EQ(form.TipAt(mars), expected);
@@ -226,7 +208,7 @@ TEST_F(ExploreTest, HoveringAMarkerTellsItsFacts) {
   // the tooltip says so and names the switch that gives the true place.
   EXPECT_TRUE(encke[6].startsWith(QStringLiteral("место приблизительное")));
   EXPECT_TRUE(encke[6].contains(QStringLiteral("«Точные положения»")));
-  form.Panel().preciseCheckBox->setChecked(true);
+  form.Panel().PreciseCheckBox()->setChecked(true);
   ASSERT_TRUE(WaitForExactPlaces(form));
   EXPECT_EQ(form.TipAt(*MarkerOf(kEncke)).split('\n').size(), 6);
 }
@@ -245,7 +227,7 @@ TEST_F(ExploreTest, AClickSelectsWithARingAndFactsAndAClickElsewhereClears) {
       << facts.text().toStdString();
 
   // The facts follow the date.
-  form.Panel().stepEdit->setText("30");
+  form.Panel().StepField()->setText("30");
   form.AnimationStep();
   EXPECT_TRUE(facts.text().contains(QStringLiteral("Дата: 11.03.2017")));
 
@@ -254,14 +236,14 @@ TEST_F(ExploreTest, AClickSelectsWithARingAndFactsAndAClickElsewhereClears) {
   EXPECT_FALSE(facts.isVisible());
   SetDate("9", "2", "2017");
   form.RedrawAll();
-  EXPECT_EQ(S().Frame(), plain);  // nothing selected: the picture as it always was
+  EXPECT_EQ(S().Frame(), plain);  // nothing selected: the plain picture
 }
 
 TEST_F(ExploreTest, FollowingKeepsTheObjectAtTheCentreWhileTheDateChanges) {
   DoubleClick(*MarkerOf(kMars));
   ASSERT_EQ(S().Followed(), kMars);
   EXPECT_EQ(*MarkerOf(kMars), Centre());
-  form.Panel().stepEdit->setText("10");
+  form.Panel().StepField()->setText("10");
   QPoint lastSun = Sun();
   for (int step = 0; step < 5; ++step) {
     form.AnimationStep();
@@ -273,7 +255,7 @@ TEST_F(ExploreTest, FollowingKeepsTheObjectAtTheCentreWhileTheDateChanges) {
   }
   // The fields, the draw button and the wheel keep it there as well.
   SetDate("1", "1", "2030");
-  form.Panel().drawButton->click();
+  form.Panel().DrawButton()->click();
   EXPECT_EQ(*MarkerOf(kMars), Centre());
   Wheel({10, 10}, 120);
   EXPECT_EQ(*MarkerOf(kMars), Centre());
@@ -289,7 +271,7 @@ TEST_F(ExploreTest, FollowingKeepsTheObjectAtTheCentreWhileTheDateChanges) {
   // So does the reset, which also centres the Sun.
   DoubleClick(*MarkerOf(kMars));
   ASSERT_EQ(S().Followed(), kMars);
-  form.Panel().zoomResetButton->click();
+  form.Panel().ZoomResetButton()->click();
   EXPECT_FALSE(S().Followed());
   EXPECT_EQ(Sun(), Centre());
 }
@@ -298,12 +280,12 @@ TEST_F(ExploreTest, TodayPutsTodaysDateInTheFieldsAndRedraws) {
   const QDate today = QDate::currentDate();
   const QStringList expected = {QString::number(today.day()), QString::number(today.month()),
                                 QString::number(today.year())};
-  form.Panel().todayButton->click();
+  form.Panel().TodayButton()->click();
   EXPECT_EQ(Fields(), expected);
   EXPECT_EQ(S().DisplayedDay(), JulianDay(today.year(), today.month(), today.day()));
-  const QRect r = form.Panel().todayButton->geometry();
+  const QRect r = form.Panel().TodayButton()->geometry();
   EXPECT_EQ(r, QRect(143, 504, 60, 24));
-  EXPECT_EQ(form.Panel().todayButton->text(), QStringLiteral("Сегодня"));
+  EXPECT_EQ(form.Panel().TodayButton()->text(), QStringLiteral("Сегодня"));
 }
 
 TEST_F(ExploreTest, EachKeyDoesItsAction) {
@@ -334,11 +316,11 @@ TEST_F(ExploreTest, EachKeyDoesItsAction) {
     // From the picture, and from the object list, which has the focus at
     // start but keeps the space bar for its ticks.
     std::vector<QWidget*> focuses = {Area()};
-    if (c.key != Qt::Key_Space) focuses.push_back(form.Panel().objectList);
+    if (c.key != Qt::Key_Space) focuses.push_back(form.Panel().Objects());
     for (QWidget* focus : focuses) {
       focus->setFocus();
       SetDate("9", "2", "2017");
-      form.Panel().stepEdit->setText("7");
+      form.Panel().StepField()->setText("7");
       form.ResetZoom();
       Drag({400, 400}, {410, 400});  // 0 must also put the Sun back
       QTest::keyClick(focus, c.key);
@@ -361,7 +343,7 @@ TEST_F(ExploreTest, EachKeyDoesItsAction) {
 
 TEST_F(ExploreTest, KeysTypedIntoAFieldStayThere) {
   Activate();
-  QLineEdit* day = form.Panel().dayEdit;
+  QLineEdit* day = form.Panel().DayField();
   day->setFocus();
   day->setText("9");
   QTest::keyClicks(day, "+=-0 ");
@@ -370,18 +352,18 @@ TEST_F(ExploreTest, KeysTypedIntoAFieldStayThere) {
   EXPECT_EQ(day->cursorPosition(), 1);  // home, left stays at 0, right
   EXPECT_EQ(S().Scale(), 60.0);
   EXPECT_FALSE(form.AnimationRunning());
-  EXPECT_EQ(form.Panel().monthEdit->text(), QStringLiteral("2"));
+  EXPECT_EQ(form.Panel().MonthField()->text(), QStringLiteral("2"));
   day->setText("9");
 }
 
 TEST_F(ExploreTest, TheSpaceBarStillPressesAFocusedButtonAndTicksTheList) {
   Activate();
-  form.Panel().beltsCheckBox->setFocus();
-  QTest::keyClick(form.Panel().beltsCheckBox, Qt::Key_Space);
-  EXPECT_FALSE(form.Panel().beltsCheckBox->isChecked());
+  form.Panel().BeltsCheckBox()->setFocus();
+  QTest::keyClick(form.Panel().BeltsCheckBox(), Qt::Key_Space);
+  EXPECT_FALSE(form.Panel().BeltsCheckBox()->isChecked());
   EXPECT_FALSE(form.AnimationRunning());
 
-  ObjectList* list = form.Panel().objectList;
+  ObjectList* list = form.Panel().Objects();
   list->setFocus();
   list->setCurrentRow(kMars);
   QTest::keyClick(list, Qt::Key_Space);
@@ -391,13 +373,13 @@ TEST_F(ExploreTest, TheSpaceBarStillPressesAFocusedButtonAndTicksTheList) {
 
 TEST_F(ExploreTest, ButtonsNameTheirKeys) {
   const ControlPanel& p = form.Panel();
-  EXPECT_TRUE(p.zoomInButton->toolTip().contains('+'));
-  EXPECT_TRUE(p.zoomInButton->toolTip().contains('='));
-  EXPECT_TRUE(p.zoomOutButton->toolTip().contains('-'));
-  EXPECT_TRUE(p.zoomResetButton->toolTip().contains('0'));
-  EXPECT_TRUE(p.animationButton->toolTip().contains(QStringLiteral("пробел")));
-  EXPECT_TRUE(p.todayButton->toolTip().contains(QStringLiteral("Home")));
-  EXPECT_TRUE(p.stepEdit->toolTip().contains(QStringLiteral("←")));
+  EXPECT_TRUE(p.ZoomInButton()->toolTip().contains('+'));
+  EXPECT_TRUE(p.ZoomInButton()->toolTip().contains('='));
+  EXPECT_TRUE(p.ZoomOutButton()->toolTip().contains('-'));
+  EXPECT_TRUE(p.ZoomResetButton()->toolTip().contains('0'));
+  EXPECT_TRUE(p.AnimationButton()->toolTip().contains(QStringLiteral("пробел")));
+  EXPECT_TRUE(p.TodayButton()->toolTip().contains(QStringLiteral("Home")));
+  EXPECT_TRUE(p.StepField()->toolTip().contains(QStringLiteral("←")));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ for ts in "$root"/translations/*.ts; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
   "$lupdate" -silent -locations none -no-obsolete -source-language ru \
-    "$root/src" -ts "$copy" >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
+    -tr-function-alias QT_TRANSLATE_NOOP+=ORRERY_CAPTION "$root/src" -ts "$copy" >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
   missing=$(grep -c 'type="unfinished"' "$copy" || true)
   if [[ $missing -gt 0 ]]; then
     echo "FAIL: $(basename "$ts") lacks $missing translation(s):"

@@ -22,34 +22,23 @@
 #include "view/drawing_area.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
+#include "view/shown_window_fixture.h"
 #include "view/view_actions.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kEarth = 2;
-constexpr int kMars = 3;
-constexpr int kNeptune = 7;
-constexpr int kHalley = 16;
-constexpr int kVesta = 26;
-constexpr int kFr85 = 35;
 
-struct ViewOptionsTest : ::testing::Test {
-  MainWindow form;
-
+struct ViewOptionsTest : ShownWindowTest {
   void SetUp() override {
-    form.SetErrorSink([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QCoreApplication::processEvents();
+    ShownWindowTest::SetUp();
     SetDate(9, 2, 2017);
   }
+  void TearDown() override { EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString(); }
   void SetDate(int day, int month, int year) {
-    form.Panel().dayEdit->setText(QString::number(day));
-    form.Panel().monthEdit->setText(QString::number(month));
-    form.Panel().yearEdit->setText(QString::number(year));
+    ShownWindowTest::SetDate(QString::number(day), QString::number(month), QString::number(year));
     form.RedrawAll();
   }
-  const Scene& S() const { return form.DisplayState(); }
   QImage Frame() const { return S().Frame().copy(); }
   const DrawnMarker* Drawn(int index) const {
     for (const DrawnMarker& m : S().DrawnMarkers()) {
@@ -110,7 +99,7 @@ TEST_F(ViewOptionsTest, FindTakesNamesInEitherLanguageAnyCaseAndDesignations) {
     form.TickAll(false);
     ASSERT_TRUE(form.FindObject(QString::fromUtf8(c.typed))) << c.typed;
     // Ticked, selected and at the centre.
-    EXPECT_TRUE(form.Panel().objectList->IsChecked(c.index)) << c.typed;
+    EXPECT_TRUE(form.Panel().Objects()->IsChecked(c.index)) << c.typed;
     EXPECT_EQ(S().Selected(), c.index) << c.typed;
     const DrawnMarker* found = Drawn(c.index);
     ASSERT_NE(found, nullptr) << c.typed;
@@ -136,7 +125,7 @@ TEST_F(ViewOptionsTest, FindTakesNamesInEitherLanguageAnyCaseAndDesignations) {
 }
 
 TEST_F(ViewOptionsTest, ListClickSelectsDoubleClickFollowsAndTicksAllOrNone) {
-  ObjectList& list = *form.Panel().objectList;
+  ObjectList& list = *form.Panel().Objects();
   const QRect earthRow = list.visualItemRect(list.item(kEarth));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, earthRow.center() + QPoint(30, 0));
   EXPECT_EQ(S().Selected(), kEarth);
@@ -193,16 +182,16 @@ TEST(ViewSettings, AreReadAndWrittenOnlyWhereTheWindowIsTold) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     EXPECT_EQ(form.OverlayChoices(), OverlayOptions{});
-    EXPECT_EQ(form.Panel().objectList->Ticks(), bare.Panel().objectList->Ticks());
+    EXPECT_EQ(form.Panel().Objects()->Ticks(), bare.Panel().Objects()->Ticks());
     EXPECT_EQ(form.Step(), bare.Step());
     EXPECT_EQ(form.size(), bare.size());
     EXPECT_EQ(form.DisplayState().Frame(), bare.DisplayState().Frame());
     // Choices made, then the window closed: they are stored.
     form.SetOverlayChoices({.legend = true, .edgeMarkers = true});
     form.TickAll(false);
-    form.Panel().objectList->SetChecked(kNeptune, true);
-    form.Panel().preciseCheckBox->setChecked(true);
-    form.Panel().stepEdit->setText(QStringLiteral("-30"));
+    form.Panel().Objects()->SetChecked(kNeptune, true);
+    form.Panel().PreciseCheckBox()->setChecked(true);
+    form.Panel().StepField()->setText(QStringLiteral("-30"));
     form.close();
   }
   MainWindow again;
@@ -210,8 +199,8 @@ TEST(ViewSettings, AreReadAndWrittenOnlyWhereTheWindowIsTold) {
   EXPECT_EQ(again.OverlayChoices(), (OverlayOptions{.legend = true, .edgeMarkers = true}));
   std::vector<bool> onlyNeptune(36, false);
   onlyNeptune[kNeptune] = true;
-  EXPECT_EQ(again.Panel().objectList->Ticks(), onlyNeptune);
-  EXPECT_TRUE(again.Panel().preciseCheckBox->isChecked());
+  EXPECT_EQ(again.Panel().Objects()->Ticks(), onlyNeptune);
+  EXPECT_TRUE(again.Panel().PreciseCheckBox()->isChecked());
   EXPECT_EQ(again.Step(), -30);
   // A window told nothing reads nothing.
   MainWindow fresh;

@@ -21,11 +21,10 @@
 #include "view/population_facts_text.h"
 #include "view/product.h"
 #include "view/ui_language.h"
+#include "catalogue_indices.h"
 
 namespace {
 
-constexpr int kHalley = 16;
-constexpr int kEncke = 23;
 
 // The languages exactly as QLocale::uiLanguages() lists them for LANGUAGE
 // or LANG: "en" from LANGUAGE=en, "en-GB" from LANG=en_GB.UTF-8, "C" when
@@ -67,9 +66,9 @@ class LanguageTest : public ::testing::Test {
     form->SetErrorSink([this](const QString& text) { errors << text; });
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->Panel().dayEdit->setText("9");
-    form->Panel().monthEdit->setText("2");
-    form->Panel().yearEdit->setText("2017");
+    form->Panel().DayField()->setText("9");
+    form->Panel().MonthField()->setText("2");
+    form->Panel().YearField()->setText("2017");
     form->RedrawAll();
   }
   void TearDown() override {
@@ -84,7 +83,7 @@ class LanguageTest : public ::testing::Test {
   }
   QString BadDayError() {
     errors.clear();
-    Panel().dayEdit->setText("x");
+    Panel().DayField()->setText("x");
     form->RedrawAll();
     QCoreApplication::processEvents();  // reports come after the current event
     return errors.value(0);
@@ -120,14 +119,14 @@ TEST_F(LanguageTest, EnglishCaptionsListAndMessage) {
        {"Objects", "Dwarf pl. = Dwarf planet", "Day", "Month", "Year", "Scale"}) {
     EXPECT_TRUE(Labels().contains(QString::fromUtf8(caption))) << caption;
   }
-  EXPECT_EQ(Panel().drawButton->text(), QStringLiteral("Draw"));
-  EXPECT_EQ(Panel().animationButton->text(), QStringLiteral("Animation"));
-  EXPECT_EQ(Panel().beltsCheckBox->text(), QStringLiteral("Asteroid and Kuiper belts"));
-  EXPECT_EQ(Panel().aboutButton->text(), QStringLiteral("About ..."));
-  EXPECT_EQ(Panel().objectList->item(0)->text(), QStringLiteral("Mercury"));
-  EXPECT_EQ(Panel().objectList->item(8)->text(), QStringLiteral("Dwarf pl. Pluto"));
-  EXPECT_EQ(Panel().objectList->item(kHalley)->text(), QStringLiteral("Comet Halley"));
-  EXPECT_EQ(Panel().objectList->CatalogueName(kHalley), "Комета Галлея");
+  EXPECT_EQ(Panel().DrawButton()->text(), QStringLiteral("Draw"));
+  EXPECT_EQ(Panel().AnimationButton()->text(), QStringLiteral("Animation"));
+  EXPECT_EQ(Panel().BeltsCheckBox()->text(), QStringLiteral("Asteroid and Kuiper belts"));
+  EXPECT_EQ(Panel().AboutButton()->text(), QStringLiteral("About ..."));
+  EXPECT_EQ(Panel().Objects()->item(0)->text(), QStringLiteral("Mercury"));
+  EXPECT_EQ(Panel().Objects()->item(8)->text(), QStringLiteral("Dwarf pl. Pluto"));
+  EXPECT_EQ(Panel().Objects()->item(kHalley)->text(), QStringLiteral("Comet Halley"));
+  EXPECT_EQ(Panel().Objects()->CatalogueName(kHalley), "Комета Галлея");
   EXPECT_EQ(BadDayError(), QStringLiteral("'x' is not a valid integer value."));
 
   AboutBox about(form.get());
@@ -140,8 +139,8 @@ TEST_F(LanguageTest, UntranslatedLanguageKeepsTheRussianWindowAndGermanMessage) 
   Open({"de", "de-Latn-DE", "de-DE"});
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Солнечная система"));
   EXPECT_TRUE(Labels().contains(QStringLiteral("Кп. = Карликовая планета")));
-  EXPECT_EQ(Panel().animationButton->text(), QStringLiteral("Анимация"));
-  EXPECT_EQ(Panel().objectList->item(kHalley)->text(), QStringLiteral("Комета Галлея"));
+  EXPECT_EQ(Panel().AnimationButton()->text(), QStringLiteral("Анимация"));
+  EXPECT_EQ(Panel().Objects()->item(kHalley)->text(), QStringLiteral("Комета Галлея"));
   EXPECT_EQ(BadDayError(), QStringLiteral("'x' ist kein gültiger Integerwert."));
 }
 
@@ -153,12 +152,12 @@ TEST_F(LanguageTest, EnglishPictureKeepsEveryMarkerAndChangesTheLabels) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&russian));
   Open({"en"});
   for (MainWindow* w : {&russian, form.get()}) {
-    for (int i = 0; i < w->Panel().objectList->Count(); ++i) {
-      w->Panel().objectList->SetChecked(i, true);
+    for (int i = 0; i < w->Panel().Objects()->Count(); ++i) {
+      w->Panel().Objects()->SetChecked(i, true);
     }
-    w->Panel().dayEdit->setText("9");
-    w->Panel().monthEdit->setText("2");
-    w->Panel().yearEdit->setText("2017");
+    w->Panel().DayField()->setText("9");
+    w->Panel().MonthField()->setText("2");
+    w->Panel().YearField()->setText("2017");
     w->RedrawAll();
   }
   const QImage english = form->DisplayState().Frame().copy();
@@ -201,11 +200,11 @@ TEST_F(LanguageTest, LabelsFollowTheShownNames) {
 // one list: every catalogue name is shown as its English name.
 TEST_F(LanguageTest, EveryObjectIsShownByItsEnglishName) {
   Open({"en"});
-  ASSERT_EQ(Panel().objectList->Count(), static_cast<int>(EnglishNames().size()));
-  for (int i = 0; i < Panel().objectList->Count(); ++i) {
+  ASSERT_EQ(Panel().Objects()->Count(), static_cast<int>(EnglishNames().size()));
+  for (int i = 0; i < Panel().Objects()->Count(); ++i) {
     const EnglishName& name = EnglishNames()[static_cast<std::size_t>(i)];
-    EXPECT_EQ(Panel().objectList->CatalogueName(i), name.catalogueName);
-    EXPECT_EQ(Panel().objectList->item(i)->text().toStdString(), name.english);
+    EXPECT_EQ(Panel().Objects()->CatalogueName(i), name.catalogueName);
+    EXPECT_EQ(Panel().Objects()->item(i)->text().toStdString(), name.english);
   }
 }
 

@@ -10,14 +10,8 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 trap 'rm -rf "$work"; [[ -n "${viewer_pid:-}" ]] && kill "$viewer_pid" 2>/dev/null; [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
-# A display number nobody uses.
-for n in $(seq 141 190); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 2400x1800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 2400x1800x24 "$work/xvfb.log"
 
 view=(--date 2017-02-09 --objects all --scale 84.8528137423857)
 # The window speaks Russian here, whatever the machine's language.

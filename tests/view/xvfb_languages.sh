@@ -10,13 +10,8 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 trap 'rm -rf "$work"; [[ -n "${viewer_pid:-}" ]] && kill "$viewer_pid" 2>/dev/null; [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
-for n in $(seq 191 240); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1280x1024x24 "$work/xvfb.log"
 
 failed=0
 # <environment> <expected window title>

@@ -1,4 +1,6 @@
-#include "app/cli_values.h"
+#include "app/frame_pattern.h"
+#include "app/number_values.h"
+#include "app/object_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "app/calendar_date.h"
+#include "astro/calendar_text.h"
 
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -45,37 +46,41 @@ std::int64_t DatesIn(const DateRange& range) {
   return days / range.step + 1;
 }
 
-Parsed<CalendarDate> ParseDate(std::string_view text) {
+std::optional<CalendarDate> ReadDate(std::string_view text, std::string& why) {
   const std::string quoted = "'" + std::string(text) + "'";
+  const auto fail = [&why](std::string reason) {
+    why = std::move(reason);
+    return std::nullopt;
+  };
   std::size_t pos = 0;
   const bool negative = Expect(text, pos, '-');
   CalendarDate d;
   if (!ReadNumber(text, pos, kMaxYearDigits, d.year) || !Expect(text, pos, '-') ||
       !ReadNumber(text, pos, kMaxMonthDayDigits, d.month) || !Expect(text, pos, '-') ||
       !ReadNumber(text, pos, kMaxMonthDayDigits, d.day) || pos != text.size()) {
-    return Parsed<CalendarDate>::Fail(quoted + " is not a date of the form YYYY-MM-DD");
+    return fail(quoted + " is not a date of the form YYYY-MM-DD");
   }
   if (negative) d.year = -d.year;
   if (d.year < kMinDateYear || d.year > kMaxDateYear) {
-    return Parsed<CalendarDate>::Fail(quoted + " has a year outside " +
+    return fail(quoted + " has a year outside " +
                                       std::to_string(kMinDateYear) + ".." +
                                       std::to_string(kMaxDateYear));
   }
   if (d.month < 1 || d.month > 12) {
-    return Parsed<CalendarDate>::Fail(quoted + " does not exist: there is no month " +
+    return fail(quoted + " does not exist: there is no month " +
                                       std::to_string(d.month));
   }
   if (d.day < 1 || d.day > DaysInMonth(d.year, d.month)) {
-    return Parsed<CalendarDate>::Fail(quoted + " does not exist: that month has " +
+    return fail(quoted + " does not exist: that month has " +
                                       std::to_string(DaysInMonth(d.year, d.month)) + " days");
   }
   // The Gregorian reform went from 4 to 15 October 1582: the days between
   // never were, and a Julian Day for them would run backwards.
   if (d.year == 1582 && d.month == 10 && d.day > 4 && d.day < 15) {
-    return Parsed<CalendarDate>::Fail(quoted +
+    return fail(quoted +
                                       " does not exist: 4 October 1582 was followed by 15 October");
   }
-  return Parsed<CalendarDate>::Ok(d);
+  return d;
 }
 
 std::string FormatDate(const CalendarDate& date) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/body_kind.h"
+#include "model/position_model.h"
+
+// What the drawing shows for each ticked object on a date, as numbers.
+
+struct PositionRow {
+  std::int32_t index = 0;  // catalogue index
+  std::string name;
+  BodyKind kind = BodyKind::Planet;
+  double jd = 0;            // Julian Day, days
+  double longitudeDeg = 0;  // the angle the picture places the object by, 0 <= angle < 360
+  double xAu = 0;           // the drawn place, AU, before pixel rounding
+  double yAu = 0;
+  std::int32_t xPx = 0;  // the marker's centre pixel
+  std::int32_t yPx = 0;
+  // Written for the true positions only: the distance from the Sun, the
+  // ecliptic latitude, and whether the date lies outside the span the
+  // object's theory or elements are made for.
+  double rAu = 0;
+  double latitudeDeg = 0;
+  bool approximate = false;
+};
+
+// One row per object, in the order given (catalogue indices), placed by
+// `model` for the frame's Julian Day, scale and Sun pixel. Indices outside
+// the model's bodies are skipped.
+std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<const int> objects,
+                                      const PlacementFrame& frame);
