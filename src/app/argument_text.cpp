@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/utf8.h"
+#include "catalogue/utf8.h"
 
 namespace {
 

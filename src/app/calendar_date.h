@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/parsed.h"
+#include "model/parsed.h"
 #include "astro/calendar_text.h"
 
 // A date on the command line: ReadDate's reading, as a command value.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/parsed.h"
+#include "model/parsed.h"
 #include "model/position_model.h"
 #include "model/sun_offset.h"
 

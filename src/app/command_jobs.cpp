@@ -7,7 +7,7 @@
 #include "catalogue/orbit_fields.h"
 #include "app/frame_pattern.h"
 #include "app/number_values.h"
-#include "app/object_names.h"
+#include "model/name_matching.h"
 #include "app/object_selection.h"
 #include "app/fit_option.h"
 #include "canvas/pixel_ratio.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/argument_text.h"
-#include "app/parsed.h"
+#include "model/parsed.h"
 #include "canvas/qt_text.h"
 
 // Every option the program knows, with its help text. Which of them a

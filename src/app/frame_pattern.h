@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/parsed.h"
+#include "model/parsed.h"
 
 // An output name with one frame-number field, printf style: "%d" or "%0Nd"
 // (N = 1..9 digits of zero padding); "%%" is a literal percent sign.

@@ -1,7 +1,7 @@
 #include "app/loaded_selection.h"
 
 #include "app/object_selection.h"
-#include "app/object_names.h"
+#include "model/name_matching.h"
 
 LoadedSelection SelectNamedBodies(std::span<const std::string> files,
                                   std::span<const std::string> typedNames,

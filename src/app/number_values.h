@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/parsed.h"
+#include "model/parsed.h"
 
 // Numbers on the command line, read strictly: the whole text must be the
 // value, and anything the drawing cannot take is refused with a reason.

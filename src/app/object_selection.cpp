@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/object_names.h"
+#include "model/name_matching.h"
 #include "app/value_text.h"
 #include "catalogue/english_names.h"
 

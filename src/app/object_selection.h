@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/object_names.h"
-#include "app/parsed.h"
+#include "model/name_matching.h"
+#include "model/parsed.h"
 
 // The objects an option names, by catalogue index or by name.
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/utf8.h"
+#include "catalogue/utf8.h"
 
 namespace {
 

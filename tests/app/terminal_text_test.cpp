@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/utf8.h"
+#include "catalogue/utf8.h"
 
 TEST(EscapeControls, ShowsControlsAndBrokenUtf8AsEscapes) {
   struct Case {

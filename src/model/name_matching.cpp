@@ -1,9 +1,9 @@
-#include "app/object_names.h"
+#include "model/name_matching.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/utf8.h"
+#include "catalogue/utf8.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/parsed.h"
+#include "model/parsed.h"
 
-// How a user may write an object's name on the command line.
+// How a user may write an object's name: on the command line, in any case,
+// with or without its class word, and how a mistyped one is answered.
 
 // One way of writing a name, and the catalogue index it means.
 struct NameSpelling {

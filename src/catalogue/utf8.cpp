@@ -1,4 +1,4 @@
-#include "app/utf8.h"
+#include "catalogue/utf8.h"
 
 std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
   if (text.empty()) return 0;

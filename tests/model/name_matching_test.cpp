@@ -1,17 +1,17 @@
-#include "app/object_names.h"
+#include "model/name_matching.h"
 
 #include <gtest/gtest.h>
 
-#include "app/catalogue_snapshot.h"
+#include "model/built_in_bodies.h"
 
 namespace {
 
 class ObjectNamesTest : public ::testing::Test {
  protected:
-  CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
-  std::vector<NameSpelling> spellings = CatalogueSpellings(catalogue.names);
+  std::vector<std::string> names = BuiltInBodySet().Names();
+  std::vector<NameSpelling> spellings = CatalogueSpellings(names);
   Parsed<int> Match(std::string_view typed) {
-    return MatchObjectName(typed, spellings, catalogue.names);
+    return MatchObjectName(typed, spellings, names);
   }
 };
 
