@@ -208,7 +208,8 @@ std::string SkippedRowsText(const OrbitFileReport& report) {
   return text;
 }
 
-std::string OrbitFileSummary(const OrbitFileReport& report, std::string_view fileName) {
+std::string OrbitFileSummary(const OrbitFileReport& report, std::string_view fileName,
+                             std::uint64_t alreadyShown) {
   std::string text = GroupedCount(report.rows) + (report.rows == 1 ? " object from " : " objects from ") +
                      std::string(fileName);
   if (report.skipped > 0) {
@@ -219,5 +220,6 @@ std::string OrbitFileSummary(const OrbitFileReport& report, std::string_view fil
     text += "; " + GroupedCount(report.duplicates) +
             (report.duplicates == 1 ? " repeated designation kept once" : " repeated designations kept once");
   }
+  if (alreadyShown > 0) text += "; " + GroupedCount(alreadyShown) + " already shown";
   return text;
 }

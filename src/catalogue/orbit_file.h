@@ -69,8 +69,10 @@ OrbitFileReport ReadOrbitFile(const std::string& path, const OrbitRowSink& sink,
 OrbitFileFormat RecogniseOrbitFormat(std::string_view head);
 
 // "1 398 220 objects from MPCORB.DAT; 12 rows skipped (line 17: e = 1.3 is
-// not an ellipse; …)" for a report of a usable file.
-std::string OrbitFileSummary(const OrbitFileReport& report, std::string_view fileName);
+// not an ellipse; …)" for a report of a usable file; with "; 4 already
+// shown" when that many of its bodies were loaded before, from an earlier file.
+std::string OrbitFileSummary(const OrbitFileReport& report, std::string_view fileName,
+                             std::uint64_t alreadyShown = 0);
 
 // "line 17: e = 1.3 is not an ellipse; line 20: …" — the reported bad rows.
 std::string SkippedRowsText(const OrbitFileReport& report);

@@ -271,7 +271,7 @@ std::size_t MainWindow::PopulationBodyCount() const {
   return count;
 }
 
-void MainWindow::AddLoadedBodies(std::span<const LoadedBody> bodies) {
+std::size_t MainWindow::AddLoadedBodies(std::span<const LoadedBody> bodies) {
   const std::size_t before = scene_.Bodies().Size();
   const std::size_t added = scene_.AddLoadedBodies(bodies);
   // The rows go after the bodies already listed, before any population's.
@@ -279,6 +279,7 @@ void MainWindow::AddLoadedBodies(std::span<const LoadedBody> bodies) {
     panel_->InsertObjectRow(static_cast<int>(i), scene_.Bodies().Name(i));
   }
   if (added > 0) RebuildFinder();
+  return added;
 }
 
 void MainWindow::AddPopulation(std::shared_ptr<const Population> population, const QString& name) {
@@ -310,6 +311,7 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
       problems << QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromStdString(file.report.error);
       continue;
     }
+    std::uint64_t alreadyShown = 0;
     if (file.population) {
       const QString name =
           tr("%1 (%2 тел)")
@@ -317,9 +319,9 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
                    QLocale().toString(static_cast<qulonglong>(file.population->Size())));
       AddPopulation(std::move(file.population), name);
     } else {
-      AddLoadedBodies(file.bodies);
+      alreadyShown = file.bodies.size() - AddLoadedBodies(file.bodies);
     }
-    loadStatus_->setText(LoadedSummary(file));
+    loadStatus_->setText(LoadedSummary(file, alreadyShown));
     // A long line wraps within the picture.
     loadStatus_->setWordWrap(true);
     loadStatus_->setFixedWidth(std::max(100, drawingArea_->width() - 8));

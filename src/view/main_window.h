@@ -191,9 +191,9 @@ class MainWindow final : public QWidget {
   // The facts of a drawn object, one per line.
   QStringList FactsLines(const DrawnMarker& drawn) const;
   // Adds bodies from an orbit file as ticked rows of the list and of the
-  // scene (each designation once); a population as one ticked row after
-  // them, named `name`.
-  void AddLoadedBodies(std::span<const LoadedBody> bodies);
+  // scene (each designation once), giving how many were new; a population
+  // as one ticked row after them, named `name`.
+  std::size_t AddLoadedBodies(std::span<const LoadedBody> bodies);
   void AddPopulation(std::shared_ptr<const Population> population, const QString& name);
   // The list's ticks into the scene: the bodies' and the populations'.
   void ApplyTicks();

@@ -63,6 +63,6 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
   return loaded;
 }
 
-QString LoadedSummary(const LoadedOrbitFile& file) {
-  return QString::fromStdString(OrbitFileSummary(file.report, ToUtf8(file.fileName)));
+QString LoadedSummary(const LoadedOrbitFile& file, std::uint64_t alreadyShown) {
+  return QString::fromStdString(OrbitFileSummary(file.report, ToUtf8(file.fileName), alreadyShown));
 }

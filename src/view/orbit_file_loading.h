@@ -27,4 +27,4 @@ struct LoadedOrbitFile {
 LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_t firstOrdinal);
 
 // The status line: "1 398 220 objects from MPCORB.DAT; 12 rows skipped (...)".
-QString LoadedSummary(const LoadedOrbitFile& file);
+QString LoadedSummary(const LoadedOrbitFile& file, std::uint64_t alreadyShown = 0);

@@ -117,6 +117,9 @@ TEST(OrbitFile, HandMadeMpcorbRowsCoverPackingAndLayout) {
   EXPECT_EQ(OrbitFileSummary(loaded.report, "numbers.dat"),
             "6 objects from numbers.dat; 2 rows skipped (line 15: e = 1.0000000 is not an ellipse; "
             "line 16: the epoch is missing); 1 repeated designation kept once");
+  EXPECT_EQ(OrbitFileSummary(loaded.report, "numbers.dat", 1234),
+            "6 objects from numbers.dat; 2 rows skipped (line 15: e = 1.0000000 is not an ellipse; "
+            "line 16: the epoch is missing); 1 repeated designation kept once; 1 234 already shown");
 }
 
 TEST(OrbitFile, CometElsRowsOfEveryConic) {

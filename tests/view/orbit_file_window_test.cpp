@@ -141,8 +141,11 @@ TEST_F(OrbitFileWindowTest, ASecondSmallFileAddsItsRowsEachDesignationOnce) {
   form.LoadOrbitFiles({kData + "/comets.txt"});
   form.LoadOrbitFiles({kData + "/comets.txt"});
   EXPECT_EQ(form.LoadedBodyCount(), 4u);
+  // The line does not pretend the second reading added anything.
+  EXPECT_EQ(form.LoadStatus(), "4 objects from comets.txt; 4 already shown");
   form.LoadOrbitFiles({kData + "/mpcorb-ceres-pallas.dat"});
   EXPECT_EQ(form.LoadedBodyCount(), 6u);
+  EXPECT_EQ(form.LoadStatus(), "2 objects from mpcorb-ceres-pallas.dat");
   const BodySet& bodies = form.DisplayState().Bodies();
   EXPECT_EQ(bodies.Name(builtIn + 4), "(1) Ceres");
   EXPECT_EQ(bodies.Name(builtIn + 5), "(2) Pallas");
