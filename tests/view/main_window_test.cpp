@@ -402,7 +402,12 @@ TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
   // Halley and Encke stand in provisionally, the note is in the corner.
   EXPECT_TRUE(S().Computing());
   EXPECT_TRUE(redraw->isActive());
-  const std::optional<Place> early = S().PlaceOf(kHalley);
+  // The place as drawn: asked again now, the background thread may already
+  // have finished.
+  std::optional<Place> early;
+  for (const DrawnMarker& m : S().DrawnMarkers()) {
+    if (m.index == kHalley) early = m.place;
+  }
   ASSERT_TRUE(early.has_value());
   EXPECT_TRUE(early->provisional);
   EXPECT_TRUE(early->approximate);
