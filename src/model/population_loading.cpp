@@ -510,7 +510,8 @@ PopulationLoad LoadPopulation(std::unique_ptr<ByteSource> source, Population& po
   } catch (const std::system_error& e) {
     // A reading thread that cannot start (too many threads, or no memory
     // for its stack).
-    return FailedLoad(population, std::string("no reading thread could start (") + e.what() + ")");
+    return FailedLoad(population,
+                      std::string("no reading thread could start, for want of memory or threads (") + e.what() + ")");
   }
 }
 

@@ -104,10 +104,11 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
     worker = std::thread([&] {
       try {
         auto population = std::make_shared<Population>();
-        PopulationLoad load = LoadPopulation(file, *population, kMostListed + 1, firstOrdinal, [&](std::uint64_t bytes) {
-          consumed = bytes;
-          return !cancel.load();
-        });
+        PopulationLoad load =
+            LoadPopulation(file, *population, kMostListed + 1, firstOrdinal, [&](std::uint64_t bytes) {
+              consumed = bytes;
+              return !cancel.load();
+            });
         loaded.report = std::move(load.report);
         if (load.firstBodies.size() > kMostListed) {
           loaded.population = std::move(population);
@@ -123,7 +124,8 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
       done = true;
     });
   } catch (const std::system_error& e) {
-    loaded.report.error = std::string("no reading thread could start (") + e.what() + ")";
+    loaded.report.error =
+        std::string("no reading thread could start, for want of memory or threads (") + e.what() + ")";
     return loaded;
   }
 
