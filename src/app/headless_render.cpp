@@ -255,7 +255,8 @@ CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
         PopulationLoad load = LoadPopulation(path, *population, kMostListed + 1);
         if (!load.report.error.empty()) {
           const std::size_t slash = path.rfind('/');
-          return {kExitBadInput,
+          // Memory that ran out is a fault of the run, not of the file.
+          return {load.outOfResources ? kExitFailed : kExitBadInput,
                   (slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + load.report.error};
         }
         if (load.firstBodies.size() > kMostListed) {

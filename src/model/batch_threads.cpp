@@ -1,10 +1,18 @@
 #include "model/batch_threads.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 BatchThreads::BatchThreads(int threads) {
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  for (int part = 1; part < threads; ++part) helpers_.emplace_back([this, part] { Help(part); });
+  // A helper that cannot start (no memory, too many threads) leaves a
+  // smaller team; the parts stay numbered 0..Size()-1.
+  try {
+    helpers_.reserve(static_cast<std::size_t>(threads - 1));
+    for (int part = 1; part < threads; ++part) helpers_.emplace_back([this, part] { Help(part); });
+  } catch (const std::exception&) {
+  }
 }
 
 BatchThreads::~BatchThreads() {
@@ -29,10 +37,21 @@ void BatchThreads::RunJob(const void* job, Call call) {
     ++generation_;
   }
   wake_.notify_all();
-  call(job, 0);
+  // The helpers work on the caller's job: whatever part 0 does, this waits
+  // for them before the job can go.
+  std::exception_ptr failure;
+  try {
+    call(job, 0);
+  } catch (...) {
+    failure = std::current_exception();
+  }
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return running_ == 0; });
   job_ = nullptr;
+  if (!failure) failure = std::exchange(helperFailure_, nullptr);
+  helperFailure_ = nullptr;
+  lock.unlock();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void BatchThreads::Help(int part) {
@@ -48,10 +67,16 @@ void BatchThreads::Help(int part) {
       job = job_;
       call = call_;
     }
-    call(job, part);
+    std::exception_ptr failure;
+    try {
+      call(job, part);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     bool last;
     {
       std::lock_guard lock(mutex_);
+      if (failure && !helperFailure_) helperFailure_ = failure;
       last = --running_ == 0;
     }
     if (last) done_.notify_one();

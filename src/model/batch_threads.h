@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -9,7 +10,9 @@
 // A fork-join team for batch work: Run() calls job(part) for every part
 // 0..Size()-1 at once, part 0 on the calling thread and the others on
 // threads kept waiting between runs (so a run costs a wake-up, not a thread
-// start), and returns when all are done.
+// start), and returns when all are done. When a part throws, Run() still
+// waits for all the others, then throws that exception (the first, when
+// several do).
 class BatchThreads {
  public:
   explicit BatchThreads(int threads = 0);  // 0: one per core; at least 1
@@ -35,6 +38,7 @@ class BatchThreads {
   Call call_ = nullptr;
   std::uint64_t generation_ = 0;
   int running_ = 0;
+  std::exception_ptr helperFailure_;  // the first a helper threw in this run
   bool closing_ = false;
   std::vector<std::thread> helpers_;
 };

@@ -1,12 +1,17 @@
 #include "model/population_loading.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <mutex>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "catalogue/line_blocks.h"
@@ -25,11 +30,25 @@ class BatchQueue {
  public:
   using Batch = std::vector<OrbitRow>;
 
+  // Does nothing once the storing side has given up.
   void Push(Batch batch) {
     std::unique_lock lock(mutex_);
-    roomFree_.wait(lock, [&] { return full_.size() < kBatchesInFlight; });
+    roomFree_.wait(lock, [&] { return full_.size() < kBatchesInFlight || abandoned_; });
+    if (abandoned_) return;
     full_.push_back(std::move(batch));
     rowsReady_.notify_one();
+  }
+  // Either side stops: the other must not wait for it any longer.
+  void Abandon() {
+    std::lock_guard lock(mutex_);
+    abandoned_ = true;
+    full_.clear();
+    rowsReady_.notify_all();
+    roomFree_.notify_all();
+  }
+  bool Abandoned() {
+    std::lock_guard lock(mutex_);
+    return abandoned_;
   }
   void Finish() {
     std::lock_guard lock(mutex_);
@@ -39,8 +58,8 @@ class BatchQueue {
   // False once everything pushed has been taken and Finish was called.
   bool Pop(Batch& batch) {
     std::unique_lock lock(mutex_);
-    rowsReady_.wait(lock, [&] { return !full_.empty() || finished_; });
-    if (full_.empty()) return false;
+    rowsReady_.wait(lock, [&] { return !full_.empty() || finished_ || abandoned_; });
+    if (full_.empty() || abandoned_) return false;
     batch = std::move(full_.front());
     full_.pop_front();
     roomFree_.notify_one();
@@ -64,6 +83,32 @@ class BatchQueue {
   std::deque<Batch> full_;
   std::vector<Batch> empty_;
   bool finished_ = false;
+  bool abandoned_ = false;
+};
+
+// Stops a reading at the next chunk once the progress callback says so, so
+// that Cancel is heeded in the middle of a line too (a line of gigabytes is
+// skipped, not ended, before the readers look at progress again).
+class StoppableSource final : public ByteSource {
+ public:
+  // `stopped` is set once the callback said stop; it outlives this source.
+  StoppableSource(std::unique_ptr<ByteSource> source, OrbitReadProgress progress, bool& stopped)
+      : source_(std::move(source)), progress_(std::move(progress)), stopped_(stopped) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override {
+    if (stopped_) return 0;
+    if (progress_ && !progress_(source_->ConsumedBytes())) {
+      stopped_ = true;
+      return 0;
+    }
+    return source_->Read(buffer, capacity);
+  }
+  const std::string& Error() const override { return source_->Error(); }
+  std::uint64_t ConsumedBytes() const override { return source_->ConsumedBytes(); }
+
+ private:
+  std::unique_ptr<ByteSource> source_;
+  OrbitReadProgress progress_;
+  bool& stopped_;
 };
 
 // Rows one at a time, for the formats other than MPCORB: one thread reads
@@ -72,35 +117,65 @@ PopulationLoad LoadRowByRow(OpenedOrbitSource opened, Population& population, st
                             std::uint64_t firstOrdinal, const OrbitReadProgress& progress) {
   PopulationLoad load;
   BatchQueue queue;
+  // However this reading ends, the storer is stopped and joined before the
+  // queue and the population it uses can go.
+  struct JoinStorer {
+    BatchQueue& queue;
+    std::thread& storer;
+    ~JoinStorer() {
+      if (std::uncaught_exceptions() > 0) queue.Abandon();
+      queue.Finish();
+      storer.join();
+    }
+  };
+  std::exception_ptr storeFailure;
   std::thread storer([&] {
-    BatchQueue::Batch batch;
-    while (queue.Pop(batch)) {
-      for (const OrbitRow& row : batch) population.Append(row);
-      queue.GiveBack(std::move(batch));
+    try {
+      BatchQueue::Batch batch;
+      while (queue.Pop(batch)) {
+        for (const OrbitRow& row : batch) population.Append(row);
+        queue.GiveBack(std::move(batch));
+      }
+    } catch (...) {
+      storeFailure = std::current_exception();
+      queue.Abandon();
     }
   });
-  BatchQueue::Batch filling;
-  std::size_t used = 0;
-  std::uint64_t ordinal = firstOrdinal;
-  load.report = ReadOpenedOrbits(
-      std::move(opened),
-      [&](const OrbitRow& row) {
-        if (load.firstBodies.size() < keepBodies) load.firstBodies.push_back(LoadedBodyOf(row, ordinal));
-        ++ordinal;
-        if (used == filling.size()) filling.emplace_back();
-        filling[used++] = row;  // copies into the row's kept string buffers
-        if (used == kBatchRows) {
-          filling.resize(used);
-          queue.Push(std::move(filling));
-          filling = queue.TakeEmpty();
-          used = 0;
-        }
-      },
-      progress);
-  filling.resize(used);
-  if (used > 0) queue.Push(std::move(filling));
-  queue.Finish();
-  storer.join();
+  bool stopped = false;
+  {
+    JoinStorer joinStorer{queue, storer};
+    if (opened.plain) {
+      opened.plain = std::make_unique<StoppableSource>(
+          std::move(opened.plain),
+          // A storer that gave up ends the reading as well.
+          [&](std::uint64_t bytes) { return !queue.Abandoned() && (!progress || progress(bytes)); }, stopped);
+    }
+    BatchQueue::Batch filling;
+    std::size_t used = 0;
+    std::uint64_t ordinal = firstOrdinal;
+    load.report = ReadOpenedOrbits(
+        std::move(opened),
+        [&](const OrbitRow& row) {
+          if (load.firstBodies.size() < keepBodies) load.firstBodies.push_back(LoadedBodyOf(row, ordinal));
+          ++ordinal;
+          if (used == filling.size()) filling.emplace_back();
+          filling[used++] = row;  // copies into the row's kept string buffers
+          if (used == kBatchRows) {
+            filling.resize(used);
+            queue.Push(std::move(filling));
+            filling = queue.TakeEmpty();
+            used = 0;
+          }
+        },
+        progress);
+    filling.resize(used);
+    if (used > 0) queue.Push(std::move(filling));
+  }
+  if (storeFailure) std::rethrow_exception(storeFailure);
+  if (stopped) {
+    load.report.cancelled = true;
+    load.report.error.clear();
+  }
   return load;
 }
 
@@ -118,12 +193,14 @@ struct ParsedBlock {
   std::uint64_t skipped = 0;
   std::vector<SkippedRow> firstSkipped;  // line numbers within the block, from 1
   bool parsed = false;
+  std::exception_ptr failure;  // what stopped the parsing (memory running out)
 
   void Clear() {
     lineCount = skipped = 0;
     bodies.clear(), hashes.clear(), textStarts.clear(), lineStarts.clear(), unprepared.clear();
     unbound.clear(), text.clear(), firstSkipped.clear();
     parsed = false;
+    failure = nullptr;
   }
 };
 
@@ -176,17 +253,29 @@ void ParseBlock(ParsedBlock& block) {
   }
 }
 
-// Threads that parse blocks as they are posted.
+// Threads that parse blocks as they are posted. The blocks posted must
+// outlive them.
 class BlockParsers {
  public:
+  // Fewer threads when no more can start; throws only when none can.
   explicit BlockParsers(int threads) {
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    for (int k = 0; k < threads; ++k) threads_.emplace_back([this] { Work(); });
+    threads_.reserve(static_cast<std::size_t>(threads));
+    for (int k = 0; k < threads; ++k) {
+      try {
+        threads_.emplace_back([this] { Work(); });
+      } catch (const std::exception&) {  // std::bad_alloc, std::system_error
+        if (threads_.empty()) throw;
+        break;
+      }
+    }
   }
+  // Blocks still waiting are left; those being parsed are finished.
   ~BlockParsers() {
     {
       std::lock_guard lock(mutex_);
       closing_ = true;
+      todo_.clear();
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
@@ -215,7 +304,11 @@ class BlockParsers {
         block = todo_.front();
         todo_.pop_front();
       }
-      ParseBlock(*block);
+      try {
+        ParseBlock(*block);
+      } catch (...) {
+        block->failure = std::current_exception();
+      }
       {
         std::lock_guard lock(mutex_);
         block->parsed = true;
@@ -242,7 +335,12 @@ class BlockMerger {
   BlockMerger(Population& population, PopulationLoad& load, std::size_t keepBodies, std::uint64_t firstOrdinal,
               std::size_t expectedRows)
       : population_(population), load_(load), keepBodies_(keepBodies), ordinal_(firstOrdinal) {
-    seen_.Reserve(expectedRows);
+    // Only a guess from the file's size: without the room the set grows.
+    try {
+      seen_.Reserve(expectedRows);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
   }
 
   void Merge(const ParsedBlock& block) {
@@ -318,13 +416,17 @@ PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population
                                 const PopulationLoadOptions& options) {
   PopulationLoad load;
   load.report.format = opened.format;
-  PeekedSource whole(std::move(opened.head), std::move(opened.plain));
+  bool stopped = false;
+  StoppableSource whole(std::make_unique<PeekedSource>(std::move(opened.head), std::move(opened.plain)), progress,
+                        stopped);
   LineBlockCutter cutter(whole, options.blockBytes, opened.headerLines);
   BlockMerger merger(population, load, keepBodies, firstOrdinal, options.expectedRows);
   {
+    // Before the parsers: a merge that throws leaves the blocks until the
+    // threads writing into them have stopped.
+    std::deque<std::unique_ptr<ParsedBlock>> queued, spare;
     BlockParsers parsers(options.threads);
     const std::size_t inFlight = parsers.Size() + 2;
-    std::deque<std::unique_ptr<ParsedBlock>> queued, spare;
     bool reading = true;
     for (;;) {
       if (reading && queued.size() < inFlight) {
@@ -336,7 +438,9 @@ PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population
           spare.pop_front();
           block->Clear();
         }
-        if (!cutter.Next(block->lines)) {
+        const bool more = cutter.Next(block->lines);
+        if (stopped) load.report.cancelled = true;  // the block may end in the middle of a line
+        if (!more || stopped) {
           reading = false;
         } else {
           parsers.Post(block.get());
@@ -350,6 +454,7 @@ PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population
       }
       if (queued.empty()) break;
       parsers.WaitFor(*queued.front());
+      if (queued.front()->failure) std::rethrow_exception(queued.front()->failure);
       if (!load.report.cancelled) merger.Merge(*queued.front());
       spare.push_back(std::move(queued.front()));
       queued.pop_front();
@@ -359,23 +464,55 @@ PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population
   return load;
 }
 
+// A reading stopped by the system: what was read goes, at once.
+PopulationLoad FailedLoad(Population& population, std::string why) {
+  population.Clear();
+  PopulationLoad load;
+  load.report.error = std::move(why);
+  load.outOfResources = true;
+  return load;
+}
+
 }  // namespace
 
 PopulationLoad LoadPopulation(std::unique_ptr<ByteSource> source, Population& population, std::size_t keepBodies,
                               std::uint64_t firstOrdinal, const OrbitReadProgress& progress,
                               const PopulationLoadOptions& options) {
-  OpenedOrbitSource opened = OpenOrbitSource(std::move(source));
   PopulationLoad load;
-  if (opened.error.empty() && opened.format == OrbitFileFormat::Mpcorb) {
-    load = LoadMpcorbBlocks(std::move(opened), population, keepBodies, firstOrdinal, progress, options);
-  } else {
-    load = LoadRowByRow(std::move(opened), population, keepBodies, firstOrdinal, progress);
+  try {
+    OpenedOrbitSource opened = OpenOrbitSource(std::move(source));
+    if (opened.error.empty() && options.expectedRows > 0) {
+      // Room sized by the file, made only once it is known to be an orbit
+      // file (a sparse terabyte of zeros is not): only a guess, so a
+      // reading goes on without it when there is not that much memory.
+      try {
+        population.Reserve(population.Size() + options.expectedRows, options.expectedRows * 16);
+      } catch (const std::bad_alloc&) {
+        population.ShrinkToFit();
+      } catch (const std::length_error&) {
+        population.ShrinkToFit();
+      }
+    }
+    if (opened.error.empty() && opened.format == OrbitFileFormat::Mpcorb) {
+      load = LoadMpcorbBlocks(std::move(opened), population, keepBodies, firstOrdinal, progress, options);
+    } else {
+      load = LoadRowByRow(std::move(opened), population, keepBodies, firstOrdinal, progress);
+    }
+    // Spare room left by an estimate far above the rows found goes back; a
+    // little is kept rather than copy every column once more.
+    const std::size_t bodies = std::max<std::size_t>(population.Size(), 1);
+    if (population.BytesUsed() / bodies > 80) population.ShrinkToFit();
+    return load;
+  } catch (const std::bad_alloc&) {
+    return FailedLoad(population, "not enough memory to hold its orbits");
+  } catch (const std::length_error&) {
+    return FailedLoad(population, "not enough memory to hold its orbits");
+  } catch (const std::system_error& e) {
+    // A reading thread that cannot start (too many threads, or no memory
+    // for its stack).
+    return FailedLoad(population,
+                      std::string("no reading thread could start, for want of memory or threads (") + e.what() + ")");
   }
-  // Spare room left by an estimate far above the rows found goes back; a
-  // little is kept rather than copy every column once more.
-  const std::size_t bodies = std::max<std::size_t>(population.Size(), 1);
-  if (population.BytesUsed() / bodies > 80) population.ShrinkToFit();
-  return load;
 }
 
 PopulationLoad LoadPopulation(const std::string& path, Population& population, std::size_t keepBodies,
@@ -389,11 +526,16 @@ PopulationLoad LoadPopulation(const std::string& path, Population& population, s
   PopulationLoadOptions options;
   // Room for the rows a plain MPCORB file of this size holds (about 203
   // bytes each), so that the columns need not double and copy as they grow.
+  // A sparse or padded file can claim far more: the guess stays well within
+  // what the machine's memory could hold (some 100 bytes a body).
   struct stat status = {};
   if (::stat(path.c_str(), &status) == 0 && status.st_size > 0) {
-    const auto rows = static_cast<std::size_t>(status.st_size) / 200 + 16;
-    population.Reserve(population.Size() + rows, rows * 16);
-    options.expectedRows = rows;
+    options.expectedRows = static_cast<std::size_t>(status.st_size) / 200 + 16;
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageBytes = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageBytes > 0) {
+      const std::size_t mostRows = static_cast<std::size_t>(pages) / 1024 * static_cast<std::size_t>(pageBytes);
+      options.expectedRows = std::min(options.expectedRows, mostRows);
+    }
   }
   return LoadPopulation(std::move(file), population, keepBodies, firstOrdinal, progress, options);
 }

@@ -18,9 +18,13 @@
 // the rows. The first `keepBodies` bodies are also kept one by one,
 // numbered from `firstOrdinal`, for a file small enough to be listed body by
 // body.
+// When memory runs out, or no thread can start, the load stops with
+// outOfResources and its reason in report.error, and the population is
+// left empty: a fault of the machine, not of the file.
 struct PopulationLoad {
   OrbitFileReport report;
   std::vector<LoadedBody> firstBodies;
+  bool outOfResources = false;
 };
 PopulationLoad LoadPopulation(const std::string& path, Population& population, std::size_t keepBodies = 0,
                               std::uint64_t firstOrdinal = 0, const OrbitReadProgress& progress = {});
@@ -29,7 +33,7 @@ PopulationLoad LoadPopulation(const std::string& path, Population& population, s
 struct PopulationLoadOptions {
   std::size_t blockBytes = 2 << 20;
   int threads = 0;               // parsing threads; 0: one per core
-  std::size_t expectedRows = 0;  // room made for repeats to be found without growing
+  std::size_t expectedRows = 0;  // room made for the bodies and their repeats; 0: none
 };
 PopulationLoad LoadPopulation(std::unique_ptr<ByteSource> source, Population& population, std::size_t keepBodies,
                               std::uint64_t firstOrdinal, const OrbitReadProgress& progress,

@@ -1,11 +1,15 @@
 #include "view/orbit_file_loading.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QVariant>
 #include <atomic>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include "canvas/qt_text.h"
@@ -15,42 +19,128 @@ namespace {
 
 constexpr int kProgressAfterMs = 500;
 constexpr int kPollMs = 30;
+// Set on a window whose close came during a load: the files after it are
+// not read.
+constexpr const char* kClosingAfterLoad = "orreryClosingAfterLoad";
+
+// While a file loads, its window takes no input (a second load, a click
+// on the picture), only a close request: that cancels the load, and the
+// window closes once the reading has stopped. (A modal progress dialog
+// would make the window ignore the close request.)
+class LoadingWindowGuard final : public QObject {
+ public:
+  LoadingWindowGuard(QWidget* window, std::atomic<bool>& cancel) : window_(window), cancel_(cancel) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool CloseRequested() const { return closeRequested_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Close:
+        if (watched != window_) return false;
+        closeRequested_ = true;
+        cancel_ = true;
+        event->ignore();
+        return true;
+      case QEvent::ShortcutOverride:
+        // Accepted, it keeps a key from any shortcut of the window, and the
+        // key press that follows is dropped below.
+        if (!InWindow(watched)) return false;
+        event->accept();
+        return true;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+        return InWindow(watched);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // A widget of the window, or an object (a shortcut) that belongs to one.
+  bool InWindow(QObject* object) const {
+    for (; object != nullptr; object = object->parent()) {
+      if (const auto* widget = qobject_cast<const QWidget*>(object)) return widget->window() == window_;
+    }
+    return false;
+  }
+
+  QWidget* window_;
+  std::atomic<bool>& cancel_;
+  bool closeRequested_ = false;
+};
 
 }  // namespace
 
 LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_t firstOrdinal) {
   LoadedOrbitFile loaded;
   loaded.fileName = QFileInfo(path).fileName();
+  QWidget* window = parent != nullptr ? parent->window() : nullptr;
+  if (window != nullptr && window->property(kClosingAfterLoad).toBool()) {
+    loaded.report.cancelled = true;
+    return loaded;
+  }
   const std::string file = path.toStdString();
   std::atomic<bool> cancel{false};
   std::atomic<bool> done{false};
   std::atomic<std::uint64_t> consumed{0};
   const auto fileSize = static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), 1));
 
-  std::thread worker([&] {
-    auto population = std::make_shared<Population>();
-    PopulationLoad load = LoadPopulation(file, *population, kMostListed + 1, firstOrdinal, [&](std::uint64_t bytes) {
-      consumed = bytes;
-      return !cancel.load();
+  std::thread worker;
+  try {
+    worker = std::thread([&] {
+      try {
+        auto population = std::make_shared<Population>();
+        PopulationLoad load =
+            LoadPopulation(file, *population, kMostListed + 1, firstOrdinal, [&](std::uint64_t bytes) {
+              consumed = bytes;
+              return !cancel.load();
+            });
+        loaded.report = std::move(load.report);
+        if (load.firstBodies.size() > kMostListed) {
+          loaded.population = std::move(population);
+        } else {
+          loaded.bodies = std::move(load.firstBodies);
+        }
+      } catch (const std::bad_alloc&) {
+        loaded.population.reset();
+        loaded.bodies = {};
+        loaded.report = {};
+        loaded.report.error = "not enough memory to hold its orbits";
+      }
+      done = true;
     });
-    loaded.report = std::move(load.report);
-    if (load.firstBodies.size() > kMostListed) {
-      loaded.population = std::move(population);
-    } else {
-      loaded.bodies = std::move(load.firstBodies);
-    }
-    done = true;
-  });
+  } catch (const std::system_error& e) {
+    loaded.report.error =
+        std::string("no reading thread could start, for want of memory or threads (") + e.what() + ")";
+    return loaded;
+  }
 
+  LoadingWindowGuard guard(window, cancel);
   QElapsedTimer clock;
   clock.start();
   std::unique_ptr<QProgressDialog> progress;
   QEventLoop loop;
   while (!done) {
-    if (!progress && clock.elapsed() > kProgressAfterMs) {
+    if (!progress && !cancel && clock.elapsed() > kProgressAfterMs) {
       progress = std::make_unique<QProgressDialog>(QCoreApplication::translate("MainWindow", "Чтение %1…").arg(loaded.fileName),
                                                    QCoreApplication::translate("MainWindow", "Отмена"), 0, 1000, parent);
-      progress->setWindowModality(Qt::WindowModal);
+      // Not modal: the guard keeps the window from input, and lets its
+      // close request through.
+      progress->setWindowModality(Qt::NonModal);
       progress->setMinimumDuration(0);
       QObject::connect(progress.get(), &QProgressDialog::canceled, [&] { cancel = true; });
       progress->show();
@@ -60,6 +150,11 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs / 3));
   }
   worker.join();
+  if (guard.CloseRequested()) {
+    loaded.report.cancelled = true;
+    window->setProperty(kClosingAfterLoad, true);
+    QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+  }
   return loaded;
 }
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -167,6 +172,90 @@ TEST(PopulationLoading, CancelStopsTheReading) {
   EXPECT_TRUE(load.report.cancelled);
   EXPECT_EQ(load.report.error, "");
   EXPECT_LT(population.Size(), 1400u);
+}
+
+// One row, then one line of zero bytes that goes on and on.
+class RowThenZeros final : public ByteSource {
+ public:
+  RowThenZeros(std::string row, std::uint64_t zeros) : row_(std::move(row)), size_(row_.size() + zeros) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, size_ - offset_));
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::uint64_t at = offset_ + k;
+      if (at >= row_.size()) {
+        std::memset(buffer + k, 0, n - k);
+        break;
+      }
+      buffer[k] = row_[at];
+    }
+    offset_ += n;
+    return n;
+  }
+  const std::string& Error() const override { return error_; }
+  std::uint64_t ConsumedBytes() const override { return offset_; }
+
+ private:
+  std::string row_;
+  std::uint64_t size_;
+  std::uint64_t offset_ = 0;
+  std::string error_;
+};
+
+TEST(PopulationLoading, CancelIsHeededInTheMiddleOfAnOverlongLine) {
+  const std::string comet =
+      "    CJ95O010  1997 03 29.0319  0.925246  0.994897  130.7250  281.8047   89.7360  20260922  -2.0  4.0  "
+      "C/1995 O1 (Hale-Bopp)                                    MPC194091";
+  constexpr std::uint64_t kZeros = std::uint64_t{1} << 30;
+  constexpr std::uint64_t kCancelAt = 8 << 20;
+  for (const std::string& row : {Row(1, 1.0), comet}) {  // in blocks; line by line
+    SCOPED_TRACE(row.substr(0, 12));
+    auto source = std::make_unique<RowThenZeros>(row + "\n", kZeros);
+    Population population;
+    std::uint64_t seen = 0;
+    const PopulationLoad load = LoadPopulation(std::move(source), population, 0, 0,
+                                               [&](std::uint64_t bytes) {
+                                                 seen = bytes;
+                                                 return bytes < kCancelAt;
+                                               },
+                                               {});
+    EXPECT_TRUE(load.report.cancelled);
+    EXPECT_EQ(load.report.error, "");
+    // Stopped within a few reads of the request, not at the line's end.
+    EXPECT_LT(seen, kCancelAt + (16 << 20));
+  }
+}
+
+TEST(PopulationLoading, ASparseTerabyteGetsItsOwnReasonNotAFailedReservation) {
+  const std::string path = testing::TempDir() + "/sparse-terabyte.dat";
+  struct Case {
+    std::string head;
+    bool orbitFile;
+  };
+  for (const Case& c : {Case{"", false}, Case{Row(1, 1.0) + "\n", true}}) {
+    SCOPED_TRACE(c.orbitFile ? "MPCORB rows, then zeros" : "zeros only");
+    const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    const bool written = ::write(fd, c.head.data(), c.head.size()) == static_cast<ssize_t>(c.head.size());
+    const bool grown = ::ftruncate(fd, off_t{1} << 40) == 0;
+    ::close(fd);
+    if (!written || !grown) {
+      std::remove(path.c_str());
+      GTEST_SKIP() << "no sparse file of a terabyte here";
+    }
+    Population population;
+    const auto start = std::chrono::steady_clock::now();
+    const PopulationLoad load =
+        LoadPopulation(path, population, 0, 0, [](std::uint64_t bytes) { return bytes < (64 << 20); });
+    std::remove(path.c_str());
+    EXPECT_FALSE(load.outOfResources) << load.report.error;
+    if (c.orbitFile) {
+      EXPECT_TRUE(load.report.cancelled);
+      EXPECT_EQ(load.report.error, "");
+    } else {
+      EXPECT_NE(load.report.error.find("not an orbit file"), std::string::npos) << load.report.error;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  }
 }
 
 }  // namespace
