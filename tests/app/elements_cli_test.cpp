@@ -203,7 +203,7 @@ TEST(ElementsCli, SkippedRowsAreToldOnStandardError) {
   const QString summary = "orrery: 2 objects from bad-rows.txt; 3 rows skipped (line 2: ";
   const QStringList commands[] = {
       {"positions", "--elements", bad},
-      {"positions", "--elements", bad, "--objects", "Howell", "--to", "2025-01-03"},
+      {"positions", "--elements", bad, "--objects", "Howell", "--date", "2025-01-01", "--to", "2025-01-03"},
       {"list", "--elements", bad},
       {"render", "--elements", bad, "-o", dir.filePath("x.png")},
       {"render", "--elements", bad, "--objects", "Hale-Bopp", "-o", dir.filePath("y.png")},
