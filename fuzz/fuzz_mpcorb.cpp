@@ -37,12 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LineBlock block;
   while (cutter.Next(block)) {
     const std::string_view text = block.Text();
+    const char* textEnd = text.data() + text.size();
     for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = std::min(text.find('\n', start), text.size());
-      std::string_view cut = text.substr(start, end - start);
-      start = end + 1;
+      const char* lineEnd = FindLineEnd(text.data() + start, textEnd);
+      const std::size_t end = lineEnd ? static_cast<std::size_t>(lineEnd - text.data()) : text.size();
+      const std::string_view cut = text.substr(start, end - start);
+      start = lineEnd ? static_cast<std::size_t>(AfterLineEnd(lineEnd, textEnd) - text.data()) : end;
       const bool tooLong = cut.size() > LineReader::kMaxLineBytes;
-      if (!tooLong && !cut.empty() && cut.back() == '\r') cut.remove_suffix(1);
       if (!reference.Next(line) || reference.LastLineWasCut() != tooLong) std::abort();
       if (!tooLong && line != cut) std::abort();
     }

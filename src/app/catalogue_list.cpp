@@ -13,7 +13,7 @@ std::string_view LoadedClass(const LoadedBody& body) {
 }  // namespace
 
 std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out,
-                               std::span<const std::string> elementFiles) {
+                               std::span<const std::string> elementFiles, std::vector<LoadedFileReport>* reports) {
   const std::size_t builtIn = catalogue.names.size();
   std::string error;
   if (format == TableFormat::Json) {
@@ -30,7 +30,7 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
             << ", \"name\": " << JsonString(body.name) << ", \"class\": " << JsonString(LoadedClass(body))
             << "}";
         any = true;
-      });
+      }, reports);
     }
     out << (any ? "\n]\n" : "]\n");
     return error;
@@ -45,7 +45,7 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
   if (!elementFiles.empty()) {
     error = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
       out << builtIn + body.ordinal << sep << TextField(body.name, format) << sep << LoadedClass(body) << '\n';
-    });
+    }, reports);
   }
   return error;
 }

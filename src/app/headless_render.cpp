@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -162,6 +163,61 @@ CommandError RenderPictures(const RenderJob& job, FileFormat format,
   return stopped ? Stopped(written, total, "written") : CommandError{};
 }
 
+// Each file as the window takes it: a few bodies one by one (drawn with
+// --objects all, the default), a larger file as one population of points,
+// drawn whatever --objects names. The bodies that --objects and --centre
+// name are found in the same reading. Gives why a file or a name was refused.
+CommandError LoadRenderedFiles(RenderJob& job, std::vector<LoadedFileReport>& reports) {
+  std::vector<std::string> names = job.loaded.names;
+  if (!job.loaded.centre.empty()) names.push_back(job.loaded.centre);
+  LoadedNameFinder finder(names);
+  for (const std::string& path : job.loaded.files) {
+    const std::string fileName(LoadedFileName(path));
+    auto population = std::make_shared<Population>();
+    PopulationLoad load;
+    if (names.empty()) {
+      load = LoadPopulation(path, *population, kMostListed + 1);
+    } else {
+      // Row by row, so that every body can be asked whether it is named.
+      std::uint64_t ordinal = 0;
+      load.report = ReadOrbitFile(
+          path,
+          [&](const OrbitRow& row) {
+            LoadedBody body = LoadedBodyOf(row, ordinal++);
+            finder.Offer(body);
+            if (load.firstBodies.size() <= kMostListed) load.firstBodies.push_back(std::move(body));
+            population->Append(row);
+          },
+          {}, [&](const SkippedRow& row) { finder.OfferSkipped(fileName, row); });
+    }
+    reports.push_back({fileName, load.report});
+    if (!load.report.error.empty()) {
+      // Memory that ran out is a fault of the run, not of the file.
+      return {load.outOfResources ? kExitFailed : kExitBadInput, fileName + ": " + load.report.error};
+    }
+    if (load.firstBodies.size() > kMostListed) {
+      job.populations.push_back(std::move(population));
+    } else if (job.loaded.all) {
+      for (LoadedBody& body : load.firstBodies) job.loadedBodies.push_back(std::move(body));
+    }
+  }
+  if (names.empty()) return {};
+  LoadedSelection chosen = finder.Result();
+  SuggestNames(chosen, names, LoadBuiltInCatalogue().names);
+  if (!chosen.error.empty()) return {kExitBadInput, chosen.error};
+  if (!job.loaded.centre.empty()) {
+    job.loadedCentre = chosen.bodies.back();
+    chosen.bodies.pop_back();
+  }
+  // A named body of a small file drawn with --objects all is drawn once.
+  for (LoadedBody& body : chosen.bodies) {
+    const bool drawn = std::any_of(job.loadedBodies.begin(), job.loadedBodies.end(),
+                                   [&](const LoadedBody& b) { return b.designation == body.designation; });
+    if (!drawn) job.loadedBodies.push_back(std::move(body));
+  }
+  return {};
+}
+
 }  // namespace
 
 HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
@@ -233,39 +289,14 @@ CommandError RunRender(const RenderJob& asked, const RenderControl& control) {
   if (!format) return {kExitBadInput, "-o: " + formatError};
   RenderJob job = asked;
   if (job.loaded.Any()) {
-    // The orbit files are read, and the names in them found, before a frame is drawn.
-    std::vector<std::string> names = job.loaded.names;
-    if (!job.loaded.centre.empty()) names.push_back(job.loaded.centre);
-    // Without names, the files are read once, below.
-    LoadedSelection chosen;
-    if (!names.empty() || !job.loaded.all) {
-      chosen = SelectNamedBodies(job.loaded.files, names, LoadBuiltInCatalogue().names);
+    // The orbit files are read, each once, and the names in them found,
+    // before a frame is drawn.
+    std::vector<LoadedFileReport> reports;
+    const CommandError error = LoadRenderedFiles(job, reports);
+    if (control.note) {
+      for (const std::string& note : SkippedRowsNotes(reports)) control.note(note);
     }
-    if (!chosen.error.empty()) return {kExitBadInput, chosen.error};
-    if (!job.loaded.centre.empty()) {
-      job.loadedCentre = chosen.bodies.back();
-      chosen.bodies.pop_back();
-    }
-    job.loadedBodies = std::move(chosen.bodies);
-    if (job.loaded.all) {
-      // Each file as the window takes it: a few bodies one by one, a larger
-      // file as one population of points.
-      for (const std::string& path : job.loaded.files) {
-        auto population = std::make_shared<Population>();
-        PopulationLoad load = LoadPopulation(path, *population, kMostListed + 1);
-        if (!load.report.error.empty()) {
-          const std::size_t slash = path.rfind('/');
-          // Memory that ran out is a fault of the run, not of the file.
-          return {load.outOfResources ? kExitFailed : kExitBadInput,
-                  (slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + load.report.error};
-        }
-        if (load.firstBodies.size() > kMostListed) {
-          job.populations.push_back(std::move(population));
-        } else {
-          for (LoadedBody& body : load.firstBodies) job.loadedBodies.push_back(std::move(body));
-        }
-      }
-    }
+    if (error.Failed()) return error;
   }
   return format->IsVideo() ? RenderVideo(job, *format->videoCodec, control)
                            : RenderPictures(job, format->format, control);

@@ -41,6 +41,9 @@ std::string NotEnoughMemory(const PictureSize& size);
 struct RenderControl {
   std::function<bool()> stopRequested;  // asked before each frame; null: never
   bool showProgress = false;            // one updating line on standard error
+  // A line for the user on standard error (rows of the orbit files left
+  // out); null: none.
+  std::function<void(const std::string&)> note;
 };
 
 // Runs the render command. Each picture goes to its file as OutputTarget

@@ -7,24 +7,34 @@ LoadedSelection SelectNamedBodies(std::span<const std::string> files,
                                   std::span<const std::string> typedNames,
                                   std::span<const std::string> catalogueNames) {
   LoadedSelection selection = SelectLoadedBodies(files, typedNames);
-  if (!selection.unknownName) return selection;
+  SuggestNames(selection, typedNames, catalogueNames);
+  return selection;
+}
+
+void SuggestNames(LoadedSelection& selection, std::span<const std::string> typedNames,
+                  std::span<const std::string> catalogueNames) {
+  // A name on a skipped row was told so; the near spellings were gathered
+  // as the files were read, which is done only once.
+  if (!selection.unknownName || selection.onSkippedRow) return;
   const std::string& typed = typedNames[*selection.unknownName];
-  // The catalogue's spellings, and those of the files' bodies near enough
-  // to be suggested (a large file's names are not all kept).
   std::vector<NameSpelling> spellings = AllSpellings(catalogueNames);
   std::vector<std::string> names(catalogueNames.begin(), catalogueNames.end());
-  const std::string folded = FoldedName(typed);
-  const std::size_t limit = SuggestionLimit(folded);
-  const std::string error = ForEachLoadedBody(files, [&](const LoadedBody& body) {
-    bool near = false;
-    for (const std::string_view spelling : {std::string_view(body.name), LoadedLabel(body.name),
-                                            std::string_view(body.designation)}) {
-      if (EditDistance(folded, FoldedName(spelling)) > limit) continue;
-      spellings.push_back({std::string(spelling), static_cast<int>(names.size())});
-      near = true;
+  for (const auto& [spelling, name] : selection.nearSpellings) {
+    // One index per body, so that a body near by two spellings is named once.
+    std::size_t index = catalogueNames.size();
+    while (index < names.size() && names[index] != name) ++index;
+    if (index == names.size()) names.push_back(name);
+    spellings.push_back({spelling, static_cast<int>(index)});
+  }
+  selection.error += ClosestNames(typed, spellings, names);
+}
+
+std::vector<std::string> SkippedRowsNotes(std::span<const LoadedFileReport> reports) {
+  std::vector<std::string> notes;
+  for (const LoadedFileReport& file : reports) {
+    if (file.report.skipped > 0 && file.report.error.empty()) {
+      notes.push_back(OrbitFileSummary(file.report, file.fileName));
     }
-    if (near) names.push_back(body.name);
-  });
-  if (error.empty()) selection.error += ClosestNames(typed, spellings, names);
-  return selection;
+  }
+  return notes;
 }

@@ -84,26 +84,52 @@ int PrintText(const std::string& text) {
   return Report(out.Finish());
 }
 
+// What the orbit files' rows left out, said on standard error as the
+// window's status line says it.
+void SayNotes(std::span<const LoadedFileReport> reports) {
+  for (const std::string& note : SkippedRowsNotes(reports)) Say(note);
+}
+
 int RunPositions(const PositionsJob& job) {
   // The named bodies of the orbit files are found, and the files checked,
-  // before a line is written.
+  // before a line is written. Each file is read once, so that a pipe can be
+  // one: the bodies that every date needs are kept from that reading.
   LoadedSelection chosen;
+  std::vector<LoadedBody> every;
+  std::vector<LoadedFileReport> reports;
   const bool centred = !job.loaded.centre.empty();
-  if (job.loaded.Any() && !(job.loaded.all && job.loaded.names.empty() && !centred)) {
+  const bool named = job.loaded.Any() && (!job.loaded.names.empty() || centred);
+  if (named) {
     std::vector<std::string> names = job.loaded.names;
     if (centred) names.push_back(job.loaded.centre);
-    chosen = SelectNamedBodies(job.loaded.files, names, LoadBuiltInCatalogue().names);
+    LoadedNameFinder finder(names);
+    const std::string error = ForEachLoadedBody(
+        job.loaded.files,
+        [&](const LoadedBody& body) {
+          finder.Offer(body);
+          if (job.loaded.all) every.push_back(body);
+        },
+        &reports, [&](std::string_view fileName, const SkippedRow& row) { finder.OfferSkipped(fileName, row); });
+    SayNotes(reports);
+    if (!error.empty()) {
+      Say(error);
+      return kExitBadInput;
+    }
+    chosen = finder.Result();
+    SuggestNames(chosen, names, LoadBuiltInCatalogue().names);
     if (!chosen.error.empty()) {
       Say(chosen.error);
       return kExitBadInput;
     }
   }
   const LoadedBody* centre = centred ? &chosen.bodies.back() : nullptr;
-  std::span<const LoadedBody> named(chosen.bodies.data(), job.loaded.names.size());
+  std::span<const LoadedBody> namedBodies(chosen.bodies.data(), job.loaded.names.size());
   StandardOutput out;
   std::string loadError;
-  WritePositions(job, LoadBuiltInCatalogue(), out.Stream(), named, centre, &loadError);
+  WritePositions(job, LoadBuiltInCatalogue(), out.Stream(), namedBodies, centre, &loadError,
+                 named ? &every : nullptr, &reports);
   const int status = Report(out.Finish());
+  if (!named) SayNotes(reports);
   if (!loadError.empty()) {
     Say(loadError);
     return kExitBadInput;
@@ -113,8 +139,11 @@ int RunPositions(const PositionsJob& job) {
 
 int RunList(TableFormat format, const std::vector<std::string>& elementFiles) {
   StandardOutput out;
-  const std::string error = WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream(), elementFiles);
+  std::vector<LoadedFileReport> reports;
+  const std::string error =
+      WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream(), elementFiles, &reports);
   const int status = Report(out.Finish());
+  SayNotes(reports);
   if (!error.empty()) {
     Say(error);
     return kExitBadInput;
@@ -134,6 +163,7 @@ int RunRenderCommand(char* program, const RenderJob& job) {
     RenderControl control;
     control.stopRequested = [] { return StopSignals::Caught() != 0; };
     control.showProgress = StandardErrorIsTerminal();
+    control.note = Say;
     const CommandError error = RunRender(job, control);
     if (const int signal = StopSignals::Caught(); signal != 0 && error.Failed()) {
       Say(error.message);

@@ -136,8 +136,11 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
 
 bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
                     std::ostream& out, std::span<const LoadedBody> chosen, const LoadedBody* centreBody,
-                    std::string* loadError) {
+                    std::string* loadError, const std::vector<LoadedBody>* every,
+                    std::vector<LoadedFileReport>* reports) {
   const bool loaded = job.loaded.Any();
+  const bool range = job.dates.from != job.dates.to;
+  std::vector<LoadedBody> kept;  // the files' bodies, read on the first date, for the others
   // The named bodies of the files join the catalogue's in the set the model
   // places; each row keeps the body's index among the files' bodies.
   std::shared_ptr<const BodySet> bodies = catalogue.bodies;
@@ -152,7 +155,7 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
   }
   const std::shared_ptr<const PositionModel> model =
       MakePositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn, bodies);
-  PositionsWriter writer(out, job.format, job.dates.from != job.dates.to, model->Description(), loaded);
+  PositionsWriter writer(out, job.format, range, model->Description(), loaded);
   writer.Begin();
   for (CalendarDate date = job.dates.from; out && job.dates.Contains(date);
        date = StepDate(date, job.dates.step)) {
@@ -173,14 +176,24 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
       named[k].index = LoadedIndex(chosen[k], catalogue.names.size());
       writer.AddRow(named[k]);
     }
-    if (job.loaded.all) {
-      const std::string error = ForEachLoadedBody(job.loaded.files, [&](const LoadedBody& body) {
-        if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
-      });
+    if (job.loaded.all && every != nullptr) {
+      for (const LoadedBody& body : *every) {
+        if (!out) break;
+        writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+      }
+    } else if (job.loaded.all) {
+      const std::string error = ForEachLoadedBody(
+          job.loaded.files,
+          [&](const LoadedBody& body) {
+            if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+            if (range) kept.push_back(body);
+          },
+          reports);
       if (!error.empty()) {
         if (loadError != nullptr) *loadError = error;
         return false;
       }
+      every = &kept;
     }
     writer.EndBlock();
   }

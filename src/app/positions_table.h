@@ -77,8 +77,12 @@ struct PositionsJob {
 // written and gives false.
 // `chosen` are the bodies of the orbit files that job.loaded names, in
 // order, and `centre` the one it centres on, if any; with job.loaded.all
-// every body of the files follows, read as the table is written. `loadError`
-// receives why an orbit file could not be read to its end.
+// every body of the files follows: those of `every` when given (the
+// files already read), else read as the first date's table is written and
+// kept for the other dates, so that each file is read once. `loadError`
+// receives why an orbit file could not be read to its end, `reports` how
+// each file's reading went.
 bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,
                     std::span<const LoadedBody> chosen = {}, const LoadedBody* centre = nullptr,
-                    std::string* loadError = nullptr);
+                    std::string* loadError = nullptr, const std::vector<LoadedBody>* every = nullptr,
+                    std::vector<LoadedFileReport>* reports = nullptr);

@@ -13,17 +13,18 @@ bool LineBlockCutter::Done(LineBlock& block, std::size_t size) {
   block.droppedLines = 0;
   const char* bytes = block.bytes.get();
   for (; skipLines_ > 0 && block.begin < size; --skipLines_) {
-    const auto* end = static_cast<const char*>(std::memchr(bytes + block.begin, '\n', size - block.begin));
-    block.begin = end ? static_cast<std::size_t>(end + 1 - bytes) : size;
+    const char* end = FindLineEnd(bytes + block.begin, bytes + size);
+    block.begin = end ? static_cast<std::size_t>(AfterLineEnd(end, bytes + size) - bytes) : size;
     ++block.droppedLines;
   }
   return size > 0;
 }
 
 bool LineBlockCutter::Next(LineBlock& block) {
-  if (block.capacity < blockBytes_) {
-    block.bytes = std::make_unique_for_overwrite<char[]>(blockBytes_);
-    block.capacity = blockBytes_;
+  // One byte more than a block: the '\n' of a "\r\n" that the block's end splits.
+  if (block.capacity < blockBytes_ + 1) {
+    block.bytes = std::make_unique_for_overwrite<char[]>(blockBytes_ + 1);
+    block.capacity = blockBytes_ + 1;
   }
   char* const bytes = block.bytes.get();
   std::size_t size = carry_.size();
@@ -36,7 +37,7 @@ bool LineBlockCutter::Next(LineBlock& block) {
         atEnd_ = true;
       } else if (dropping_) {
         // The rest of an over-long line goes, up to its end.
-        const auto* end = static_cast<const char*>(std::memchr(bytes + size, '\n', n));
+        const char* end = FindLineEnd(bytes + size, bytes + size + n);
         if (end == nullptr) continue;
         dropping_ = false;
         const std::size_t kept = static_cast<std::size_t>(bytes + size + n - end);
@@ -55,7 +56,18 @@ bool LineBlockCutter::Next(LineBlock& block) {
       }
     }
     if (atEnd_) return Done(block, size);
-    const auto* last = static_cast<const char*>(memrchr(bytes, '\n', size));
+    if (bytes[size - 1] == '\r') {
+      // Whether a '\n' follows decides where this line end stops.
+      char next = 0;
+      if (source_.Read(&next, 1) == 0) return atEnd_ = true, Done(block, size);
+      if (next == '\n') {
+        bytes[size] = next;
+        return Done(block, size + 1);
+      }
+      carry_.assign(1, next);
+      return Done(block, size);
+    }
+    const char* last = FindLastLineEnd(bytes, bytes + size);
     if (last != nullptr) {
       carry_.assign(last + 1, static_cast<const char*>(bytes + size));
       return Done(block, static_cast<std::size_t>(last + 1 - bytes));

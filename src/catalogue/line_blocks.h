@@ -36,7 +36,8 @@ class LineBlockCutter {
   // the blocks' text, but counted in their droppedLines.
   LineBlockCutter(ByteSource& source, std::size_t blockBytes, std::uint64_t skipLines = 0);
 
-  // The next block: lines each ending in '\n', the last line of the stream
+  // The next block: lines each ending in a line end ("\n", "\r\n" or "\r",
+  // never split), the last line of the stream
   // perhaps without one. False once the stream is over.
   bool Next(LineBlock& block);
 

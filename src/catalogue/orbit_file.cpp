@@ -16,12 +16,11 @@ std::vector<std::string_view> FirstLines(std::string_view head, std::size_t coun
   std::vector<std::string_view> lines;
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   while (!head.empty() && lines.size() < count) {
-    const std::size_t end = head.find('\n');
-    std::string_view line = head.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    head.remove_prefix(end + 1);
+    const char* stop = head.data() + head.size();
+    const char* end = FindLineEnd(head.data(), stop);
+    lines.push_back(head.substr(0, end ? static_cast<std::size_t>(end - head.data()) : head.size()));
+    if (end == nullptr) break;
+    head.remove_prefix(static_cast<std::size_t>(AfterLineEnd(end, stop) - head.data()));
   }
   return lines;
 }
@@ -43,8 +42,8 @@ std::uint64_t MpcorbHeaderLines(std::string_view head) {
 
 // Every line after the header; blank lines and, for XEphem, "#" comments
 // are passed over.
-void ReadLines(ByteSource& source, OrbitFileFormat format, std::uint64_t headerLines, RowCollector& rows,
-               const OrbitReadProgress& progress, bool& cancelled) {
+void ReadLines(ByteSource& source, OrbitFileFormat format, std::uint64_t headerLines, bool compressed,
+               RowCollector& rows, const OrbitReadProgress& progress, bool& cancelled) {
   LineReader reader(source);
   OrbitRow row;
   std::string problem;
@@ -56,9 +55,14 @@ void ReadLines(ByteSource& source, OrbitFileFormat format, std::uint64_t headerL
       return;
     }
     if (number <= headerLines) continue;
-    switch (ReadOrbitLine(line, reader.LastLineWasCut(), format, row, problem)) {
+    const bool unended = !compressed && !reader.LastLineEnded();
+    switch (ReadOrbitLine(line, reader.LastLineWasCut(), format, row, problem, unended)) {
       case OrbitLineKind::Row: rows.Accept(row); break;
-      case OrbitLineKind::Bad: rows.Skip(number, std::move(problem)); break;
+      case OrbitLineKind::Bad: {
+        NameAndDesignation names = LineNames(line, format);
+        rows.Skip(number, std::move(problem), std::move(names.name), std::move(names.designation));
+        break;
+      }
       case OrbitLineKind::Blank: break;
     }
   }
@@ -107,7 +111,10 @@ OrbitFileFormat RecogniseOrbitFormat(std::string_view head) {
 
 OpenedOrbitSource OpenOrbitSource(std::unique_ptr<ByteSource> source) {
   OpenedOrbitSource opened;
-  opened.plain = Uncompressed(std::move(source));
+  std::string magic = ReadUpTo(*source, 2);
+  opened.compressed = LooksGzipped(magic);
+  opened.plain = std::make_unique<PeekedSource>(std::move(magic), std::move(source));
+  if (opened.compressed) opened.plain = std::make_unique<InflateSource>(std::move(opened.plain));
   opened.head = ReadUpTo(*opened.plain, kHeadBytes);
   if (opened.head.empty() && !opened.plain->Error().empty()) {
     opened.error = opened.plain->Error();
@@ -119,7 +126,7 @@ OpenedOrbitSource OpenOrbitSource(std::unique_ptr<ByteSource> source) {
 }
 
 OrbitLineKind ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
-                            std::string& problem) {
+                            std::string& problem, bool unended) {
   if (cut) {
     problem = "the line is longer than " + std::to_string(LineReader::kMaxLineBytes) + " characters";
     return OrbitLineKind::Bad;
@@ -127,6 +134,17 @@ OrbitLineKind ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat for
   const std::string_view content = TrimBlanks(line);
   if (content.empty()) return OrbitLineKind::Blank;
   if (format == OrbitFileFormat::XephemEdb && content.front() == '#') return OrbitLineKind::Blank;
+  // The fixed-column formats' names end at these columns; a row cut short
+  // before them would give a wrong name (or none). An XEphem row cut short
+  // lacks a field or breaks a number, which its reader refuses anyway.
+  const std::size_t wholeRow = format == OrbitFileFormat::Mpcorb     ? 194
+                               : format == OrbitFileFormat::CometEls ? 158
+                                                                     : 0;
+  if (unended && line.size() < wholeRow) {
+    problem = "the file ends inside this row, after " + std::to_string(line.size()) + " of its " +
+              std::to_string(wholeRow) + " columns";
+    return OrbitLineKind::Bad;
+  }
   switch (format) {
     case OrbitFileFormat::Mpcorb: problem = ParseMpcorbLine(line, row); break;
     case OrbitFileFormat::CometEls: problem = ParseCometElsLine(line, row); break;
@@ -146,12 +164,12 @@ void ConcludeOrbitReport(OrbitFileReport& report, const std::string& sourceError
 }
 
 OrbitFileReport ReadOrbits(std::unique_ptr<ByteSource> source, const OrbitRowSink& sink,
-                           const OrbitReadProgress& progress) {
-  return ReadOpenedOrbits(OpenOrbitSource(std::move(source)), sink, progress);
+                           const OrbitReadProgress& progress, const OrbitSkipSink& skipped) {
+  return ReadOpenedOrbits(OpenOrbitSource(std::move(source)), sink, progress, skipped);
 }
 
 OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& sink,
-                                 const OrbitReadProgress& progress) {
+                                 const OrbitReadProgress& progress, const OrbitSkipSink& skipped) {
   OrbitFileReport report;
   if (!opened.error.empty()) {
     report.error = std::move(opened.error);
@@ -160,12 +178,12 @@ OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& s
   report.format = opened.format;
   PeekedSource whole(std::move(opened.head), std::move(opened.plain));
 
-  RowCollector rows(sink);
+  RowCollector rows(sink, skipped);
   switch (report.format) {
     case OrbitFileFormat::Mpcorb:
     case OrbitFileFormat::CometEls:
     case OrbitFileFormat::XephemEdb:
-      ReadLines(whole, report.format, opened.headerLines, rows, progress, report.cancelled);
+      ReadLines(whole, report.format, opened.headerLines, opened.compressed, rows, progress, report.cancelled);
       break;
     case OrbitFileFormat::SbdbJson: {
       const std::function<bool()> keepGoing = [&] {
@@ -188,14 +206,14 @@ OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& s
 }
 
 OrbitFileReport ReadOrbitFile(const std::string& path, const OrbitRowSink& sink,
-                              const OrbitReadProgress& progress) {
+                              const OrbitReadProgress& progress, const OrbitSkipSink& skipped) {
   auto file = std::make_unique<FileSource>(path);
   if (!file->Error().empty()) {
     OrbitFileReport report;
     report.error = file->Error();
     return report;
   }
-  return ReadOrbits(std::move(file), sink, progress);
+  return ReadOrbits(std::move(file), sink, progress, skipped);
 }
 
 std::string SkippedRowsText(const OrbitFileReport& report) {

@@ -27,6 +27,8 @@ struct OrbitFileReport {
 };
 
 using OrbitRowSink = std::function<void(const OrbitRow&)>;
+// Every row that could not be used, with the names it gives.
+using OrbitSkipSink = std::function<void(const SkippedRow&)>;
 // Asked now and then with the bytes of the file read so far; false cancels.
 using OrbitReadProgress = std::function<bool(std::uint64_t consumedBytes)>;
 
@@ -34,7 +36,7 @@ using OrbitReadProgress = std::function<bool(std::uint64_t consumedBytes)>;
 // `sink` as it is read. A file with no usable row, one that cannot be read
 // to its end, or one in no known format, is an error.
 OrbitFileReport ReadOrbits(std::unique_ptr<ByteSource> source, const OrbitRowSink& sink,
-                           const OrbitReadProgress& progress = {});
+                           const OrbitReadProgress& progress = {}, const OrbitSkipSink& skipped = {});
 
 // A source opened for reading orbits: its first bytes (uncompressed, kept
 // aside to recognise the format), the rest of it, and what they show.
@@ -43,27 +45,31 @@ struct OpenedOrbitSource {
   std::unique_ptr<ByteSource> plain;   // inflated when the source is gzip
   OrbitFileFormat format = OrbitFileFormat::Unknown;
   std::uint64_t headerLines = 0;       // MPCORB.DAT's header lines, skipped
+  bool compressed = false;             // gzip, whose own end shows a cut-off file
   std::string error;                   // the source could not be read at all
 };
 OpenedOrbitSource OpenOrbitSource(std::unique_ptr<ByteSource> source);
 
 // ReadOrbits for a source already opened.
 OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& sink,
-                                 const OrbitReadProgress& progress = {});
+                                 const OrbitReadProgress& progress = {}, const OrbitSkipSink& skipped = {});
 
 // What one line of a line-based format holds. `line` is the line without
-// its end ("\n" or "\r\n"); `cut` tells that it was longer than
-// LineReader::kMaxLineBytes (then only the reason is given).
+// its end ("\n", "\r\n" or "\r"); `cut` tells that it was longer than
+// LineReader::kMaxLineBytes (then only the reason is given). `unended`
+// marks the last line of an uncompressed file that has no line end: the
+// file may have been cut off inside it, so it counts only as a whole row
+// (through the last column the format's reader uses).
 enum class OrbitLineKind : std::uint8_t { Row, Blank, Bad };
 OrbitLineKind ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
-                            std::string& problem);
+                            std::string& problem, bool unended = false);
 
 // The end of a reading: a failed source, or no usable row, is an error.
 void ConcludeOrbitReport(OrbitFileReport& report, const std::string& sourceError);
 
 // The same for a file on disk.
 OrbitFileReport ReadOrbitFile(const std::string& path, const OrbitRowSink& sink,
-                              const OrbitReadProgress& progress = {});
+                              const OrbitReadProgress& progress = {}, const OrbitSkipSink& skipped = {});
 
 // The format of a file from its first bytes (already uncompressed).
 OrbitFileFormat RecogniseOrbitFormat(std::string_view head);

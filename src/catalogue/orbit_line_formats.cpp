@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "catalogue/orbit_fields.h"
+#include "catalogue/orbit_file.h"
 #include "catalogue/orbit_row_checks.h"
 #include "catalogue/packed_designation.h"
 
@@ -348,4 +349,28 @@ std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
   row.kind = type == 'e' && !LooksLikeComet(row.name) ? OrbitRowKind::Asteroid : OrbitRowKind::Comet;
   row.mpcOrbitType = -1;
   return ElementsProblem(row);
+}
+
+NameAndDesignation LineNames(std::string_view line, OrbitFileFormat format) {
+  NameAndDesignation names;
+  switch (format) {
+    case OrbitFileFormat::Mpcorb: {
+      const std::string_view packed = Columns(line, 1, 7);
+      const std::optional<std::uint32_t> number = UnpackedNumber(packed);
+      names.designation = number ? std::to_string(*number) : UnpackedProvisional(packed);
+      names.name = Columns(line, 167, 194);
+      if (names.name.empty()) names.name = number ? "(" + names.designation + ")" : names.designation;
+      break;
+    }
+    case OrbitFileFormat::CometEls:
+      names.designation = CometDesignation(line);
+      names.name = Columns(line, 103, 158);
+      if (names.name.empty()) names.name = names.designation;
+      break;
+    case OrbitFileFormat::XephemEdb:
+      names = SplitReadableName(FirstAlternative(TrimBlanks(line.substr(0, line.find(',')))));
+      break;
+    default: break;
+  }
+  return names;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "catalogue/orbit_fields.h"
 #include "catalogue/orbit_row.h"
+
+enum class OrbitFileFormat : std::uint8_t;
 
 // One line of each line-based orbit format into `row` (its strings reused).
 // Empty on success; otherwise why the line cannot be used.
@@ -16,6 +20,10 @@ std::string ParseCometElsLine(std::string_view line, OrbitRow& row);
 
 // An XEphem database line: "e" (elliptic), "h" (hyperbolic), "p" (parabolic).
 std::string ParseXephemLine(std::string_view line, OrbitRow& row);
+
+// The names a line gives, as far as they can be read, whether or not it is
+// a usable row: for telling the user that the body named is on a bad row.
+NameAndDesignation LineNames(std::string_view line, OrbitFileFormat format);
 
 // The first columns of a data line in each format, to recognise a file.
 bool LooksLikeMpcorbLine(std::string_view line);

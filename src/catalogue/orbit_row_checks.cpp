@@ -1,9 +1,21 @@
 #include "catalogue/orbit_row_checks.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "astro/constants.h"
 #include "catalogue/large_memory.h"
+
+namespace {
+
+// The shortest text that reads back as `value`: "1e+300", "0.5".
+std::string ShortNumber(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+}  // namespace
 
 std::uint64_t DesignationHash(std::string_view designation) {
   // FNV-1a, then a final mix so that near-identical designations spread.
@@ -62,9 +74,11 @@ void RowCollector::Accept(const OrbitRow& row) {
   if (sink_) sink_(row);
 }
 
-void RowCollector::Skip(std::uint64_t line, std::string reason) {
+void RowCollector::Skip(std::uint64_t line, std::string reason, std::string name, std::string designation) {
   ++skipped_;
-  if (firstSkipped_.size() < kReportedRows) firstSkipped_.push_back({line, std::move(reason)});
+  SkippedRow row{line, std::move(reason), std::move(name), std::move(designation)};
+  if (skipSink_) skipSink_(row);
+  if (firstSkipped_.size() < kReportedRows) firstSkipped_.push_back(std::move(row));
 }
 
 std::string ElementsProblem(const OrbitRow& row) {
@@ -74,6 +88,13 @@ std::string ElementsProblem(const OrbitRow& row) {
   }
   if (row.eccentricity < 0) return "e is negative";
   if (!(row.perihelionDistanceAu > 0)) return "the perihelion distance is not positive";
+  // Past these bounds the motion overflows or stalls (a mean motion of
+  // infinity or nothing), and no body that the Sun holds comes near them.
+  constexpr double kMostAu = 1e6, kLeastAu = 1e-8, kMostEccentricity = 1e4;
+  const double q = row.perihelionDistanceAu, e = row.eccentricity;
+  if (e > kMostEccentricity) return "e = " + ShortNumber(e) + " gives no finite orbit";
+  if (q > kMostAu || q < kLeastAu) return "q = " + ShortNumber(q) + " AU gives no finite orbit";
+  if (e < 1 && q / (1 - e) > kMostAu) return "a = " + ShortNumber(q / (1 - e)) + " AU gives no finite orbit";
   // A few million years either side of J2000, far beyond any published orbit.
   if (std::fabs(row.referenceJd - kJ2000Jd) > 2e9) return "the date is out of range";
   if (row.designation.empty()) return "the designation is missing";

@@ -8,10 +8,14 @@
 
 #include "catalogue/orbit_row.h"
 
-// A row a reader could not use: where it was and why.
+// A row a reader could not use: where it was and why, and the names it
+// gives as far as they could be read (empty where not), so that a body the
+// user asks for by name can be told to be on a bad row.
 struct SkippedRow {
   std::uint64_t line = 0;
   std::string reason;
+  std::string name;
+  std::string designation;
 };
 
 // A 64-bit hash of a designation, the key by which repeats are recognised.
@@ -46,11 +50,14 @@ class RowCollector {
  public:
   static constexpr std::size_t kReportedRows = 10;
   using Sink = std::function<void(const OrbitRow&)>;
+  // Every bad row, not only the first few.
+  using SkipSink = std::function<void(const SkippedRow&)>;
 
-  explicit RowCollector(Sink sink) : sink_(std::move(sink)) {}
+  explicit RowCollector(Sink sink, SkipSink skipSink = {})
+      : sink_(std::move(sink)), skipSink_(std::move(skipSink)) {}
 
   void Accept(const OrbitRow& row);
-  void Skip(std::uint64_t line, std::string reason);
+  void Skip(std::uint64_t line, std::string reason, std::string name = {}, std::string designation = {});
 
   std::uint64_t Rows() const { return rows_; }
   std::uint64_t Skipped() const { return skipped_; }
@@ -59,6 +66,7 @@ class RowCollector {
 
  private:
   Sink sink_;
+  SkipSink skipSink_;
   std::uint64_t rows_ = 0;
   std::uint64_t skipped_ = 0;
   std::uint64_t duplicates_ = 0;
@@ -67,5 +75,6 @@ class RowCollector {
 };
 
 // Why the elements cannot be used, or empty: q > 0, e >= 0, every number
-// finite and the reference date within a few million years.
+// finite, an orbit of finite size and motion (q and a within a million AU,
+// e at most 10 000) and the reference date within a few million years.
 std::string ElementsProblem(const OrbitRow& row);

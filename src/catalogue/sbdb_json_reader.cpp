@@ -27,9 +27,15 @@ class JsonInput final : public std::streambuf {
   explicit JsonInput(ByteSource& source) : source_(source), buffer_(1 << 16) {}
 
   bool TooLong() const { return tooLong_; }
+  // The source has nothing more to give.
+  bool AtEnd() const { return atEnd_ && gptr() == egptr(); }
 
+  // The line the parser has reached; "\n", "\r\n" and "\r" each end one.
   std::uint64_t Line() {
-    for (const char* p = counted_; p < gptr(); ++p) lines_ += *p == '\n';
+    for (const char* p = counted_; p < gptr(); ++p) {
+      if (*p == '\r' || (*p == '\n' && !afterCr_)) ++lines_;
+      afterCr_ = *p == '\r';
+    }
     counted_ = gptr();
     return lines_ + 1;
   }
@@ -40,7 +46,10 @@ class JsonInput final : public std::streambuf {
     Line();
     if (tooLong_) return traits_type::eof();
     const std::size_t n = source_.Read(buffer_.data(), buffer_.size());
-    if (n == 0) return traits_type::eof();
+    if (n == 0) {
+      atEnd_ = true;
+      return traits_type::eof();
+    }
     std::size_t kept = n;
     for (std::size_t k = 0; k < n; ++k) {
       const char c = buffer_[k];
@@ -81,6 +90,8 @@ class JsonInput final : public std::streambuf {
   bool inString_ = false;
   bool escaped_ = false;
   bool tooLong_ = false;
+  bool atEnd_ = false;
+  bool afterCr_ = false;
 };
 
 // The columns this reader uses.
@@ -130,8 +141,16 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    if (error.empty()) error = "the text is not JSON, or it breaks off";
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    // Where the parser stopped, so that the user can find the place: the
+    // parser counts the bytes read, the one it stopped at included.
+    if (!error.empty()) return false;
+    const std::string line = "line " + std::to_string(input_.Line());
+    if (input_.AtEnd()) {
+      error = "the JSON breaks off at " + line + ", after byte " + std::to_string(position > 0 ? position - 1 : 0);
+    } else {
+      error = "the text is not JSON at " + line + ", byte " + std::to_string(position);
+    }
     return false;
   }
 
@@ -194,18 +213,20 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
 
   void FinishRow() {
     const std::uint64_t line = input_.Line();
-    if (nestedInRow_) return rows_.Skip(line, "the row is not a flat array of values");
-    if (index_ != columnOf_.size()) {
-      return rows_.Skip(line, "the row has " + std::to_string(index_) + " values for " +
-                                  std::to_string(columnOf_.size()) + " fields");
-    }
-    std::string problem = RowFromValues();
-    if (problem.empty()) problem = ElementsProblem(row_);
-    if (problem.empty()) {
-      rows_.Accept(row_);
+    std::string problem;
+    if (nestedInRow_) {
+      problem = "the row is not a flat array of values";
+    } else if (index_ != columnOf_.size()) {
+      problem = "the row has " + std::to_string(index_) + " values for " + std::to_string(columnOf_.size()) +
+                " fields";
     } else {
-      rows_.Skip(line, std::move(problem));
+      problem = RowFromValues();
+      if (problem.empty()) problem = ElementsProblem(row_);
     }
+    if (problem.empty()) return rows_.Accept(row_);
+    const std::optional<std::string>& readable = values_[kFullName] ? values_[kFullName] : values_[kDesignation];
+    NameAndDesignation names = readable ? SplitReadableName(*readable) : NameAndDesignation{};
+    rows_.Skip(line, std::move(problem), std::move(names.name), std::move(names.designation));
   }
 
   // The number in a column, or empty; `problem` says why when the column is
@@ -254,6 +275,8 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
       row_.perihelionDistanceAu = *q;
     } else if (a && *e != 1) {
       row_.perihelionDistanceAu = *a * (1 - *e);
+    } else if (a) {
+      return "e = 1 is a parabola, whose a is infinite: q is needed";
     } else {
       return "neither q nor a is given";
     }

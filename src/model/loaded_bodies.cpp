@@ -1,8 +1,10 @@
 #include "model/loaded_bodies.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "catalogue/orbit_fields.h"
+#include "model/name_matching.h"
 
 namespace {
 
@@ -28,11 +30,6 @@ std::string_view WithoutNumber(std::string_view name) {
   const std::size_t close = name.find(") ");
   if (close == std::string_view::npos) return name;
   return TrimBlanks(name.substr(close + 2));
-}
-
-std::string_view FileName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
 }
 
 }  // namespace
@@ -82,43 +79,124 @@ HelioPosition LoadedBodyPosition(const LoadedBody& body, double jd) { return Con
 bool NamesBody(std::string_view typed, std::string_view name, std::string_view designation) {
   const std::string wanted = Folded(typed);
   if (wanted.empty()) return false;
-  return wanted == Folded(name) || wanted == Folded(designation) || wanted == Folded(WithoutNumber(name));
+  if (wanted == Folded(name) || wanted == Folded(designation) || wanted == Folded(WithoutNumber(name))) return true;
+  for (const std::string_view own : OwnNameSpellings(name, designation)) {
+    if (wanted == Folded(own)) return true;
+  }
+  return false;
+}
+
+std::string_view LoadedFileName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 std::string ForEachLoadedBody(std::span<const std::string> paths,
-                              const std::function<void(const LoadedBody&)>& each) {
+                              const std::function<void(const LoadedBody&)>& each,
+                              std::vector<LoadedFileReport>* reports, const LoadedSkipSink& skipped) {
   // Designations repeated across files are dropped like those within one.
   RowCollector acrossFiles([](const OrbitRow&) {});
   std::uint64_t ordinal = 0;
   for (const std::string& path : paths) {
-    const OrbitFileReport report = ReadOrbitFile(path, [&](const OrbitRow& row) {
-      const std::uint64_t before = acrossFiles.Rows();
-      acrossFiles.Accept(row);
-      if (acrossFiles.Rows() == before) return;
-      each(LoadedBodyOf(row, ordinal++));
-    });
-    if (!report.error.empty()) return std::string(FileName(path)) + ": " + report.error;
+    const std::string_view fileName = LoadedFileName(path);
+    OrbitSkipSink skipSink;
+    if (skipped) skipSink = [&](const SkippedRow& row) { skipped(fileName, row); };
+    OrbitFileReport report = ReadOrbitFile(
+        path,
+        [&](const OrbitRow& row) {
+          const std::uint64_t before = acrossFiles.Rows();
+          acrossFiles.Accept(row);
+          if (acrossFiles.Rows() == before) return;
+          each(LoadedBodyOf(row, ordinal++));
+        },
+        {}, skipSink);
+    std::string error = report.error.empty() ? std::string() : std::string(fileName) + ": " + report.error;
+    if (reports != nullptr) reports->push_back({std::string(fileName), std::move(report)});
+    if (!error.empty()) return error;
   }
   return {};
 }
 
-LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
-                                   std::span<const std::string> typedNames) {
+LoadedNameFinder::LoadedNameFinder(std::span<const std::string> typedNames) {
+  for (const std::string& typed : typedNames) {
+    Wanted w;
+    w.typed = typed;
+    w.folded = FoldedName(typed);
+    w.limit = SuggestionLimit(w.folded);
+    wanted_.push_back(std::move(w));
+  }
+}
+
+void LoadedNameFinder::Offer(const LoadedBody& body) {
+  for (Wanted& w : wanted_) {
+    if (w.found) continue;
+    if (NamesBody(w.typed, body.name, body.designation)) {
+      w.found = body;
+      w.near.clear();
+      continue;
+    }
+    // The spellings near a name not found yet, for suggestions should it
+    // stay unknown: the files are not read again for them. A spelling whose
+    // length alone differs by more than the limit is passed over unread.
+    std::vector<std::string_view> spellings = OwnNameSpellings(body.name, body.designation);
+    spellings.insert(spellings.end(), {body.name, LoadedLabel(body.name), body.designation});
+    for (const std::string_view spelling : spellings) {
+      const std::size_t length = spelling.size(), typedLength = w.folded.size();
+      const bool ascii = std::all_of(spelling.begin(), spelling.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      if (ascii && (length > typedLength + w.limit || length + w.limit < typedLength)) continue;
+      const std::size_t edits = EditDistance(w.folded, FoldedName(spelling));
+      if (edits > w.limit) continue;
+      if (w.near.size() == kMostNear && edits >= w.near.back().first) continue;
+      if (w.near.size() == kMostNear) w.near.pop_back();
+      w.near.push_back({edits, {std::string(spelling), body.name}});
+      std::stable_sort(w.near.begin(), w.near.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+  }
+}
+
+void LoadedNameFinder::OfferSkipped(std::string_view fileName, const SkippedRow& row) {
+  for (Wanted& w : wanted_) {
+    if (w.found || !w.skippedAs.empty() || (row.name.empty() && row.designation.empty())) continue;
+    if (NamesBody(w.typed, row.name, row.designation)) {
+      w.skippedAs = std::string(fileName) + ", line " + std::to_string(row.line) + ": " + row.reason;
+    }
+  }
+}
+
+LoadedSelection LoadedNameFinder::Result() const {
   LoadedSelection selection;
-  std::vector<std::optional<LoadedBody>> found(typedNames.size());
-  selection.error = ForEachLoadedBody(paths, [&](const LoadedBody& body) {
-    for (std::size_t k = 0; k < typedNames.size(); ++k) {
-      if (!found[k] && NamesBody(typedNames[k], body.name, body.designation)) found[k] = body;
+  for (std::size_t k = 0; k < wanted_.size(); ++k) {
+    const Wanted& w = wanted_[k];
+    if (w.found) {
+      selection.bodies.push_back(*w.found);
+      continue;
     }
-  });
-  if (!selection.error.empty()) return selection;
-  for (std::size_t k = 0; k < typedNames.size(); ++k) {
-    if (!found[k]) {
-      selection.error = "'" + typedNames[k] + "' is neither a built-in object nor a body of the orbit files";
-      selection.unknownName = k;
-      return selection;
+    selection.bodies.clear();
+    selection.unknownName = k;
+    if (!w.skippedAs.empty()) {
+      selection.error = "'" + w.typed + "' is on a row that was skipped (" + w.skippedAs + ")";
+      selection.onSkippedRow = true;
+    } else {
+      selection.error = "'" + w.typed + "' is neither a built-in object nor a body of the orbit files";
+      for (const auto& near : w.near) selection.nearSpellings.push_back(near.second);
     }
-    selection.bodies.push_back(std::move(*found[k]));
+    return selection;
   }
   return selection;
+}
+
+LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
+                                   std::span<const std::string> typedNames) {
+  LoadedNameFinder finder(typedNames);
+  const std::string error = ForEachLoadedBody(
+      paths, [&](const LoadedBody& body) { finder.Offer(body); }, nullptr,
+      [&](std::string_view fileName, const SkippedRow& row) { finder.OfferSkipped(fileName, row); });
+  if (!error.empty()) {
+    LoadedSelection selection;
+    selection.error = error;
+    return selection;
+  }
+  return finder.Result();
 }

@@ -54,22 +54,66 @@ ConicElements ConicOf(const OrbitRow& row);
 HelioPosition LoadedBodyPosition(const LoadedBody& body, double jd);
 
 // Whether `typed` names the body: its readable name ("(1) Ceres"), the name
-// without the number ("Ceres"), or its designation ("1", "2024 PT5",
-// "C/2023 A3"), in any case and spacing.
+// without the number ("Ceres"), its designation ("1", "2024 PT5",
+// "C/2023 A3") or a comet's name alone ("Tsuchinshan-ATLAS", "Howell"), in
+// any case and spacing.
 bool NamesBody(std::string_view typed, std::string_view name, std::string_view designation);
 
-// Reads the files in order and hands on every body, each designation once
-// over all the files. The first file that cannot be used ends the reading;
-// its path and reason come back ("MPCORB.DAT: the gzip stream ends ...").
-std::string ForEachLoadedBody(std::span<const std::string> paths,
-                              const std::function<void(const LoadedBody&)>& each);
+// The file name of a path: "MPCORB.DAT" for "/data/MPCORB.DAT".
+std::string_view LoadedFileName(std::string_view path);
 
-// The bodies the typed names mean, one per name in the order given, found
-// in one pass over the files. A name no body answers to is an error.
+// How the reading of one file went, for the summary of its rows left out.
+struct LoadedFileReport {
+  std::string fileName;
+  OrbitFileReport report;
+};
+
+// Every bad row of a file, with the names it gives.
+using LoadedSkipSink = std::function<void(std::string_view fileName, const SkippedRow& row)>;
+
+// Reads the files in order, each once, and hands on every body, each
+// designation once over all the files. The first file that cannot be used
+// ends the reading; its path and reason come back ("MPCORB.DAT: the gzip
+// stream ends ..."). `reports` receives each file's report as it is read.
+std::string ForEachLoadedBody(std::span<const std::string> paths,
+                              const std::function<void(const LoadedBody&)>& each,
+                              std::vector<LoadedFileReport>* reports = nullptr, const LoadedSkipSink& skipped = {});
+
+// The bodies the typed names mean, one per name in the order given. A name
+// no body answers to is an error.
 struct LoadedSelection {
   std::vector<LoadedBody> bodies;  // index = index of the name
   std::string error;
   std::optional<std::size_t> unknownName;  // the index of the name no body answers to
+  bool onSkippedRow = false;               // that name is on a bad row of a file
+  // For an unknown name: the spellings of the files' bodies nearest to it
+  // (spelling, the body's name), for suggestions.
+  std::vector<std::pair<std::string, std::string>> nearSpellings;
 };
+
+// Finds the typed names among the bodies offered to it, while the files are
+// read once for whatever else the command needs: the bodies named, a bad
+// row that a name meant, and the spellings near a name not yet found.
+class LoadedNameFinder {
+ public:
+  explicit LoadedNameFinder(std::span<const std::string> typedNames);
+  void Offer(const LoadedBody& body);
+  void OfferSkipped(std::string_view fileName, const SkippedRow& row);
+  LoadedSelection Result() const;
+
+ private:
+  static constexpr std::size_t kMostNear = 16;
+  struct Wanted {
+    std::string typed;
+    std::string folded;  // FoldedName
+    std::size_t limit = 0;
+    std::optional<LoadedBody> found;
+    std::string skippedAs;  // "comets.txt, line 8: e = 1.0000000 is not an ellipse"
+    std::vector<std::pair<std::size_t, std::pair<std::string, std::string>>> near;  // edits, spelling, name
+  };
+  std::vector<Wanted> wanted_;
+};
+
+// The bodies the typed names mean, found in one pass over the files.
 LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
                                    std::span<const std::string> typedNames);

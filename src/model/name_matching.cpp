@@ -111,6 +111,36 @@ Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling
                            "; the list command prints the catalogue");
 }
 
+std::vector<std::string_view> OwnNameSpellings(std::string_view name, std::string_view designation) {
+  const auto trimmed = [](std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::string_view();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  };
+  std::vector<std::string_view> spellings;
+  const auto add = [&](std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text != designation) spellings.push_back(text);
+  };
+  name = trimmed(name);
+  if (name.starts_with('(')) {
+    // "(1) Ceres": the number in parentheses, then the name.
+    if (const std::size_t close = name.find(')'); close != std::string_view::npos) add(name.substr(close + 1));
+    return spellings;
+  }
+  if (!designation.empty() && name.starts_with(designation) && name.size() > designation.size()) {
+    std::string_view rest = name.substr(designation.size());
+    if (rest.front() == '/') {
+      // "88P/Howell": a periodic comet's name after its number.
+      add(rest.substr(1));
+    } else if (rest = trimmed(rest); rest.size() > 2 && rest.front() == '(' && rest.back() == ')') {
+      // "C/1995 O1 (Hale-Bopp)": the name in parentheses after the designation.
+      add(rest.substr(1, rest.size() - 2));
+    }
+  }
+  return spellings;
+}
+
 std::size_t SuggestionLimit(std::string_view foldedTyped) {
   return std::max<std::size_t>(2, CodePoints(foldedTyped).size() / 3);
 }

@@ -42,6 +42,12 @@ Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling
 std::string ClosestNames(std::string_view typed, std::span<const NameSpelling> spellings,
                          std::span<const std::string> names);
 
+// The words a loaded body's readable name holds besides its designation,
+// each a spelling of the body: "Hale-Bopp" for "C/1995 O1 (Hale-Bopp)",
+// "Howell" for "88P/Howell", "Ceres" for "(1) Ceres". Views into `name`;
+// none for a name that is only its designation.
+std::vector<std::string_view> OwnNameSpellings(std::string_view name, std::string_view designation);
+
 // The most edits a spelling may be from `foldedTyped` (a FoldedName) and
 // still be suggested.
 std::size_t SuggestionLimit(std::string_view foldedTyped);

@@ -194,6 +194,7 @@ struct ParsedBlock {
   std::vector<SkippedRow> firstSkipped;  // line numbers within the block, from 1
   bool parsed = false;
   std::exception_ptr failure;  // what stopped the parsing (memory running out)
+  bool compressed = false;  // of a gzip stream, whose last line is whole when it is there
 
   void Clear() {
     lineCount = skipped = 0;
@@ -204,17 +205,16 @@ struct ParsedBlock {
   }
 };
 
-// A line of a block without its end: "\n", and a '\r' before it. Sets
-// `cut` for a line longer than a line reader keeps.
+// A line of a block without its end ("\n", "\r\n" or "\r"). Sets `cut` for a
+// line longer than a line reader keeps.
 std::string_view LineOf(std::string_view text, std::size_t start, std::size_t& next, bool& cut) {
-  const auto* end = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
+  const char* textEnd = text.data() + text.size();
+  const char* end = FindLineEnd(text.data() + start, textEnd);
   const std::size_t stop = end ? static_cast<std::size_t>(end - text.data()) : text.size();
-  next = end ? stop + 1 : stop;
+  next = end ? static_cast<std::size_t>(AfterLineEnd(end, textEnd) - text.data()) : stop;
   std::string_view line = text.substr(start, stop - start);
   cut = line.size() > LineReader::kMaxLineBytes;
-  line = line.substr(0, LineReader::kMaxLineBytes);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+  return line.substr(0, LineReader::kMaxLineBytes);
 }
 
 void ParseBlock(ParsedBlock& block) {
@@ -227,12 +227,14 @@ void ParseBlock(ParsedBlock& block) {
     bool cut = false;
     const std::string_view line = LineOf(text, start, next, cut);
     ++block.lineCount;
-    switch (ReadOrbitLine(line, cut, OrbitFileFormat::Mpcorb, row, problem)) {
+    // Only the stream's last line can end a block without a line end.
+    const bool unended = !block.compressed && next == text.size() && start + line.size() == next && !cut;
+    switch (ReadOrbitLine(line, cut, OrbitFileFormat::Mpcorb, row, problem, unended)) {
       case OrbitLineKind::Blank: continue;
       case OrbitLineKind::Bad:
         ++block.skipped;
         if (block.firstSkipped.size() < RowCollector::kReportedRows) {
-          block.firstSkipped.push_back({block.lineCount, std::move(problem)});
+          block.firstSkipped.push_back({block.lineCount, std::move(problem), {}, {}});
         }
         continue;
       case OrbitLineKind::Row: break;
@@ -348,7 +350,7 @@ class BlockMerger {
     lines_ += block.lines.droppedLines;
     for (const SkippedRow& bad : block.firstSkipped) {
       if (report.firstSkipped.size() < RowCollector::kReportedRows) {
-        report.firstSkipped.push_back({lines_ + bad.line, bad.reason});
+        report.firstSkipped.push_back({lines_ + bad.line, bad.reason, bad.name, bad.designation});
       }
     }
     report.skipped += block.skipped;
@@ -416,6 +418,7 @@ PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population
                                 const PopulationLoadOptions& options) {
   PopulationLoad load;
   load.report.format = opened.format;
+  const bool compressed = opened.compressed;
   bool stopped = false;
   StoppableSource whole(std::make_unique<PeekedSource>(std::move(opened.head), std::move(opened.plain)), progress,
                         stopped);
@@ -443,6 +446,7 @@ PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population
         if (!more || stopped) {
           reading = false;
         } else {
+          block->compressed = compressed;
           parsers.Post(block.get());
           queued.push_back(std::move(block));
         }

@@ -95,15 +95,24 @@ bool ParseCount(std::string_view text, std::uint64_t& value) {
   return ec == std::errc() && ptr == end;
 }
 
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: orrery-make-population N SEED > FILE\n"
+               "  writes N (at most %llu) made-up minor planets in MPCORB format, the same for the same SEED\n",
+               static_cast<unsigned long long>(kMaxBodies));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Asking for help is a success; only a wrong call is an error.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    PrintUsage(stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   std::uint64_t count = 0, seed = 0;
   if (argc != 3 || !ParseCount(argv[1], count) || !ParseCount(argv[2], seed) || count > kMaxBodies) {
-    std::fprintf(stderr,
-                 "usage: orrery-make-population N SEED > FILE\n"
-                 "  writes N (at most %llu) made-up minor planets in MPCORB format, the same for the same SEED\n",
-                 static_cast<unsigned long long>(kMaxBodies));
+    PrintUsage(stderr);
     return 2;
   }
   static char buffer[1 << 20];

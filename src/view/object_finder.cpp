@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "canvas/qt_text.h"
+#include "model/name_matching.h"
 #include "view/object_names.h"
 
 QString FoldedForFind(const QString& text) {
@@ -21,6 +22,8 @@ ObjectFinder::ObjectFinder(const BodySet& bodies) {
     // The name without its kind: "Галлея" for "Комета Галлея".
     const std::size_t blank = name.find(' ');
     if (blank != std::string_view::npos) Add(ToQString(name.substr(blank + 1)), index);
+    // A loaded comet's name alone: "Hale-Bopp" for "C/1995 O1 (Hale-Bopp)".
+    for (const std::string_view own : OwnNameSpellings(name, bodies.Designation(i))) Add(ToQString(own), index);
     const QString english = ToQString(bodies.English(i));
     Add(english, index);
     const qsizetype space = english.indexOf(QLatin1Char(' '));

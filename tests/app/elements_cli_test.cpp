@@ -10,6 +10,8 @@
 
 #include "app/program_run.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kData = QStringLiteral(ORRERY_DATA_DIR);
@@ -144,6 +146,9 @@ TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
   const qsizetype plain = rects({});
   // Most points have a pixel of their own at 60 pixels per AU.
   EXPECT_GT(rects({"--elements", rows.fileName()}), plain + 300);
+  // --objects picks the bodies drawn one by one: the population stays.
+  const QStringList some = {"--objects", "Земля,Марс"};
+  EXPECT_GT(rects(QStringList{"--elements", rows.fileName()} + some), rects(some) + 300);
   // The same points in a PNG: the middle main belt's colour appears.
   const QString png = dir.filePath("x.png");
   ASSERT_EQ(RunProgram({"render", "--date", "2025-01-01", "--elements", rows.fileName(), "-o", png},
@@ -156,4 +161,97 @@ TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
     for (int x = 0; x < picture.width(); ++x) points += picture.pixel(x, y) == 0xFF40D0C0u;
   }
   EXPECT_GT(points, 300);
+}
+
+TEST(ElementsCli, ACometsNameAloneNamesIt) {
+  const Outcome run = RunProgram({"positions", "--elements", kData + "/comets.txt", "--objects",
+                                  "Hale-Bopp, howell ,Tsuchinshan-ATLAS", "--centre", "Howell", "--date", "2025-01-01"},
+                                 QDir::tempPath());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[1].contains("C/1995 O1 (Hale-Bopp)"));
+  EXPECT_TRUE(lines[2].contains("88P/Howell"));
+  EXPECT_TRUE(lines[2].contains("\t436\t389\t"));  // centred on it
+  EXPECT_TRUE(lines[3].contains("C/2023 A3 (Tsuchinshan-ATLAS)"));
+}
+
+namespace {
+
+// comets.txt's Hale-Bopp and Howell, and between them three bad rows, one
+// of them a comet whose e is negative.
+QString FileWithBadRows(const QTemporaryDir& dir) {
+  QFile comets(kData + "/comets.txt");
+  EXPECT_TRUE(comets.open(QIODevice::ReadOnly));
+  const QList<QByteArray> rows = comets.readAll().split('\n');
+  QByteArray russell = rows[3];
+  russell.replace(0, 5, "0089P");
+  russell.replace(russell.indexOf("0.564331"), 8, "-0.56433");
+  russell.replace(102, 11, "89P/Russell");
+  const QString path = dir.filePath("bad-rows.txt");
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(rows[0] + "\nnot a row\n" + russell + "\nnor this\n" + rows[3] + "\n");
+  return path;
+}
+
+}  // namespace
+
+TEST(ElementsCli, SkippedRowsAreToldOnStandardError) {
+  QTemporaryDir dir;
+  const QString bad = FileWithBadRows(dir);
+  const QString summary = "orrery: 2 objects from bad-rows.txt; 3 rows skipped (line 2: ";
+  const QStringList commands[] = {
+      {"positions", "--elements", bad},
+      {"positions", "--elements", bad, "--objects", "Howell", "--date", "2025-01-01", "--to", "2025-01-03"},
+      {"list", "--elements", bad},
+      {"render", "--elements", bad, "-o", dir.filePath("x.png")},
+      {"render", "--elements", bad, "--objects", "Hale-Bopp", "-o", dir.filePath("y.png")},
+  };
+  for (const QStringList& args : commands) {
+    const Outcome run = RunProgram(args, dir.path());
+    EXPECT_EQ(run.status, 0) << args.join(' ').toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(summary)) << args.join(' ').toStdString() << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("line 3: e = -0.56433 is negative; line 4: ")) << run.err.toStdString();
+  }
+  // A body asked for whose row was skipped: why, not "unknown".
+  for (const QStringList& args :
+       {QStringList{"positions", "--elements", bad, "--objects", "89P"},
+        QStringList{"render", "--elements", bad, "--centre", "Russell", "-o", dir.filePath("z.png")}}) {
+    const Outcome run = RunProgram(args, dir.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("' is on a row that was skipped (bad-rows.txt, line 3: e = -0.56433 is negative)"))
+        << run.err.toStdString();
+  }
+}
+
+TEST(ElementsCli, APipeIsReadOnceForEveryDate) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("comets.fifo");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  struct Case {
+    QStringList args;
+    int lines;
+  };
+  const Case cases[] = {
+      // 36 built-in objects and 4 comets on each of 3 dates, and the header.
+      {{"positions", "--objects", "all", "--date", "2025-01-01", "--to", "2025-01-03"}, 1 + 3 * 40},
+      {{"positions", "--objects", "Hale-Bopp", "--centre", "Howell", "--date", "2025-01-01", "--to", "2025-01-03"},
+       1 + 3},
+      {{"list"}, 1 + 36 + 4},
+      {{"render", "--objects", "Howell", "--date", "2025-01-01", "--to", "2025-01-02", "-o",
+        dir.filePath("f%d.png")},
+       0},
+  };
+  for (const Case& c : cases) {
+    // The file's bytes go into the pipe once; a second opening would wait for ever.
+    QProcess writer;
+    writer.start("sh", {"-c", "cat \"$0\" > \"$1\"", kData + "/comets.txt", fifo});
+    ASSERT_TRUE(writer.waitForStarted());
+    const Outcome run = RunProgram(QStringList{c.args.front(), "--elements", fifo} + c.args.mid(1), dir.path());
+    EXPECT_EQ(run.status, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+    EXPECT_EQ(Lines(run.out).size(), c.lines) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(writer.waitForFinished(5000));
+  }
+  EXPECT_TRUE(QFile::exists(dir.filePath("f1.png")));
 }

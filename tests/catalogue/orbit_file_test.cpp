@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -258,7 +259,7 @@ TEST(OrbitFile, WholeFileErrors) {
        "not an orbit file this program reads (MPCORB, CometEls, SBDB JSON or XEphem .edb)"},
       {"only bad rows", "1 Ceres,e,10,80,73,2.7,0.2,1.5,35,03/23.0/2018,2000\n",
        "no usable orbit in the file (line 1: e = 1.5 is not an ellipse)"},
-      {"broken JSON", R"({"fields":["e"],"data":[[0.1)", "the text is not JSON, or it breaks off"},
+      {"broken JSON", R"({"fields":["e"],"data":[[0.1)", "the JSON breaks off at line 1, after byte 28"},
       {"JSON without fields", R"({"data":[[1]]})", "the \"data\" come before the \"fields\" that name them"},
       {"JSON array", "[1,2]", "the JSON is not a query answer (no \"fields\" and \"data\")"},
   };
@@ -345,3 +346,143 @@ TEST(OrbitFields, DecimalNumbersAreReadToTheLastBit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text with every line end made `end`.
+std::string WithLineEnds(const std::string& text, const std::string& end) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') continue;
+    if (text[k] == '\n' || text[k] == '\r') {
+      out += end;
+    } else {
+      out += text[k];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(OrbitFile, CrLfAndCrLineEndsReadAlike) {
+  for (const char* file : {"/mpcorb-ceres-pallas.dat", "/comets.txt", "/bright-2018.edb",
+                           "/hand-made/numbers-bom-crlf.dat", "/sbdb-ceres.json"}) {
+    const std::string text = FileText(kDataDir + file);
+    const Loaded lf = ReadText(WithLineEnds(text, "\n"));
+    ASSERT_EQ(lf.report.error, "") << file;
+    for (const char* end : {"\r", "\r\n"}) {
+      const Loaded other = ReadText(WithLineEnds(text, end));
+      EXPECT_EQ(other.report.error, "") << file;
+      ASSERT_EQ(other.rows.size(), lf.rows.size()) << file;
+      for (std::size_t k = 0; k < lf.rows.size(); ++k) EXPECT_EQ(other.rows[k].name, lf.rows[k].name) << file;
+      EXPECT_EQ(other.report.skipped, lf.report.skipped) << file;
+      ASSERT_EQ(other.report.firstSkipped.size(), lf.report.firstSkipped.size()) << file;
+      for (std::size_t k = 0; k < lf.report.firstSkipped.size(); ++k) {
+        EXPECT_EQ(other.report.firstSkipped[k].line, lf.report.firstSkipped[k].line) << file;
+      }
+    }
+  }
+}
+
+TEST(OrbitFile, ACrLfSplitByTheReadersBufferIsOneLineEnd) {
+  // Rows of which one "\r\n" straddles the 64 KiB the reader takes at a time.
+  const std::string ceres = WithLineEnds(FileText(kDataDir + "/bright-2018.dat"), "");
+  std::string text;
+  for (int k = 0; text.size() + ceres.size() + 2 < (1 << 16) - 1; ++k) text += ceres + "\r\n";
+  text += std::string((1 << 16) - 1 - text.size(), ' ') + "\r\n" + ceres + "\r\n";
+  ASSERT_EQ(text[(1 << 16) - 1], '\r');
+  const Loaded loaded = ReadText(text);
+  EXPECT_EQ(loaded.report.skipped, 0u);
+  // Every line but the blank one is Ceres: once, then repeats.
+  const auto lines = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
+  EXPECT_EQ(loaded.report.rows, 1u);
+  EXPECT_EQ(loaded.report.duplicates, lines - 2);
+}
+
+TEST(OrbitFile, ElementsWithoutAFiniteOrbitAreBadRows) {
+  std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
+  mpcorb.replace(92, 11, "     1e300");  // Ceres' a
+  const Loaded huge = ReadText(mpcorb);
+  ASSERT_EQ(huge.rows.size(), 1u);
+  ASSERT_EQ(huge.report.firstSkipped.size(), 1u);
+  EXPECT_EQ(huge.report.firstSkipped[0].line, 1u);
+  EXPECT_NE(huge.report.firstSkipped[0].reason.find("gives no finite orbit"), std::string::npos)
+      << huge.report.firstSkipped[0].reason;
+
+  const Loaded sbdb = ReadText(R"j({"fields":["full_name","e","q","i","om","w","tp"],"data":[
+["C/2023 A3 (Tsuchinshan-ATLAS)", 1e300, 0.39, 139, 21, 308, 2460581.3],
+["C/2023 A4", 1.5, 1e300, 139, 21, 308, 2460581.3],
+["C/2023 A5", 0.9, 1e-300, 139, 21, 308, 2460581.3],
+["C/2023 A6", 1.5, 0.39, 139, 21, 308, 2460581.3]]})j");
+  ASSERT_EQ(sbdb.rows.size(), 1u);
+  EXPECT_EQ(sbdb.rows[0].designation, "C/2023 A6");
+  ASSERT_EQ(sbdb.report.firstSkipped.size(), 3u);
+  EXPECT_EQ(sbdb.report.firstSkipped[0].reason, "e = 1e+300 gives no finite orbit");
+  EXPECT_EQ(sbdb.report.firstSkipped[0].line, 2u);
+  EXPECT_EQ(sbdb.report.firstSkipped[0].designation, "C/2023 A3");
+  EXPECT_EQ(sbdb.report.firstSkipped[1].reason, "q = 1e+300 AU gives no finite orbit");
+  EXPECT_EQ(sbdb.report.firstSkipped[2].reason, "q = 1e-300 AU gives no finite orbit");
+}
+
+TEST(OrbitFile, ALastRowCutOffIsNotKept) {
+  const std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
+  const std::string comets = FileText(kDataDir + "/comets.txt");
+  const std::size_t pallas = mpcorb.find('\n') + 1;
+  const std::size_t lastComet = comets.rfind('\n', comets.size() - 2) + 1;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t rows;
+    std::string reason;
+  };
+  const Case cases[] = {
+      // Cut after the elements, before Pallas' name: "(2)" alone would be kept.
+      {"MPCORB cut in the name", mpcorb.substr(0, pallas + 170), 1,
+       "the file ends inside this row, after 170 of its 194 columns"},
+      {"MPCORB whole, no line end", mpcorb.substr(0, mpcorb.size() - 1), 2, ""},
+      {"CometEls cut in the name", comets.substr(0, lastComet + 110), 3,
+       "the file ends inside this row, after 110 of its 158 columns"},
+      {"CometEls whole, no line end", comets.substr(0, comets.size() - 1), 4, ""},
+      // A gzip stream shows its own end: what it holds is whole.
+      {"gzip, no line end", Gzipped(mpcorb.substr(0, pallas + 170)), 2, ""},
+  };
+  for (const Case& c : cases) {
+    const Loaded loaded = ReadText(c.text);
+    EXPECT_EQ(loaded.rows.size(), c.rows) << c.what;
+    if (c.reason.empty()) {
+      EXPECT_EQ(loaded.report.skipped, 0u) << c.what;
+    } else {
+      ASSERT_EQ(loaded.report.firstSkipped.size(), 1u) << c.what;
+      EXPECT_EQ(loaded.report.firstSkipped[0].reason, c.reason) << c.what;
+    }
+  }
+}
+
+TEST(OrbitFile, SbdbErrorsSayWhere) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"breaks off", "{\"fields\":[\"e\"],\n\"data\":[[0.1", "the JSON breaks off at line 2, after byte 29"},
+      {"not JSON", "{\"fields\":[\"e\"],\n\"data\":\n[[0.1 x]]}", "the text is not JSON at line 3, byte 32"},
+      {"CR line ends", "{\"fields\":[\"e\"],\r\"data\":\r[[0.1 x]]}", "the text is not JSON at line 3, byte 32"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadText(c.text).report.error, c.error) << c.what;
+
+  const Loaded parabola = ReadText(
+      R"({"fields":["full_name","e","a","i","om","w","tp"],"data":[["C/2014 R3",1,2.5,90,333,113,2457609.9]]})");
+  ASSERT_EQ(parabola.report.firstSkipped.size(), 1u);
+  EXPECT_EQ(parabola.report.firstSkipped[0].reason, "e = 1 is a parabola, whose a is infinite: q is needed");
+}
+
+TEST(OrbitFile, BadRowsKeepTheNamesTheyGive) {
+  std::vector<SkippedRow> skipped;
+  const std::string comets = FileText(kDataDir + "/hand-made/comets-crlf.txt");
+  ReadOrbits(std::make_unique<MemorySource>(comets), {}, {}, [&](const SkippedRow& row) { skipped.push_back(row); });
+  ASSERT_EQ(skipped.size(), 2u);
+  EXPECT_FALSE(skipped[0].designation.empty());
+  EXPECT_EQ(skipped[0].reason, "e = -0.10000 is negative");
+}

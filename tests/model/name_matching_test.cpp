@@ -98,3 +98,20 @@ TEST(EditDistance, CountsCodePointEdits) {
 }
 
 }  // namespace
+
+TEST(OwnNameSpellings, ACometsOrAMinorPlanetsNameAlone) {
+  struct Case {
+    const char* name;
+    const char* designation;
+    std::vector<std::string_view> spellings;
+  };
+  const Case cases[] = {
+      {"C/1995 O1 (Hale-Bopp)", "C/1995 O1", {"Hale-Bopp"}},
+      {"C/2023 A3 (Tsuchinshan-ATLAS)", "C/2023 A3", {"Tsuchinshan-ATLAS"}},
+      {"88P/Howell", "88P", {"Howell"}},
+      {"(1) Ceres", "1", {"Ceres"}},
+      {"P/2024 P6", "P/2024 P6", {}},
+      {"2024 PT5", "2024 PT5", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OwnNameSpellings(c.name, c.designation), c.spellings) << c.name;
+}

@@ -161,6 +161,56 @@ TEST(PopulationLoading, LinesOfAnyLengthKeepTheirCount) {
   EXPECT_EQ(all, std::string(LineReader::kMaxLineBytes + 1, 'y') + "\nb\r\nc");
 }
 
+TEST(PopulationLoading, BlocksNeverSplitALineEnd) {
+  // A "\r\n" whose '\r' is a block's last byte, then lines ended by '\r' alone.
+  const std::string text = std::string(2000, 'x') + "\n" + std::string(2096, 'y') + "\r\nz\rw\r" +
+                           std::string(4000, 'u') + "\rv";
+  ASSERT_EQ(text[LineBlockCutter::kMinBlockBytes - 1], '\r');
+  MemorySource source(text);
+  LineBlockCutter cutter(source, LineBlockCutter::kMinBlockBytes);
+  std::vector<std::string> blocks;
+  LineBlock block;
+  while (cutter.Next(block)) blocks.emplace_back(block.Text());
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].size(), LineBlockCutter::kMinBlockBytes + 1);
+  EXPECT_TRUE(blocks[0].ends_with("y\r\n"));
+  EXPECT_EQ(blocks[1], "z\rw\r" + std::string(4000, 'u') + "\rv");
+}
+
+// Catalogue() with every line end made `end`.
+std::string CatalogueEndingLinesWith(const std::string& end) {
+  std::string text;
+  for (const char c : Catalogue()) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      text += end;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+TEST(PopulationLoading, AnyLineEndAndACutOffLastRowReadAsLineByLine) {
+  const Serial lf = ReadSerially(CatalogueEndingLinesWith("\n"));
+  const std::string cr = CatalogueEndingLinesWith("\r");
+  for (const std::string& text : {cr, CatalogueEndingLinesWith("\r\n"), cr.substr(0, cr.size() - 60)}) {
+    const bool cutOff = !text.ends_with("20230618");
+    const Serial serial = ReadSerially(text);
+    EXPECT_EQ(serial.report.rows, lf.report.rows - (cutOff ? 1 : 0));
+    EXPECT_EQ(serial.report.skipped, lf.report.skipped + (cutOff ? 1 : 0));
+    Population population;
+    PopulationLoadOptions options;
+    options.blockBytes = LineBlockCutter::kMinBlockBytes;
+    options.threads = 2;
+    const PopulationLoad load = LoadPopulation(std::make_unique<MemorySource>(text), population, 0, 0, {}, options);
+    EXPECT_EQ(load.report.rows, serial.report.rows);
+    EXPECT_EQ(load.report.skipped, serial.report.skipped);
+    EXPECT_EQ(SkippedRowsText(load.report), SkippedRowsText(serial.report));
+    EXPECT_EQ(population.Size(), serial.population.Size());
+  }
+}
+
 TEST(PopulationLoading, CancelStopsTheReading) {
   const std::string text = Catalogue();
   Population population;

@@ -128,12 +128,15 @@ TEST_F(OrbitFileWindowTest, LoadedBodiesAreRowsOfTheListThatTickFindAndFollow) {
     EXPECT_EQ(at->pixel, form.DisplayState().Centre()) << precise;
   }
 
-  // The find field knows it by its designation.
+  // The find field knows it by its designation, and by its name alone.
   form.ResetZoom();
   form.Panel().TickObjectRow(atlas, false);
   EXPECT_TRUE(form.FindObject(QStringLiteral("c/2023 a3")));
   EXPECT_EQ(form.DisplayState().Selected(), atlas);
   EXPECT_TRUE(list.IsChecked(atlas));
+  form.ResetZoom();
+  EXPECT_TRUE(form.FindObject(QStringLiteral("Tsuchinshan-ATLAS")));
+  EXPECT_EQ(form.DisplayState().Selected(), atlas);
 }
 
 TEST_F(OrbitFileWindowTest, ASecondSmallFileAddsItsRowsEachDesignationOnce) {
