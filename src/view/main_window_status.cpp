@@ -11,6 +11,7 @@
 #include "view/drawing_area.h"
 #include "view/main_window.h"
 #include "view/view_settings.h"
+#include "view/window_layout.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ void MainWindow::ShowStatus(const QString& text) {
   }
   // Below the date stamp's row, clear of the legend on the right; a long
   // line wraps.
-  const int room = std::max(160, drawingArea_->width() - 2 * kOverlayMarginPx - kLegendRoomPx);
+  // Before the first show the drawing area has no size of its own yet: the
+  // window's gives it.
+  const int picture = std::max(drawingArea_->width(), width() - kPanelWidth);
+  const int room = std::max(160, picture - 2 * kOverlayMarginPx - kLegendRoomPx);
   loadStatus_->setFixedWidth(std::min(room, loadStatus_->fontMetrics().horizontalAdvance(text) + 8));
   loadStatus_->adjustSize();
   loadStatus_->move(kOverlayMarginPx, kTopRowPx);
