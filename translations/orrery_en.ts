@@ -208,6 +208,50 @@
         <source>Популяция (%1 тел)</source>
         <translation>Population (%1 bodies)</translation>
     </message>
+    <message>
+        <source>Введите название или обозначение объекта.</source>
+        <translation>Type the name or designation of an object.</translation>
+    </message>
+    <message>
+        <source>Не найдено: «%1».</source>
+        <translation>Not found: “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: объектов — %Ln</source>
+        <translation>
+            <numerusform>%1: %Ln object</numerusform>
+            <numerusform>%1: %Ln objects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, из них уже показаны — %Ln</source>
+        <translation>
+            <numerusform>, %Ln of them already shown</numerusform>
+            <numerusform>, %Ln of them already shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; пропущено строк — %Ln (%1)</source>
+        <translation>
+            <numerusform>; %Ln row skipped (%1)</numerusform>
+            <numerusform>; %Ln rows skipped (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; повторных обозначений — %Ln, каждое оставлено один раз</source>
+        <translation>
+            <numerusform>; %Ln repeated designation kept once</numerusform>
+            <numerusform>; %Ln repeated designations kept once</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: файл орбит не прочитан (%2)</source>
+        <translation>%1: the orbit file could not be read (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ObjectKind</name>
@@ -549,6 +593,13 @@
     <message>
         <source>Солнечная система</source>
         <translation>Solar System</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWords</name>
+    <message>
+        <source>Настройки не будут сохранены: файл %1 недоступен для записи.</source>
+        <translation>The settings will not be kept: %1 cannot be written.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "drawing/object_facts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "astro/angles.h"
 
@@ -9,7 +11,14 @@ ObjectFacts FactsFromPlaces(BodyKind kind, const Place& place, const Place& eart
   facts.kind = kind;
   facts.jd = jd;
   facts.longitudeDeg = DegreesInOneTurn(place.longitude);
-  facts.sunDistanceAu = std::hypot(place.xAu, place.yAu);
-  facts.earthDistanceAu = std::hypot(place.xAu - earth.xAu, place.yAu - earth.yAu);
+  // The true distances, out of the ecliptic too: the plane's x and y with
+  // the height a latitude gives.
+  const auto height = [](const Place& p) {
+    const double r = std::isfinite(p.rAu) ? std::max(p.rAu, std::hypot(p.xAu, p.yAu)) : 0;
+    return r * std::sin(p.latitudeDeg * (std::numbers::pi / 180));
+  };
+  const double z = height(place);
+  facts.sunDistanceAu = std::hypot(place.xAu, place.yAu, z);
+  facts.earthDistanceAu = std::hypot(place.xAu - earth.xAu, place.yAu - earth.yAu, z - height(earth));
   return facts;
 }

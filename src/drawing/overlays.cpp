@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/orbit_layer.h"
+#include "drawing/overlay_places.h"
 #include "drawing/picture_text.h"
 #include "drawing/scale_bar.h"
 
@@ -51,7 +52,18 @@ void OverlayPainter::Draw(Canvas& canvas, const OverlayInput& in, const OverlayO
       obstacles_.push_back(DrawScaleBar(canvas, in.area, *bar, text, kScaleBarColor));
     }
   }
-  if (options.edgeMarkers) DrawEdgeMarkers(canvas, metrics, in, texts);
+  // The fixed places of the window's news and of the facts line: no
+  // label goes over them.
+  const Rect& a = in.area;
+  if (in.news.width > 0 && in.news.height > 0) {
+    obstacles_.push_back({a.left, a.top, a.left + in.news.width, a.top + in.news.height});
+  }
+  if (options.edgeMarkers) {
+    // The arrows' texts stay out of the rows their arrows keep out of.
+    obstacles_.push_back({a.left, a.top, a.right, a.top + kTopRowPx});
+    obstacles_.push_back({a.left, a.bottom - kBottomBandPx, a.right, a.bottom});
+    DrawEdgeMarkers(canvas, metrics, in, texts);
+  }
   if (options.declutter) DrawLabels(canvas, metrics, in, texts);
 }
 
@@ -61,11 +73,17 @@ void OverlayPainter::DrawEdgeMarkers(Canvas& canvas, Canvas& metrics, const Over
   // The texts' strings are kept from frame to frame and written over, so
   // an animation step does not allocate them anew.
   std::size_t edges = 0;
+  // The arrows run below the top row (and the news under it) and above the
+  // bottom band, where the stamp, the facts line and the scale bar live;
+  // a picture too low for that keeps them at its edges.
+  const std::int32_t top = std::max(kTopRowPx, in.news.height);
+  Rect arrows = {in.area.left, in.area.top + top, in.area.right, in.area.bottom - kBottomBandPx};
+  if (arrows.bottom - arrows.top < 4 * kTopRowPx) arrows = in.area;
   for (const DrawnMarker& m : in.drawn) {
     if (!IsBeyond(in.area, m.marker) || in.bodies == nullptr || !in.bodies->Contains(m.index)) {
       continue;
     }
-    const auto arrow = EdgeArrowFor(in.area, m.place.pixel);
+    const auto arrow = EdgeArrowFor(arrows, m.place.pixel);
     if (!arrow) continue;
     const auto i = static_cast<std::size_t>(m.index);
     DrawEdgeArrow(canvas, *arrow, OrbitColor(i));

@@ -43,6 +43,9 @@ struct OverlayInput {
   const BodySet* bodies = nullptr;     // their labels and kinds
   std::optional<int> selected;         // body indices: always labelled
   std::optional<int> followed;
+  // The top left corner kept for the window's news (wide, high), as an
+  // obstacle to the edge arrows and labels; {0, 0} when there is none.
+  TextSize news;
   // Where text is measured, when not on the canvas drawn on (so that a
   // copy onto another canvas places its labels as the original did).
   Canvas* metrics = nullptr;

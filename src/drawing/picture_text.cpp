@@ -1,7 +1,10 @@
 #include "drawing/picture_text.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+
+#include "drawing/overlay_places.h"
 
 namespace {
 
@@ -44,4 +47,51 @@ Rect DrawCornerText(Canvas& canvas, const Rect& area, Corner corner, std::string
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.TextOut(left, top, text);
   return band;
+}
+
+std::vector<std::string> WrapAtSeparators(std::string_view text, std::string_view separator,
+                                          std::int32_t maxWidth,
+                                          const std::function<std::int32_t(std::string_view)>& measure) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator, from);
+    const std::string_view part = text.substr(from, at == std::string_view::npos ? text.npos : at - from);
+    if (line.empty()) {
+      line = part;
+    } else {
+      std::string longer = line;
+      longer += separator;
+      longer += part;
+      if (measure(longer) <= maxWidth) {
+        line = std::move(longer);
+      } else {
+        lines.push_back(std::move(line));
+        line = part;
+      }
+    }
+    if (at == std::string_view::npos) break;
+    from = at + separator.size();
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::int32_t CaptionWidth(const Rect& area) {
+  return std::max<std::int32_t>(80, area.right - area.left - 2 * kOverlayMarginPx - kScaleBarRoomPx);
+}
+
+Rect DrawBottomLeftLines(Canvas& canvas, const Rect& area, std::span<const std::string> lines) {
+  Rect covered = {area.left, area.bottom, area.left, area.bottom};
+  Rect rest = area;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    const Rect band = DrawCornerText(canvas, rest, Corner::BottomLeft, *line);
+    covered = {std::min(covered.left, band.left), std::min(covered.top, band.top),
+               std::max(covered.right, band.right), std::max(covered.bottom, band.bottom)};
+    // The next line's band meets this one's: the margin it keeps below is
+    // taken back.
+    rest.bottom = band.top + kMargin - kPadding;
+  }
+  return covered;
 }

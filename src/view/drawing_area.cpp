@@ -8,10 +8,15 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <string>
+#include <vector>
+
+#include "drawing/overlay_places.h"
+#include "drawing/picture_text.h"
 
 namespace {
 
-constexpr int kFactsMargin = 8;  // pixels from the picture's edges
+constexpr int kFactsMargin = kOverlayMarginPx;
 
 }  // namespace
 
@@ -29,6 +34,7 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
   facts_ = new QLabel(this);
   facts_->setObjectName(QStringLiteral("factsLine"));
   facts_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  facts_->setTextFormat(Qt::PlainText);
   facts_->setStyleSheet(QStringLiteral(
       "QLabel { color: white; background: rgba(0, 0, 0, 170); border: 1px solid #808080;"
       " padding: 3px 6px; }"));
@@ -57,18 +63,36 @@ void DrawingArea::SetMarkerLookup(std::function<bool(QPoint)> markerAt,
 
 void DrawingArea::ShowFacts(const QString& text) {
   if (text.isEmpty()) {
+    factsText_.clear();
     facts_->hide();
     return;
   }
-  if (facts_->text() != text) {
-    facts_->setText(text);
-    facts_->adjustSize();
-    PlaceFactsLine();
+  if (factsText_ != text) {
+    factsText_ = text;
+    WrapFactsLine();
   }
   facts_->show();
 }
 
-QString DrawingArea::FactsShown() const { return facts_->isHidden() ? QString() : facts_->text(); }
+QString DrawingArea::FactsShown() const { return facts_->isHidden() ? QString() : factsText_; }
+
+void DrawingArea::WrapFactsLine() {
+  if (factsText_.isEmpty()) return;
+  // Broken between facts, clear of the scale bar's corner; the label's
+  // padding and frame take the rest of its width.
+  const QFontMetrics metrics = facts_->fontMetrics();
+  const Rect area = {0, 0, width(), height()};
+  const std::vector<std::string> lines = WrapAtSeparators(
+      factsText_.toStdString(), kFactsSeparator.toStdString(), CaptionWidth(area) - 14,
+      [&metrics](std::string_view part) {
+        return metrics.horizontalAdvance(QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
+      });
+  QStringList shown;
+  for (const std::string& line : lines) shown << QString::fromStdString(line);
+  facts_->setText(shown.join(QLatin1Char('\n')));
+  facts_->adjustSize();
+  PlaceFactsLine();
+}
 
 void DrawingArea::PlaceFactsLine() {
   facts_->move(kFactsMargin, height() - kFactsMargin - facts_->height());
@@ -109,6 +133,7 @@ void DrawingArea::paintEvent(QPaintEvent*) {
 }
 
 void DrawingArea::resizeEvent(QResizeEvent*) {
+  WrapFactsLine();
   PlaceFactsLine();
   emit resized();
 }

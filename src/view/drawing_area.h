@@ -47,9 +47,12 @@ class DrawingArea final : public QWidget {
   // cursor), and the tooltip for a pixel.
   void SetMarkerLookup(std::function<bool(QPoint)> markerAt, std::function<Tip(QPoint)> tipAt);
 
-  // The line of facts over the picture's bottom left; an empty text hides it.
+  // Between two facts of the facts line: where it may break.
+  static inline const QString kFactsSeparator = QStringLiteral("  ·  ");
+  // The line of facts over the picture's bottom left, broken between facts
+  // where it would reach the scale bar's corner; an empty text hides it.
   void ShowFacts(const QString& text);
-  // The facts line as shown; empty while it is hidden.
+  // The facts line as given (unbroken); empty while it is hidden.
   QString FactsShown() const;
   const QLabel& FactsLine() const { return *facts_; }
 
@@ -77,12 +80,14 @@ class DrawingArea final : public QWidget {
 
  private:
   void PlaceFactsLine();
+  void WrapFactsLine();
   void UpdateCursor(QPoint at);
 
   std::function<const QImage*()> source_;
   std::function<bool(QPoint)> markerAt_;
   std::function<Tip(QPoint)> tipAt_;
   QLabel* facts_ = nullptr;
+  QString factsText_;  // as given, before breaking
   WheelNotches wheel_;
   QPoint pressedAt_;
   QPoint lastDragAt_;

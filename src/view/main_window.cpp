@@ -237,11 +237,7 @@ void MainWindow::ConnectControls() {
     return QFileDialog::getOpenFileName(this, tr("Открыть файл орбит"), QString(),
                                         tr("Файлы орбит (*.dat *.txt *.json *.edb *.gz);;Все файлы (*)"));
   };
-  loadStatus_ = new QLabel(drawingArea_);
-  loadStatus_->setObjectName(QStringLiteral("loadStatus"));
-  loadStatus_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 160); padding: 2px; }"));
-  loadStatus_->move(4, 4);
-  loadStatus_->hide();
+  SetUpStatusLine();
 }
 
 void MainWindow::OpenOrbitFile() {
@@ -302,13 +298,14 @@ void MainWindow::ApplyTicks() {
 QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
 
 void MainWindow::LoadOrbitFiles(const QStringList& paths) {
+  ShowStatus({});  // the last load's news is old now
   QStringList problems;  // one message for all the files that failed
   for (const QString& path : paths) {
     const std::uint64_t already = LoadedBodyCount() + PopulationBodyCount();
     LoadedOrbitFile file = LoadOrbitFile(this, path, already);
     if (file.report.cancelled) continue;
     if (!file.report.error.empty()) {
-      problems << QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromStdString(file.report.error);
+      problems << LoadProblem(path, file.report.error);
       continue;
     }
     std::uint64_t alreadyShown = 0;
@@ -321,12 +318,7 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
     } else {
       alreadyShown = file.bodies.size() - AddLoadedBodies(file.bodies);
     }
-    loadStatus_->setText(LoadedSummary(file, alreadyShown));
-    // A long line wraps within the picture.
-    loadStatus_->setWordWrap(true);
-    loadStatus_->setFixedWidth(std::max(100, drawingArea_->width() - 8));
-    loadStatus_->adjustSize();
-    loadStatus_->show();
+    ShowStatus(LoadedSummary(file, alreadyShown));
   }
   if (!problems.isEmpty()) ReportError(problems.join(QLatin1Char('\n')));
   RedrawAll();
@@ -431,6 +423,7 @@ void MainWindow::Apply(const WindowOptions& options) {
   } else {
     RedrawAll();
   }
+  setByOptions_ = ValuesSetByOptions(*this, options);
   if (options.animate) ToggleAnimation();
 }
 
@@ -568,10 +561,10 @@ void MainWindow::ShowSelectedFacts() {
   }
   if (!drawn && selectedBody_ && scene_.LoadedPopulation(selectedBody_->population).Shown()) {
     drawingArea_->ShowFacts(
-        PopulationFactsText::Lines(scene_.PopulationFactsOf(*selectedBody_)).join(QStringLiteral("  ·  ")));
+        PopulationFactsText::Lines(scene_.PopulationFactsOf(*selectedBody_)).join(DrawingArea::kFactsSeparator));
     return;
   }
-  drawingArea_->ShowFacts(drawn ? FactsLines(*drawn).join(QStringLiteral("  ·  ")) : QString());
+  drawingArea_->ShowFacts(drawn ? FactsLines(*drawn).join(DrawingArea::kFactsSeparator) : QString());
 }
 
 void MainWindow::ShowToday() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -123,6 +124,9 @@ class MainWindow final : public QWidget {
   void OpenOrbitFile();
   // What the last load said, as the status line shows it.
   QString LoadStatus() const;
+  // A line of news over the picture (below the date stamp's row) that goes
+  // after a while or with the next load; an empty text takes it away now.
+  void ShowStatus(const QString& text);
   // Bodies loaded one by one (rows of the object list after the
   // catalogue's), and those of the large files shown as populations (one
   // row each, after the bodies).
@@ -197,12 +201,16 @@ class MainWindow final : public QWidget {
   void AddPopulation(std::shared_ptr<const Population> population, const QString& name);
   // The list's ticks into the scene: the bodies' and the populations'.
   void ApplyTicks();
+  // Enter in the find field: the object the text names, else the first
+  // suggestion for it; else the status line says that nothing matched.
+  void TakeFindText();
   // The find field's names anew, after bodies joined the set.
   void RebuildFinder();
   // The tooltip of a loaded population's body under the mouse (none when
   // there is none).
   DrawingArea::Tip PopulationTipAt(QPoint at) const;
   void ShowSelectedFacts();
+  void SetUpStatusLine();
   // Reads the fields' integers in order; reports the first field that holds
   // none and gives false.
   bool ReadFields(std::initializer_list<QLineEdit*> fields, std::int32_t* values);
@@ -231,6 +239,10 @@ class MainWindow final : public QWidget {
   SaveNameChooser saveNameChooser_;
   OpenNameChooser openNameChooser_;
   QLabel* loadStatus_ = nullptr;
+  QTimer* statusFade_ = nullptr;  // takes the status line away
+  // The stored values the command line replaced for this run.
+  QVariantMap setByOptions_;
+  mutable bool settingsWarned_ = false;  // "not kept" said once a run
   QString saveFolder_;  // where the last picture was saved
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;

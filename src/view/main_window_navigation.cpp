@@ -3,6 +3,7 @@
 // finding an object by name, the object list's clicks, and the settings
 // kept between runs.
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
@@ -10,7 +11,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStringListModel>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -95,14 +98,42 @@ void MainWindow::ConnectViewActions() {
   completer->setFilterMode(Qt::MatchContains);
   findField_->setCompleter(completer);
   findField_->installEventFilter(new FindFieldKeys(findField_));
-  connect(findField_, &QLineEdit::returnPressed, this, [this] {
-    if (FindObject(findField_->text())) {
-      findField_->hide();
-      drawingArea_->setFocus();
-    } else {
-      findField_->selectAll();  // not found: the text stays for correcting
-    }
+  connect(findField_, &QLineEdit::returnPressed, this, &MainWindow::TakeFindText);
+  // The first suggestion is highlighted as the list opens, so that Enter
+  // takes it; quietly, for highlighting would write it into the field while
+  // the user is still typing.
+  connect(findField_, &QLineEdit::textEdited, this, [this, completer] {
+    QTimer::singleShot(0, this, [completer] {
+      QAbstractItemView* list = completer->popup();
+      if (!list->isVisible() || list->currentIndex().isValid()) return;
+      const QSignalBlocker quiet(list->selectionModel());
+      list->selectionModel()->setCurrentIndex(completer->completionModel()->index(0, 0),
+                                              QItemSelectionModel::ClearAndSelect);
+      list->viewport()->update();
+    });
   });
+}
+
+void MainWindow::TakeFindText() {
+  const QString typed = findField_->text();
+  bool found = FindObject(typed);
+  if (!found && !typed.trimmed().isEmpty()) {
+    // A part of a name: the only suggestion, or the first of several (the
+    // highlighted one).
+    QCompleter* completer = findField_->completer();
+    completer->setCompletionPrefix(typed);
+    if (completer->completionCount() > 0 && completer->setCurrentRow(0)) {
+      found = FindObject(completer->currentCompletion());
+    }
+  }
+  if (found) {
+    findField_->hide();
+    drawingArea_->setFocus();
+    return;
+  }
+  findField_->selectAll();  // not found: the text stays for correcting
+  ShowStatus(typed.trimmed().isEmpty() ? tr("Введите название или обозначение объекта.")
+                                       : tr("Не найдено: «%1».").arg(typed.trimmed()));
 }
 
 OverlayOptions MainWindow::OverlayChoices() const { return actions_->Options(); }
@@ -185,13 +216,4 @@ void MainWindow::FollowObject(int index) {
 void MainWindow::TickAll(bool ticked) {
   for (int i = 0; i < panel_->Objects()->count(); ++i) panel_->Objects()->SetChecked(i, ticked);
   RedrawAll();
-}
-
-void MainWindow::UseSettings(std::unique_ptr<QSettings> settings) {
-  settings_ = std::move(settings);
-  if (settings_) LoadViewSettings(*this, *settings_);
-}
-
-void MainWindow::SaveSettings() const {
-  if (settings_) SaveViewSettings(*this, *settings_);
 }

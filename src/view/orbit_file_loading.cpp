@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QProgressDialog>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -158,6 +162,38 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
   return loaded;
 }
 
+namespace {
+
+// Counts are ints for Qt's plural forms; a count beyond that is shown as
+// the largest (no file of orbits comes near it).
+int Count(std::uint64_t n) { return static_cast<int>(std::min<std::uint64_t>(n, INT_MAX)); }
+
+QString Words(const char* text, std::uint64_t n) {
+  return QCoreApplication::translate("MainWindow", text, nullptr, Count(n));
+}
+
+}  // namespace
+
 QString LoadedSummary(const LoadedOrbitFile& file, std::uint64_t alreadyShown) {
-  return QString::fromStdString(OrbitFileSummary(file.report, ToUtf8(file.fileName), alreadyShown));
+  const OrbitFileReport& report = file.report;
+  QString text = Words("%1: объектов — %Ln", report.rows).arg(file.fileName);
+  if (alreadyShown > 0) text += Words(", из них уже показаны — %Ln", alreadyShown);
+  if (report.skipped > 0) {
+    QStringList reasons;
+    for (const SkippedRow& row : report.firstSkipped) {
+      reasons << QCoreApplication::translate("MainWindow", "строка %1: %2")
+                     .arg(QString::number(row.line), QString::fromStdString(row.reason));
+    }
+    if (report.skipped > report.firstSkipped.size()) reasons << QStringLiteral("…");
+    text += Words("; пропущено строк — %Ln (%1)", report.skipped).arg(reasons.join(QStringLiteral("; ")));
+  }
+  if (report.duplicates > 0) {
+    text += Words("; повторных обозначений — %Ln, каждое оставлено один раз", report.duplicates);
+  }
+  return text;
+}
+
+QString LoadProblem(const QString& path, const std::string& reason) {
+  return QCoreApplication::translate("MainWindow", "%1: файл орбит не прочитан (%2)")
+      .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason));
 }

@@ -26,5 +26,8 @@ struct LoadedOrbitFile {
 // the bodies after those already loaded.
 LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_t firstOrdinal);
 
-// The status line: "1 398 220 objects from MPCORB.DAT; 12 rows skipped (...)".
+// The status line in the window's language: "MPCORB.DAT: объектов —
+// 1 398 220; пропущено строк — 12 (строка 40: …)".
 QString LoadedSummary(const LoadedOrbitFile& file, std::uint64_t alreadyShown = 0);
+// A file that could not be used, for the error box: its path and why.
+QString LoadProblem(const QString& path, const std::string& reason);

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "canvas/image_canvas.h"
 #include "canvas/qt_text.h"
@@ -10,12 +12,22 @@
 #include "canvas/svg_canvas.h"
 #include "encode/output_target.h"
 #include "encode/file_format.h"
+#include "view/drawing_area.h"
 #include "view/product.h"
 #include "view/scene.h"
 
 PixelView PixelsOf(const QImage& image) {
   return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
           image.bytesPerLine() / 4};
+}
+
+// The facts line as the window shows it: broken between facts where it
+// would reach the scale bar's corner.
+void DrawCaption(Canvas& canvas, const Rect& area, const std::string& caption) {
+  const std::vector<std::string> lines =
+      WrapAtSeparators(caption, DrawingArea::kFactsSeparator.toStdString(), CaptionWidth(area),
+                       [&canvas](std::string_view part) { return canvas.MeasureText(part).width; });
+  DrawBottomLeftLines(canvas, area, lines);
 }
 
 QByteArray SvgDocument(const Scene& scene, const std::string& caption) {
@@ -26,7 +38,7 @@ QByteArray SvgDocument(const Scene& scene, const std::string& caption) {
   SvgCanvas svg(&buffer, area.right - area.left, area.bottom - area.top, ProductTitle());
   svg.SetFont(kLabelPoints, kLabelColor);
   scene.DrawOn(svg);
-  if (!caption.empty()) DrawCornerText(svg, area, Corner::BottomLeft, caption);
+  if (!caption.empty()) DrawCaption(svg, area, caption);
   svg.Finish();
   return document;
 }
@@ -63,7 +75,7 @@ QString SavePicture(const Scene& scene, const QString& path, const std::string& 
       if (copy.Image().isNull()) return QStringLiteral("not enough memory for the picture");
       copy.SetFont(kLabelPoints, kLabelColor);
       copy.CopyRect(area, scene.Picture(), area);
-      DrawCornerText(copy, area, Corner::BottomLeft, caption);
+      DrawCaption(copy, area, caption);
       png = EncodePng(PixelsOf(copy.Image()));
     }
     if (png.empty()) return QStringLiteral("the PNG encoder failed");

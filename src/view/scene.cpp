@@ -200,6 +200,7 @@ void Scene::DrawOverlays(Canvas& canvas, OverlayPainter& painter) const {
   in.bodies = bodies_.get();
   in.selected = selected_;
   in.followed = followed_;
+  in.news = newsCorner_;
   in.metrics = picture_.get();
   painter.Draw(canvas, in, overlays_, overlayTexts_);
 }

@@ -115,6 +115,9 @@ class Scene {
   // next DrawPositions.
   const OverlayOptions& Overlays() const { return overlays_; }
   void SetOverlays(const OverlayOptions& options);
+  // The top left corner the window's news covers ({0, 0}: none): the edge
+  // arrows and labels keep out of it.
+  void SetNewsCorner(TextSize size) { newsCorner_ = size; }
   const OverlayWords& Words() const { return words_; }
   // The legend's entries as the legend overlay draws them.
   const std::vector<LegendEntry>& Legend() const { return overlayTexts_.legend; }
@@ -240,6 +243,7 @@ class Scene {
   std::vector<std::unique_ptr<PopulationLayer>> populations_;
 
   OverlayOptions overlays_;
+  TextSize newsCorner_;
   OverlayWords words_;
   // Mutable: the overlays are drawn from const DrawOn too, and these only
   // keep working storage and the labels' sides.

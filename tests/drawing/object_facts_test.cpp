@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "astro/helio_longitude.h"
 #include "astro/julian_day.h"
@@ -90,6 +91,34 @@ TEST(IndexOfPlanet, FindsTheEarthOrNothing) {
     withoutEarth.Add(cat.bodies->Row(i));
   }
   EXPECT_FALSE(withoutEarth.IndexOfPlanet(Planet::Earth).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// A body out of the ecliptic: the facts tell its true distances, not those
+// of its shadow on the ecliptic plane.
+TEST(ObjectFactsDistance, IsTheTrueDistanceOutOfThePlaneToo) {
+  struct Case {
+    double rAu, latitudeDeg, longitudeDeg;
+  } cases[] = {{2, 30, 0}, {40, -17, 250}, {1, 0, 90}, {5, 89, 10}};
+  Place earth;
+  earth.xAu = 1;
+  earth.rAu = 1;
+  for (const Case& c : cases) {
+    const double lat = c.latitudeDeg * std::numbers::pi / 180;
+    const double lon = c.longitudeDeg * std::numbers::pi / 180;
+    Place body;
+    body.rAu = c.rAu;
+    body.latitudeDeg = c.latitudeDeg;
+    body.xAu = c.rAu * std::cos(lat) * std::cos(lon);
+    body.yAu = c.rAu * std::cos(lat) * std::sin(lon);
+    const ObjectFacts facts = FactsFromPlaces(BodyKind::Asteroid, body, earth, 2451545);
+    EXPECT_NEAR(facts.sunDistanceAu, c.rAu, 1e-12) << c.latitudeDeg;
+    const double z = c.rAu * std::sin(lat);
+    EXPECT_NEAR(facts.earthDistanceAu, std::hypot(body.xAu - 1, body.yAu, z), 1e-12) << c.latitudeDeg;
+  }
 }
 
 }  // namespace

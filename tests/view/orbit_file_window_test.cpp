@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "view/control_panel.h"
 #include "view/main_window.h"
@@ -46,8 +48,9 @@ TEST_F(OrbitFileWindowTest, FewBodiesJoinThePictureAndTheLineSaysSo) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(form.LoadedBodyCount(), 10u);
   EXPECT_EQ(form.LoadStatus(),
-            "6 objects from numbers-bom-crlf.dat; 2 rows skipped (line 15: e = 1.0000000 is not an ellipse; "
-            "line 16: the epoch is missing); 1 repeated designation kept once");
+            "numbers-bom-crlf.dat: объектов — 6; пропущено строк — 2 (строка 15: e = 1.0000000 is not "
+            "an ellipse; строка 16: the epoch is missing); повторных обозначений — 1, каждое оставлено "
+            "один раз");
   // Their markers can be hovered like the built-in objects'.
   bool found = false;
   for (const DrawnMarker& m : form.DisplayState().DrawnMarkers()) {
@@ -69,7 +72,7 @@ TEST_F(OrbitFileWindowTest, ABadFileIsReportedAndTheShownBodiesStay) {
   EXPECT_TRUE(errors[0].contains("not an orbit file this program reads"));
   EXPECT_TRUE(errors[0].contains("No such file"));
   EXPECT_EQ(form.LoadedBodyCount(), 4u);
-  EXPECT_EQ(form.LoadStatus(), "4 objects from comets.txt");
+  EXPECT_EQ(form.LoadStatus(), QString());  // the last load's news went with this one
 }
 
 TEST_F(OrbitFileWindowTest, ALargeFileBecomesAPopulation) {
@@ -78,7 +81,7 @@ TEST_F(OrbitFileWindowTest, ALargeFileBecomesAPopulation) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(form.LoadedBodyCount(), 0u);
   EXPECT_EQ(form.PopulationBodyCount(), 400u);
-  EXPECT_EQ(form.LoadStatus(), "400 objects from many.dat");
+  EXPECT_EQ(form.LoadStatus(), "many.dat: объектов — 400");
 }
 
 TEST_F(OrbitFileWindowTest, LoadedBodiesAreRowsOfTheListThatTickFindAndFollow) {
@@ -145,10 +148,10 @@ TEST_F(OrbitFileWindowTest, ASecondSmallFileAddsItsRowsEachDesignationOnce) {
   form.LoadOrbitFiles({kData + "/comets.txt"});
   EXPECT_EQ(form.LoadedBodyCount(), 4u);
   // The line does not pretend the second reading added anything.
-  EXPECT_EQ(form.LoadStatus(), "4 objects from comets.txt; 4 already shown");
+  EXPECT_EQ(form.LoadStatus(), "comets.txt: объектов — 4, из них уже показаны — 4");
   form.LoadOrbitFiles({kData + "/mpcorb-ceres-pallas.dat"});
   EXPECT_EQ(form.LoadedBodyCount(), 6u);
-  EXPECT_EQ(form.LoadStatus(), "2 objects from mpcorb-ceres-pallas.dat");
+  EXPECT_EQ(form.LoadStatus(), "mpcorb-ceres-pallas.dat: объектов — 2");
   const BodySet& bodies = form.DisplayState().Bodies();
   EXPECT_EQ(bodies.Name(builtIn + 4), "(1) Ceres");
   EXPECT_EQ(bodies.Name(builtIn + 5), "(2) Pallas");
@@ -216,4 +219,26 @@ TEST_F(OrbitFileWindowTest, TheLegendNamesTheShownPopulationsClasses) {
   EXPECT_EQ(entry.color, 0xC0D040u);  // 0xFF40D0C0 as 0x00BBGGRR
   form.SetPopulationShown(false);
   EXPECT_TRUE(dots().isEmpty());
+}
+
+// The load line is news: it goes after a while, and with the next load.
+TEST_F(OrbitFileWindowTest, TheLoadLineGoesAfterAWhileAndWithTheNextLoad) {
+  form.LoadOrbitFiles({kData + "/comets.txt"});
+  ASSERT_FALSE(form.LoadStatus().isEmpty());
+  auto* fade = form.findChild<QTimer*>(QStringLiteral("statusFade"));
+  ASSERT_NE(fade, nullptr);
+  EXPECT_TRUE(fade->isActive());
+  EXPECT_GE(fade->interval(), 5000);
+  fade->start(1);  // a while, shortened
+  QTest::qWait(50);
+  EXPECT_EQ(form.LoadStatus(), QString());
+  EXPECT_FALSE(form.findChild<QLabel*>(QStringLiteral("loadStatus"))->isVisible());
+
+  form.LoadOrbitFiles({kData + "/comets.txt"});
+  ASSERT_FALSE(form.LoadStatus().isEmpty());
+  QTemporaryDir dir;
+  form.LoadOrbitFiles({dir.filePath("missing.dat")});
+  EXPECT_EQ(form.LoadStatus(), QString());  // the old news is gone; the box tells
+  QCoreApplication::processEvents();
+  EXPECT_EQ(errors.size(), 1);
 }

@@ -161,7 +161,10 @@ TEST_F(ViewOptionsTest, SavingKeepsTheOverlaysAndTheFactsLine) {
   QFile file(svg);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString document = QString::fromUtf8(file.readAll());
-  EXPECT_TRUE(document.contains(facts.toHtmlEscaped()) || document.contains(facts));
+  // Broken between facts where it would reach the scale bar: each fact whole.
+  for (const QString& fact : facts.split(DrawingArea::kFactsSeparator)) {
+    EXPECT_TRUE(document.contains(fact.toHtmlEscaped()) || document.contains(fact)) << fact.toStdString();
+  }
   EXPECT_TRUE(document.contains(QStringLiteral("2017-02-09")));
 }
 

@@ -238,3 +238,21 @@ TEST_F(LanguageTest, ABodysClassInTheSingularTheLegendsInThePlural) {
     EXPECT_EQ(legend(c.orbitClass), c.englishLegend);
   }
 }
+
+namespace {
+
+// The load line and the orbit-file error box speak the window's language.
+TEST_F(LanguageTest, EnglishLoadLineAndOrbitFileError) {
+  Open({"en"});
+  const QString comets = QStringLiteral(ORRERY_DATA_DIR "/comets.txt");
+  form->LoadOrbitFiles({comets});
+  EXPECT_EQ(form->LoadStatus(), "comets.txt: 4 objects");
+  form->LoadOrbitFiles({comets});
+  EXPECT_EQ(form->LoadStatus(), "comets.txt: 4 objects, 4 of them already shown");
+  form->LoadOrbitFiles({QStringLiteral(ORRERY_DATA_DIR "/no-such-file.dat")});
+  QCoreApplication::processEvents();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("no-such-file.dat: the orbit file could not be read (")) << errors[0].toStdString();
+}
+
+}  // namespace
