@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "astro/kepler_orbit.h"
 #include "model/population_kernels.h"
 #include "model/population_layer.h"
 #include "model/synthetic_population.h"
@@ -44,6 +45,53 @@ TEST(PopulationPlotter, FloatPositionsFollowTheDoubleSolution) {
     }
     EXPECT_LT(worstBelt, 2e-5) << "jd " << jd;  // AU: a thousandth of a pixel at 60 px/AU
     EXPECT_LT(worstAll, 2e-3) << "jd " << jd;   // of a, for e up to 0.95
+  }
+}
+
+// Long ellipses near perihelion, where float loses cos E - e and the long
+// axis: each point, drawn alone at 500 px/AU, lands on the pixel of the
+// body's two-body place, or next to it.
+TEST(PopulationPlotter, NearlyParabolicPointsLieOnTheTwoBodyPlace) {
+  constexpr double kScale = 500;
+  constexpr double kPerihelionJd = 2460400.5;
+  for (const double e : {0.9, 0.95, 0.97, 0.98, 0.99, 0.999, 0.999999}) {
+    for (const double q : {0.3, 1.0, 4.0, 12.0}) {
+      OrbitRow row;
+      row.kind = OrbitRowKind::Comet;
+      row.name = "test";
+      row.perihelionDistanceAu = q;
+      row.eccentricity = e;
+      row.inclinationDeg = 20;
+      row.nodeDeg = 30;
+      row.argPerihelionDeg = 40;
+      row.referenceJd = kPerihelionJd;  // the mean anomaly 0 there
+      Population population;
+      ASSERT_TRUE(population.Append(row));
+      const ConicElements orbit{q, e, 20, 30, 40, kPerihelionJd, 0};
+      PopulationPlotter plotter(1);
+      for (const double days : {-60.0, -3.0, 0.0, 0.7, 12.0, 150.0}) {
+        const double jd = kPerihelionJd + days;
+        const HelioPosition place = ConicPosition(orbit, jd);
+        // The Sun put so that the two-body place is pixel (32, 32).
+        const PlotView view{32 - place.xAu * kScale, 32 + place.yAu * kScale, kScale};
+        Frame frame(64, 64);
+        plotter.Plot(population, jd, view, frame.View());
+        int drawn = 0;
+        double worst = 0;
+        for (int y = 0; y < 64; ++y) {
+          for (int x = 0; x < 64; ++x) {
+            if (frame.pixels[y * 64 + x] == 0xFF000000u) continue;
+            ++drawn;
+            worst = std::max(worst, std::hypot(x - 32.0, y - 32.0));
+          }
+        }
+        EXPECT_EQ(drawn, 1) << "e " << e << " q " << q << " day " << days;
+        EXPECT_LE(worst, 1.0) << "e " << e << " q " << q << " day " << days;
+        const EclipticAu p = population.PositionAu(0, jd);
+        EXPECT_LT(std::hypot(p.x - place.xAu, p.y - place.yAu, p.z - place.zAu) * kScale, 0.01)
+            << "e " << e << " q " << q << " day " << days;
+      }
+    }
   }
 }
 
