@@ -174,9 +174,14 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
       writer.AddRow(named[k]);
     }
     if (job.loaded.all) {
-      const std::string error = ForEachLoadedBody(job.loaded.files, [&](const LoadedBody& body) {
-        if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
-      });
+      // Once the output fails (its reader gone), the rest of the files is
+      // not read: the rows would go nowhere.
+      const std::string error = ForEachLoadedBody(
+          job.loaded.files,
+          [&](const LoadedBody& body) {
+            if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+          },
+          [&] { return static_cast<bool>(out); });
       if (!error.empty()) {
         if (loadError != nullptr) *loadError = error;
         return false;

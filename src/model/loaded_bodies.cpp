@@ -86,17 +86,24 @@ bool NamesBody(std::string_view typed, std::string_view name, std::string_view d
 }
 
 std::string ForEachLoadedBody(std::span<const std::string> paths,
-                              const std::function<void(const LoadedBody&)>& each) {
+                              const std::function<void(const LoadedBody&)>& each,
+                              const std::function<bool()>& goOn) {
   // Designations repeated across files are dropped like those within one.
   RowCollector acrossFiles([](const OrbitRow&) {});
   std::uint64_t ordinal = 0;
+  OrbitReadProgress progress;
+  if (goOn) progress = [&](std::uint64_t) { return goOn(); };
   for (const std::string& path : paths) {
-    const OrbitFileReport report = ReadOrbitFile(path, [&](const OrbitRow& row) {
-      const std::uint64_t before = acrossFiles.Rows();
-      acrossFiles.Accept(row);
-      if (acrossFiles.Rows() == before) return;
-      each(LoadedBodyOf(row, ordinal++));
-    });
+    const OrbitFileReport report = ReadOrbitFile(
+        path,
+        [&](const OrbitRow& row) {
+          const std::uint64_t before = acrossFiles.Rows();
+          acrossFiles.Accept(row);
+          if (acrossFiles.Rows() == before) return;
+          each(LoadedBodyOf(row, ordinal++));
+        },
+        progress);
+    if (report.cancelled) return {};
     if (!report.error.empty()) return std::string(FileName(path)) + ": " + report.error;
   }
   return {};

@@ -61,8 +61,11 @@ bool NamesBody(std::string_view typed, std::string_view name, std::string_view d
 // Reads the files in order and hands on every body, each designation once
 // over all the files. The first file that cannot be used ends the reading;
 // its path and reason come back ("MPCORB.DAT: the gzip stream ends ...").
+// `goOn`, when given, is asked now and then; once it says false the reading
+// stops there, without an error (a reader of the output that went away).
 std::string ForEachLoadedBody(std::span<const std::string> paths,
-                              const std::function<void(const LoadedBody&)>& each);
+                              const std::function<void(const LoadedBody&)>& each,
+                              const std::function<bool()>& goOn = {});
 
 // The bodies the typed names mean, one per name in the order given, found
 // in one pass over the files. A name no body answers to is an error.
