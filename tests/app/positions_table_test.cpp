@@ -219,14 +219,16 @@ TEST_F(PositionsWriterTest, CsvQuotesNamesThatHoldCommasOrQuotes) {
   EXPECT_NE(csv.find("\n2,\"Земля, \"\"третья\"\"\",planet,2017-02-09,"), std::string::npos);
 }
 
-// Gives up on the third write, as a full disk or a closed pipe would.
+// Gives up on the third write (or a later one), as a full disk or a closed
+// pipe would.
 class FailingBuffer final : public std::streambuf {
  public:
   int writes = 0;
+  int failingWrite = 3;
 
  protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override { return ++writes < 3 ? n : 0; }
-  int_type overflow(int_type c) override { return ++writes < 3 ? c : traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return ++writes < failingWrite ? n : 0; }
+  int_type overflow(int_type c) override { return ++writes < failingWrite ? c : traits_type::eof(); }
 };
 
 TEST_F(PositionsWriterTest, StopsAtTheFirstFailedWrite) {
@@ -277,12 +279,15 @@ TEST_F(PositionsWriterTest, StopsReadingTheOrbitFilesOnceTheOutputFails) {
   std::string error;
   EXPECT_FALSE(WritePositions(job, catalogue, whole, {}, nullptr, &error));
   EXPECT_NE(error, "");
-  // Read with the output gone, it is left early: no error of the file's end.
+  // Read with the output gone amid the file's first rows, it is left
+  // early: no error of the file's end.
   FailingBuffer buffer;
+  buffer.failingWrite = 5000;
   std::ostream out(&buffer);
   error.clear();
   EXPECT_FALSE(WritePositions(job, catalogue, out, {}, nullptr, &error));
   EXPECT_EQ(error, "");
+  EXPECT_EQ(buffer.writes, 5000);  // the rows of the file had begun
 }
 
 TEST_F(PositionsWriterTest, JsonIsAnArrayOfDateBlocks) {
