@@ -134,6 +134,34 @@ TEST(PopulationPlotter, OneBodyLandsOnItsPixelInItsClassColour) {
   for (std::uint32_t p : small.pixels) EXPECT_EQ(p, 0xFF000000u);
 }
 
+// The pixels listed without a frame are those Plot paints, the last body
+// listed on a pixel being the one whose colour shows there: crowded at a
+// small scale, with hyperbolae drawn last.
+TEST(PopulationPlotter, ListsThePixelsItPaintsInTheOrderItPaintsThem) {
+  Population population = Synthetic(20000, 3);
+  OrbitRow open = SyntheticPopulation(1, 4).Body(0).row;
+  open.kind = OrbitRowKind::Comet;
+  open.name = "open";
+  for (int k = 0; k < 300; ++k) {
+    open.eccentricity = 1.0 + 0.01 * k;
+    open.perihelionDistanceAu = 0.5 + 0.01 * k;
+    ASSERT_TRUE(population.Append(open));
+  }
+  const PlotView view{200, 150, 25};
+  Frame frame(400, 300);
+  PopulationPlotter plotter(3);
+  plotter.Plot(population, 2461000.5, view, frame.View());
+  std::vector<PlottedPixel> listed;
+  plotter.PlottedPixels(population, 2461000.5, view, 400, 300, listed);
+  std::vector<std::uint32_t> replayed(frame.pixels.size(), 0xFF000000u);
+  for (const PlottedPixel& p : listed) {
+    ASSERT_LT(p.offset, replayed.size());
+    replayed[p.offset] = OrbitClassLegends()[static_cast<std::size_t>(p.orbitClass)].argb;
+  }
+  EXPECT_EQ(replayed, frame.pixels);
+  EXPECT_GT(listed.size(), 15000u);  // most bodies are on the picture, many sharing a pixel
+}
+
 TEST(PopulationHitGrid, FindsTheBodyDrawnUnderThePointerAndNothingFarAway) {
   const Population population = Synthetic(5000, 8);
   Frame frame(872, 778);
