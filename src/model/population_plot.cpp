@@ -118,10 +118,24 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
     });
   }
 
-  // The bodies of the scalar path, solved one by one and drawn last.
-  for (const Population::Unbound& u : population.UnboundBodies()) {
-    std::int32_t x, y;
-    if (!PixelOf(Population::UnboundPositionAu(u, jd), view, frame.width, frame.height, x, y)) continue;
+  // The bodies of the scalar path, solved one by one on every thread and
+  // drawn last, in their order.
+  const std::vector<Population::Unbound>& scalar = population.UnboundBodies();
+  scalarPixels_.resize(scalar.size());
+  if (!scalar.empty()) {
+    threads_.Run([&](int part) {
+      const std::size_t begin = scalar.size() * part / parts, end = scalar.size() * (part + 1) / parts;
+      for (std::size_t k = begin; k < end; ++k) {
+        std::int32_t x, y;
+        const bool on = PixelOf(Population::UnboundPositionAu(scalar[k], jd), view, frame.width, frame.height, x, y);
+        scalarPixels_[k] = on ? std::pair{x, y} : std::pair{-1, -1};
+      }
+    });
+  }
+  for (std::size_t k = 0; k < scalar.size(); ++k) {
+    const Population::Unbound& u = scalar[k];
+    const auto [x, y] = scalarPixels_[k];
+    if (x < 0) continue;
     if (drawing) {
       frame.pixels[static_cast<std::size_t>(y) * frame.strideWords + x] =
           colours_[static_cast<std::size_t>(population.Class(u.index))];

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/batch_threads.h"
@@ -68,6 +69,7 @@ class PopulationPlotter {
   BatchThreads threads_;
   std::array<std::uint32_t, kOrbitClassCount> colours_;
   std::vector<std::vector<std::uint8_t>> layers_;  // one per thread but the first
+  std::vector<std::pair<std::int32_t, std::int32_t>> scalarPixels_;  // of the scalar path's bodies; x -1 off the frame
 };
 
 // Which body is drawn near a pixel: a grid of square cells over the picture,
