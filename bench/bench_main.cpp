@@ -23,6 +23,7 @@ constexpr double kFullRedrawLimit = 25;
 constexpr double kPngSequenceLimit = 0.45;
 // The population step, as a multiple of its plain vectorised floor.
 constexpr double kPopulationStepLimit = 1.3;
+constexpr double kScalarPathGrowthLimit = 5.0;  // linear: 4
 // Loading a catalogue, as a multiple of reading it and counting its lines.
 constexpr double kOrbitLoadLimit = 15;
 
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
       {PngSequenceName(kDefaultViewArea), QtPngEncodeName(kDefaultViewArea), kPngSequenceLimit, true});
   // Wall clock: both run on both cores.
   ratios.push_back({PopulationStepName(), PopulationFloorName(), kPopulationStepLimit, true});
+  // Four times the hyperbolae cost four times the time, not sixteen; and
+  // what they cost against as many ellipses.
+  ratios.push_back({PopulationOpenName(100'000), PopulationOpenName(25'000), kScalarPathGrowthLimit, true});
+  ratios.push_back({PopulationOpenName(100'000), PopulationClosedName(100'000), 0, true});
   ratios.push_back({OrbitLoadName(), ReadAndCountLinesName(), kOrbitLoadLimit, true});
   const int missed = PrintRatios(reporter, ratios);
   std::printf("\nCores: %u. Targets missed: %d.\n", std::thread::hardware_concurrency(), missed);

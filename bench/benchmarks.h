@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "bench/bench_window.h"
@@ -30,6 +31,10 @@ void RegisterLabelPlacementBenchmarks();
 // places alone.
 std::string PopulationFloorName();
 std::string PopulationStepName();
+// The step of `count` bodies all on hyperbolae (the scalar path), or all on
+// ellipses: "PopulationStep/hyperbolic/<count>", "PopulationStep/elliptic/<count>".
+std::string PopulationOpenName(std::size_t count);
+std::string PopulationClosedName(std::size_t count);
 void RegisterPopulationBenchmarks();
 
 // Loading 1.4 million synthetic MPCORB rows into population columns

@@ -3,6 +3,7 @@
 #include "bench/alloc_counter.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/benchmarks.h"
@@ -115,9 +116,44 @@ void WindowStepWithPopulation(benchmark::State& state) {
   DeliverPaints();
 }
 
+// Bodies of the synthetic population made elliptic (e 0.5) or hyperbolic
+// (e 1.5) with the same perihelia: the vectorised path against the scalar
+// one, whose cost must grow with the count of bodies, not its square.
+std::shared_ptr<const Population> OpenOrClosed(std::size_t count, double eccentricity) {
+  const SyntheticPopulation synthetic(count, 2);
+  auto p = std::make_shared<Population>();
+  for (std::size_t i = 0; i < count; ++i) {
+    OrbitRow row = synthetic.Body(i).row;
+    row.eccentricity = eccentricity;
+    p->Append(row);
+  }
+  return p;
+}
+
+void ScalarPathStep(benchmark::State& state, std::size_t count, double eccentricity) {
+  const std::shared_ptr<const Population> population = OpenOrClosed(count, eccentricity);
+  PopulationPlotter plotter(2);
+  Frame frame;
+  double jd = kSyntheticEpochJd;
+  for (auto _ : state) {
+    plotter.Plot(*population, jd, kView, frame.View());
+    benchmark::DoNotOptimize(frame.pixels.data());
+    jd += kStepDays;
+  }
+}
+
 }  // namespace
 
+std::string PopulationOpenName(std::size_t count) { return "PopulationStep/hyperbolic/" + std::to_string(count); }
+std::string PopulationClosedName(std::size_t count) { return "PopulationStep/elliptic/" + std::to_string(count); }
+
 void RegisterPopulationBenchmarks() {
+  for (const std::size_t count : {std::size_t{25'000}, std::size_t{100'000}}) {
+    benchmark::RegisterBenchmark(PopulationOpenName(count).c_str(), ScalarPathStep, count, 1.5)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+  }
+  benchmark::RegisterBenchmark(PopulationClosedName(100'000).c_str(), ScalarPathStep, 100'000, 0.5)
+      ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark(PopulationFloorName().c_str(), PopulationFloor, 2)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationFloor/1400000/1thread", PopulationFloor, 1)

@@ -30,7 +30,7 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
             << ", \"name\": " << JsonString(body.name) << ", \"class\": " << JsonString(LoadedClass(body))
             << "}";
         any = true;
-      }, reports);
+      }, reports, {}, [&] { return static_cast<bool>(out); });
     }
     out << (any ? "\n]\n" : "]\n");
     return error;
@@ -45,7 +45,7 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
   if (!elementFiles.empty()) {
     error = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
       out << builtIn + body.ordinal << sep << TextField(body.name, format) << sep << LoadedClass(body) << '\n';
-    }, reports);
+    }, reports, {}, [&] { return static_cast<bool>(out); });  // no reading on for a reader gone
   }
   return error;
 }

@@ -182,13 +182,15 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
         writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
       }
     } else if (job.loaded.all) {
+      // Once the output fails (its reader gone), the rest of the files is
+      // not read: the rows would go nowhere.
       const std::string error = ForEachLoadedBody(
           job.loaded.files,
           [&](const LoadedBody& body) {
             if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
             if (range) kept.push_back(body);
           },
-          reports);
+          reports, {}, [&] { return static_cast<bool>(out); });
       if (!error.empty()) {
         if (loadError != nullptr) *loadError = error;
         return false;

@@ -93,10 +93,13 @@ std::string_view LoadedFileName(std::string_view path) {
 
 std::string ForEachLoadedBody(std::span<const std::string> paths,
                               const std::function<void(const LoadedBody&)>& each,
-                              std::vector<LoadedFileReport>* reports, const LoadedSkipSink& skipped) {
+                              std::vector<LoadedFileReport>* reports, const LoadedSkipSink& skipped,
+                              const std::function<bool()>& goOn) {
   // Designations repeated across files are dropped like those within one.
   RowCollector acrossFiles([](const OrbitRow&) {});
   std::uint64_t ordinal = 0;
+  OrbitReadProgress progress;
+  if (goOn) progress = [&](std::uint64_t) { return goOn(); };
   for (const std::string& path : paths) {
     const std::string_view fileName = LoadedFileName(path);
     OrbitSkipSink skipSink;
@@ -109,7 +112,8 @@ std::string ForEachLoadedBody(std::span<const std::string> paths,
           if (acrossFiles.Rows() == before) return;
           each(LoadedBodyOf(row, ordinal++));
         },
-        {}, skipSink);
+        progress, skipSink);
+    if (report.cancelled) return {};
     std::string error = report.error.empty() ? std::string() : std::string(fileName) + ": " + report.error;
     if (reports != nullptr) reports->push_back({std::string(fileName), std::move(report)});
     if (!error.empty()) return error;

@@ -75,9 +75,12 @@ using LoadedSkipSink = std::function<void(std::string_view fileName, const Skipp
 // designation once over all the files. The first file that cannot be used
 // ends the reading; its path and reason come back ("MPCORB.DAT: the gzip
 // stream ends ..."). `reports` receives each file's report as it is read.
+// `goOn`, when given, is asked now and then; once it says false the reading
+// stops there, without an error (a reader of the output that went away).
 std::string ForEachLoadedBody(std::span<const std::string> paths,
                               const std::function<void(const LoadedBody&)>& each,
-                              std::vector<LoadedFileReport>* reports = nullptr, const LoadedSkipSink& skipped = {});
+                              std::vector<LoadedFileReport>* reports = nullptr, const LoadedSkipSink& skipped = {},
+                              const std::function<bool()>& goOn = {});
 
 // The bodies the typed names mean, one per name in the order given. A name
 // no body answers to is an error.

@@ -45,16 +45,6 @@ double SolveEllipse(double meanAnomaly, double e) {
   return ecc;
 }
 
-double SolveHyperbola(double meanAnomaly, double e) {
-  double h = std::asinh(meanAnomaly / e);
-  for (int i = 0; i < 80; ++i) {
-    const double step = (e * std::sinh(h) - h - meanAnomaly) / (e * std::cosh(h) - 1);
-    h -= step;
-    if (std::abs(step) < 1e-12 * std::max(1.0, std::abs(h))) break;
-  }
-  return h;
-}
-
 template <class T>
 void Grow(std::vector<T>& v, std::size_t n, T fill) {
   v.resize(n, fill);
@@ -138,7 +128,7 @@ bool Population::Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unbou
   Orientation(row, p, qv);
   const double meanAnomaly = row.meanAnomalyDeg * kDegToRad;
   out.eccentricity = static_cast<float>(e);
-  if (e < 1.0) {
+  if (e < kScalarEccentricity) {
     const double a = q / (1.0 - e), b = a * std::sqrt((1.0 - e) * (1.0 + e));
     const double n = kGaussRadPerDay / (a * std::sqrt(a));
     out.meanMotionRadDay = n;
@@ -159,14 +149,13 @@ bool Population::Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unbou
     u.q = q;
     u.e = e;
     u.referenceJd = row.referenceJd;
-    u.meanAnomalyRad = meanAnomaly;
-    if (e > 1.0) {
-      const double a = q / (e - 1.0);
+    if (e != 1.0) {
+      const double a = q / std::abs(1.0 - e);
       u.meanMotionRadDay = kGaussRadPerDay / (a * std::sqrt(a));
+    } else {
+      u.meanMotionRadDay = kGaussRadPerDay / std::sqrt(2.0 * q * q * q);
     }
-    // Parabolic rows come from the comet formats: the reference date is
-    // the perihelion time.
-    u.perihelionJd = row.referenceJd;
+    u.meanAnomalyRad = e < 1.0 ? WrapPi(meanAnomaly) : meanAnomaly;
     u.p = p;
     u.qv = qv;
   }
@@ -279,23 +268,30 @@ std::string_view Population::Designation(std::size_t i) const {
   return std::string_view(text_).substr(textStart_[i] + designationStart_[i], designationLength_[i]);
 }
 
-double Population::Eccentricity(std::size_t i) const { return eccentricity_[i]; }
+const Population::Unbound* Population::ScalarOrbit(std::size_t i) const {
+  if (!std::isnan(px_[i])) return nullptr;
+  // Bodies are appended in order, so the list is sorted by index.
+  const auto found = std::lower_bound(unbound_.begin(), unbound_.end(), i,
+                                      [](const Unbound& u, std::size_t index) { return u.index < index; });
+  return found != unbound_.end() && found->index == i ? &*found : nullptr;
+}
+
+double Population::Eccentricity(std::size_t i) const {
+  const Unbound* u = ScalarOrbit(i);
+  return u ? u->e : eccentricity_[i];
+}
 
 double Population::SemiMajorAxisAu(std::size_t i) const {
-  for (const Unbound& u : unbound_) {
-    if (u.index == i) {
-      return u.e == 1.0 ? std::numeric_limits<double>::infinity() : u.q / (1.0 - u.e);
-    }
+  if (const Unbound* u = ScalarOrbit(i)) {
+    return u->e == 1.0 ? std::numeric_limits<double>::infinity() : u->q / (1.0 - u->e);
   }
   return std::sqrt(double(px_[i]) * px_[i] + double(py_[i]) * py_[i] + double(pz_[i]) * pz_[i]);
 }
 
 double Population::InclinationDeg(std::size_t i) const {
-  for (const Unbound& u : unbound_) {
-    if (u.index == i) {
-      const double nz = u.p.x * u.qv.y - u.p.y * u.qv.x;
-      return std::acos(std::clamp(nz, -1.0, 1.0)) / kDegToRad;
-    }
+  if (const Unbound* u = ScalarOrbit(i)) {
+    const double nz = u->p.x * u->qv.y - u->p.y * u->qv.x;
+    return std::acos(std::clamp(nz, -1.0, 1.0)) / kDegToRad;
   }
   // The orbit normal is P x Q; its z component is cos i.
   const double nx = double(py_[i]) * qz_[i] - double(pz_[i]) * qy_[i];
@@ -306,32 +302,40 @@ double Population::InclinationDeg(std::size_t i) const {
 }
 
 EclipticAu Population::PositionAu(std::size_t i, double jd) const {
+  if (const Unbound* u = ScalarOrbit(i)) return UnboundPositionAu(*u, jd);
+  if (std::isnan(px_[i])) return {};
   const float e = eccentricity_[i];
-  if (!std::isnan(px_[i])) {
-    const double m = WrapPi(meanAnomaly_[i] + WrapPi(meanMotion_[i] * (jd - kEpochJd)));
-    const double ecc = SolveEllipse(m, e);
-    const double u = std::cos(ecc) - e, v = std::sin(ecc);
-    return {px_[i] * u + qx_[i] * v, py_[i] * u + qy_[i] * v, pz_[i] * u + qz_[i] * v};
+  const double m = WrapPi(meanAnomaly_[i] + WrapPi(meanMotion_[i] * (jd - kEpochJd)));
+  const double ecc = SolveEllipse(m, e);
+  const double u = std::cos(ecc) - e, v = std::sin(ecc);
+  return {px_[i] * u + qx_[i] * v, py_[i] * u + qy_[i] * v, pz_[i] * u + qz_[i] * v};
+}
+
+EclipticAu Population::UnboundPositionAu(const Unbound& b, double jd) {
+  const double days = jd - b.referenceJd;
+  double x, y;  // in the orbit plane, AU
+  if (b.e < 1.0) {
+    // Solved by its size: near perihelion of a long orbit the mean anomaly
+    // is tiny, and a wrap to just under 2 pi would lose its digits.
+    const double a = b.q / (1.0 - b.e);
+    const double m = WrapPi(b.meanAnomalyRad + WrapPi(b.meanMotionRadDay * days));
+    const double ecc = m < 0 ? -EccentricAnomaly(-m, b.e) : EccentricAnomaly(m, b.e);
+    x = a * (std::cos(ecc) - b.e);
+    y = a * std::sqrt((1.0 - b.e) * (1.0 + b.e)) * std::sin(ecc);
+  } else if (b.e > 1.0) {
+    const double a = b.q / (b.e - 1.0);
+    const double h = HyperbolicAnomaly(b.meanAnomalyRad + b.meanMotionRadDay * days, b.e);
+    x = a * (b.e - std::cosh(h));
+    y = a * std::sqrt((b.e - 1.0) * (b.e + 1.0)) * std::sinh(h);
+  } else {
+    // Barker's equation s + s^3 / 3 = W with s = tan(v / 2), solved as
+    // s = 2 sinh(asinh(3 W / 2) / 3), which keeps its digits for either sign.
+    const double w = std::clamp(b.meanAnomalyRad + b.meanMotionRadDay * days, -1e200, 1e200);
+    const double s = 2.0 * std::sinh(std::asinh(1.5 * w) / 3.0);
+    x = b.q * (1.0 - s * s);
+    y = 2.0 * b.q * s;
   }
-  for (const Unbound& b : unbound_) {
-    if (b.index != i) continue;
-    double x, y;  // in the orbit plane, AU
-    if (b.e > 1.0) {
-      const double a = b.q / (b.e - 1.0);
-      const double h = SolveHyperbola(b.meanAnomalyRad + b.meanMotionRadDay * (jd - b.referenceJd), b.e);
-      x = a * (b.e - std::cosh(h));
-      y = a * std::sqrt((b.e - 1.0) * (b.e + 1.0)) * std::sinh(h);
-    } else {
-      // Barker's equation: s + s^3 / 3 = W with s = tan(v / 2).
-      const double w = kGaussRadPerDay * (jd - b.perihelionJd) / (b.q * std::sqrt(2.0 * b.q));
-      const double c = std::cbrt(1.5 * w + std::sqrt(2.25 * w * w + 1.0));
-      const double s = c - 1.0 / c;
-      x = b.q * (1.0 - s * s);
-      y = 2.0 * b.q * s;
-    }
-    return {b.p.x * x + b.qv.x * y, b.p.y * x + b.qv.y * y, b.p.z * x + b.qv.z * y};
-  }
-  return {};
+  return {b.p.x * x + b.qv.x * y, b.p.y * x + b.qv.y * y, b.p.z * x + b.qv.z * y};
 }
 
 std::size_t Population::BytesUsed() const {

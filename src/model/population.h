@@ -34,8 +34,9 @@ struct PopulationColumns {
 // per quantity, the names in one character buffer. Elliptic orbits are kept
 // in the form the vectorised motion needs (mean anomaly at one epoch and
 // mean motion in double, the orientation pre-multiplied into two float
-// vectors); the few unbound ones (e >= 1) are also kept aside in double for
-// a scalar path. No heap object per body.
+// vectors); the few unbound ones (e >= 1), and the ellipses so close to a
+// parabola that float loses them (e >= kScalarEccentricity), are kept aside
+// in double for a scalar path. No heap object per body.
 class Population {
  public:
   // Columns are padded to a multiple of this many bodies (the widest SIMD
@@ -44,13 +45,20 @@ class Population {
   // The epoch the stored mean anomalies refer to (J2000.0, TT).
   static constexpr double kEpochJd = kJ2000Jd;
 
+  // From this eccentricity on, an ellipse is solved in double: in float,
+  // cos E - e near perihelion and the long axis lose a long orbit by pixels.
+  static constexpr double kScalarEccentricity = 0.98;
+
   Population() = default;
 
-  // The unbound bodies (e >= 1), which the vectorised path leaves out.
+  // A body the vectorised path leaves out, solved in double: unbound
+  // (e >= 1) or nearly parabolic (e >= kScalarEccentricity). Kept in the
+  // order of the bodies.
   struct Unbound {
     std::size_t index = 0;
     double q = 0, e = 0;
-    double perihelionJd = 0;  // for e = 1; for e > 1 the mean anomaly below
+    // The mean anomaly at referenceJd: elliptic, hyperbolic, or Barker's
+    // k (t - T) / sqrt(2 q^3) for e = 1; it grows by meanMotionRadDay a day.
     double referenceJd = 0, meanAnomalyRad = 0, meanMotionRadDay = 0;
     EclipticAu p, qv;  // unit vectors toward perihelion and along the motion there
   };
@@ -62,14 +70,14 @@ class Population {
     double meanAnomalyRad = 0, meanMotionRadDay = 0;
     float px = 0, py = 0, pz = 0, qx = 0, qy = 0, qz = 0, eccentricity = 0;
     OrbitClass orbitClass = OrbitClass::InnerMainBelt;
-    bool unbound = false;           // then `unboundOrbit` of Prepare holds the orbit
+    bool unbound = false;           // the scalar path: `unboundOrbit` of Prepare holds the orbit
     std::uint8_t nameLength = 0;    // bytes of the name kept (at most 255)
     std::uint8_t designationLength = 0;
     std::uint16_t designationInName = kNotInName;  // where the name holds the designation
     static constexpr std::uint16_t kNotInName = 0xFFFF;
   };
   // False when the elements cannot describe an orbit (q <= 0, e < 0, any
-  // value not finite). `unboundOrbit` is filled for e >= 1.
+  // value not finite). `unboundOrbit` is filled for the scalar path.
   static bool Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unboundOrbit);
 
   void Reserve(std::size_t bodies, std::size_t nameBytes);
@@ -106,16 +114,22 @@ class Population {
   double SemiMajorAxisAu(std::size_t i) const;
   double Eccentricity(std::size_t i) const;
   double InclinationDeg(std::size_t i) const;
-  // Where body i is at a date (Julian Day, TT), solved in double.
+  // Where body i is at a date (Julian Day, TT), solved in double. A body of
+  // the scalar path is found by bisection, not by a scan.
   EclipticAu PositionAu(std::size_t i, double jd) const;
 
+  // The bodies of the scalar path, by index.
   const std::vector<Unbound>& UnboundBodies() const { return unbound_; }
+  // Where one of them is at a date: a loop over UnboundBodies() costs one
+  // solution per body.
+  static EclipticAu UnboundPositionAu(const Unbound& orbit, double jd);
 
   // Heap bytes held for the bodies (column capacities and the name buffer).
   std::size_t BytesUsed() const;
 
  private:
   void GrowColumns(std::size_t atLeast);
+  const Unbound* ScalarOrbit(std::size_t i) const;  // null for a body of the columns
 
   // The columns may run past PaddedSize() (they grow in steps of many
   // bodies); everything past Size() is padding.

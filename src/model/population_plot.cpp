@@ -118,10 +118,24 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
     });
   }
 
-  // The few unbound bodies, solved one by one and drawn last.
-  for (const Population::Unbound& u : population.UnboundBodies()) {
-    std::int32_t x, y;
-    if (!PixelOf(population.PositionAu(u.index, jd), view, frame.width, frame.height, x, y)) continue;
+  // The bodies of the scalar path, solved one by one on every thread and
+  // drawn last, in their order.
+  const std::vector<Population::Unbound>& scalar = population.UnboundBodies();
+  scalarPixels_.resize(scalar.size());
+  if (!scalar.empty()) {
+    threads_.Run([&](int part) {
+      const std::size_t begin = scalar.size() * part / parts, end = scalar.size() * (part + 1) / parts;
+      for (std::size_t k = begin; k < end; ++k) {
+        std::int32_t x, y;
+        const bool on = PixelOf(Population::UnboundPositionAu(scalar[k], jd), view, frame.width, frame.height, x, y);
+        scalarPixels_[k] = on ? std::pair{x, y} : std::pair{-1, -1};
+      }
+    });
+  }
+  for (std::size_t k = 0; k < scalar.size(); ++k) {
+    const Population::Unbound& u = scalar[k];
+    const auto [x, y] = scalarPixels_[k];
+    if (x < 0) continue;
     if (drawing) {
       frame.pixels[static_cast<std::size_t>(y) * frame.strideWords + x] =
           colours_[static_cast<std::size_t>(population.Class(u.index))];
@@ -133,6 +147,46 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
     }
   }
   if (grid) grid->built_ = true;
+}
+
+void PopulationPlotter::PlottedPixels(const Population& population, double jd, const PlotView& view,
+                                      std::int32_t width, std::int32_t height, std::vector<PlottedPixel>& pixels) {
+  if (width <= 0 || height <= 0) return;
+  const int parts = threads_.Size();
+  const PixelFrame frame{nullptr, width, height, width};
+  const PlotGeometry geometry = GeometryOf(view, frame, 0, 0);
+  const PopulationColumns columns = population.Columns();
+  const double days = jd - Population::kEpochJd;
+  const std::size_t total = population.PaddedSize();
+  // Each part collects its own, joined in the parts' order.
+  std::vector<std::vector<PlottedPixel>> found(static_cast<std::size_t>(parts));
+  threads_.Run([&](int part) {
+    std::int32_t offsets[kPopulationBlock];
+    std::vector<PlottedPixel>& out = found[static_cast<std::size_t>(part)];
+    const auto [begin, end] = PartRange(total, part, parts);
+    for (std::size_t b = begin; b < end; b += kPopulationBlock) {
+      const std::size_t count = std::min(kPopulationBlock, end - b);
+      PlotPopulationBlock(columns, b, count, days, geometry, offsets, nullptr);
+      for (std::size_t j = 0; j < count; ++j) {
+        if (offsets[j] >= 0) {
+          out.push_back({static_cast<std::uint32_t>(offsets[j]), static_cast<OrbitClass>(columns.orbitClass[b + j])});
+        }
+      }
+    }
+  });
+  std::size_t more = 0;
+  for (const auto& part : found) more += part.size();
+  pixels.reserve(pixels.size() + more + population.UnboundBodies().size());
+  for (auto& part : found) {
+    pixels.insert(pixels.end(), part.begin(), part.end());
+    std::vector<PlottedPixel>().swap(part);
+  }
+  for (const Population::Unbound& u : population.UnboundBodies()) {
+    std::int32_t x, y;
+    if (!PixelOf(Population::UnboundPositionAu(u, jd), view, width, height, x, y)) continue;
+    pixels.push_back({static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(width) + static_cast<std::uint32_t>(x),
+                      population.Class(u.index)});
+  }
 }
 
 void PopulationPlotter::Positions(const Population& population, double jd, float* x, float* y, float* z) {
@@ -153,7 +207,7 @@ void PopulationPlotter::Positions(const Population& population, double jd, float
     }
   });
   for (const Population::Unbound& u : population.UnboundBodies()) {
-    const EclipticAu p = population.PositionAu(u.index, jd);
+    const EclipticAu p = Population::UnboundPositionAu(u, jd);
     x[u.index] = static_cast<float>(p.x);
     y[u.index] = static_cast<float>(p.y);
     z[u.index] = static_cast<float>(p.z);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/batch_threads.h"
@@ -26,6 +27,13 @@ struct PlotView {
 
 class PopulationHitGrid;
 
+// A pixel that plotting paints: its offset y width + x on the picture and
+// the class of the body painted there.
+struct PlottedPixel {
+  std::uint32_t offset = 0;
+  OrbitClass orbitClass = OrbitClass::InnerMainBelt;
+};
+
 // Plots a population as one pixel per body in its class colour, computing
 // every body's place at the date on all cores on the way (see
 // population_kernels.h). Bodies are drawn in their order in the population,
@@ -46,6 +54,13 @@ class PopulationPlotter {
   void Plot(const Population& population, double jd, const PlotView& view, const PixelFrame& frame,
             PopulationHitGrid* grid = nullptr);
 
+  // The pixels Plot paints on a width x height picture, found without one:
+  // appends each body on the picture, in the order Plot paints them (a
+  // later body covers an earlier one on a shared pixel). Memory goes with
+  // the bodies shown, not with the picture.
+  void PlottedPixels(const Population& population, double jd, const PlotView& view, std::int32_t width,
+                     std::int32_t height, std::vector<PlottedPixel>& pixels);
+
   // Every body's heliocentric ecliptic position at `jd` in AU, in float;
   // the spans hold population.Size() values (NaN for no orbit).
   void Positions(const Population& population, double jd, float* x, float* y, float* z);
@@ -54,6 +69,7 @@ class PopulationPlotter {
   BatchThreads threads_;
   std::array<std::uint32_t, kOrbitClassCount> colours_;
   std::vector<std::vector<std::uint8_t>> layers_;  // one per thread but the first
+  std::vector<std::pair<std::int32_t, std::int32_t>> scalarPixels_;  // of the scalar path's bodies; x -1 off the frame
 };
 
 // Which body is drawn near a pixel: a grid of square cells over the picture,

@@ -263,37 +263,47 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
   const int width = area_.right - area_.left;
   const int height = area_.bottom - area_.top;
   if (width <= 0 || height <= 0) return;
-  // The points at one per logical pixel, plotted as the window plots them.
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
-                                    static_cast<std::size_t>(height));
-  const PixelFrame frame{pixels.data(), width, height, width};
+  // The points at one per logical pixel, plotted as the window plots them,
+  // as a list of the pixels painted: a picture-sized buffer would cost far
+  // more than the bodies at a large size.
+  std::vector<PlottedPixel> painted;
   PopulationPlotter plotter(1);
   for (const auto& layer : populations_) {
     if (!layer->Shown()) continue;
-    plotter.Plot(*layer->Bodies(), lastFrame_.jd,
-                 {static_cast<double>(lastFrame_.sun.x - area_.left),
-                  static_cast<double>(lastFrame_.sun.y - area_.top), lastFrame_.scale},
-                 frame);
+    plotter.PlottedPixels(*layer->Bodies(), lastFrame_.jd,
+                          {static_cast<double>(lastFrame_.sun.x - area_.left),
+                           static_cast<double>(lastFrame_.sun.y - area_.top), lastFrame_.scale},
+                          width, height, painted);
   }
-  // One colour at a time, so that a document holds one shape per class.
+  // On a shared pixel the body painted last shows.
+  std::stable_sort(painted.begin(), painted.end(),
+                   [](const PlottedPixel& a, const PlottedPixel& b) { return a.offset < b.offset; });
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < painted.size(); ++k) {
+    if (k + 1 < painted.size() && painted[k + 1].offset == painted[k].offset) continue;
+    painted[kept++] = painted[k];
+  }
+  painted.resize(kept);
+  // One colour at a time, so that a document holds one shape per class;
+  // within it, runs of a row's neighbouring pixels.
+  std::sort(painted.begin(), painted.end(), [](const PlottedPixel& a, const PlottedPixel& b) {
+    return a.orbitClass != b.orbitClass ? a.orbitClass < b.orbitClass : a.offset < b.offset;
+  });
+  const auto w = static_cast<std::uint32_t>(width);
   std::vector<Rect> runs;
   for (const OrbitClassLegend& c : OrbitClassLegends()) {
+    const auto [first, last] = std::equal_range(
+        painted.begin(), painted.end(), PlottedPixel{0, c.orbitClass},
+        [](const PlottedPixel& a, const PlottedPixel& b) { return a.orbitClass < b.orbitClass; });
+    if (first == last) continue;
     runs.clear();
-    for (int y = 0; y < height; ++y) {
-      const std::uint32_t* row =
-          pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-      for (int x = 0; x < width;) {
-        if (row[x] != c.argb) {
-          ++x;
-          continue;
-        }
-        int end = x + 1;
-        while (end < width && row[end] == c.argb) ++end;
-        runs.push_back({area_.left + x, area_.top + y, area_.left + end, area_.top + y + 1});
-        x = end;
-      }
+    for (auto p = first; p != last;) {
+      auto end = p + 1;
+      while (end != last && end->offset == (end - 1)->offset + 1 && end->offset / w == p->offset / w) ++end;
+      const int x = static_cast<int>(p->offset % w), y = static_cast<int>(p->offset / w);
+      runs.push_back({area_.left + x, area_.top + y, area_.left + x + static_cast<int>(end - p), area_.top + y + 1});
+      p = end;
     }
-    if (runs.empty()) continue;
     canvas.SetBrushColor(((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16));
     canvas.FillRects(runs);
   }

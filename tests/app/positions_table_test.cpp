@@ -6,6 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <zlib.h>
+
+#include <cstdio>
+#include <fstream>
 #include <charconv>
 #include <random>
 #include <sstream>
@@ -214,14 +219,16 @@ TEST_F(PositionsWriterTest, CsvQuotesNamesThatHoldCommasOrQuotes) {
   EXPECT_NE(csv.find("\n2,\"Земля, \"\"третья\"\"\",planet,2017-02-09,"), std::string::npos);
 }
 
-// Gives up on the third write, as a full disk or a closed pipe would.
+// Gives up on the third write (or a later one), as a full disk or a closed
+// pipe would.
 class FailingBuffer final : public std::streambuf {
  public:
   int writes = 0;
+  int failingWrite = 3;
 
  protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override { return ++writes < 3 ? n : 0; }
-  int_type overflow(int_type c) override { return ++writes < 3 ? c : traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return ++writes < failingWrite ? n : 0; }
+  int_type overflow(int_type c) override { return ++writes < failingWrite ? c : traits_type::eof(); }
 };
 
 TEST_F(PositionsWriterTest, StopsAtTheFirstFailedWrite) {
@@ -230,6 +237,57 @@ TEST_F(PositionsWriterTest, StopsAtTheFirstFailedWrite) {
   std::ostream out(&buffer);
   EXPECT_FALSE(WritePositions(job, catalogue, out));
   EXPECT_LT(buffer.writes, 200);
+}
+
+// Many bodies of an orbit file, every one, with the output gone after the
+// first rows (a reader that closed the pipe): the file is not read on. Its
+// end is damaged, which only a reading to the end would meet.
+TEST_F(PositionsWriterTest, StopsReadingTheOrbitFilesOnceTheOutputFails) {
+  const std::string ceres =
+      "00001    3.34  0.15 K243V 102.95074   73.36090   80.25352   10.58760  0.0790273  0.21412733   2.7670775  0 "
+      "E2024-C06  7335 124 1801-2023 0.65 M-v 30k MPCLINUX   0000      (1) Ceres              20230618\n";
+  std::string text;
+  for (int k = 1; k <= 60000; ++k) {
+    std::string row = ceres;
+    char number[8];
+    std::snprintf(number, sizeof number, "%05d", k % 100000);
+    row.replace(0, 5, number);
+    text += row;
+  }
+  z_stream z{};
+  ASSERT_EQ(deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string packed(deflateBound(&z, text.size()) + 64, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(text.data());
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_out = static_cast<uInt>(packed.size());
+  ASSERT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  packed.resize(z.total_out - 40);  // the last rows and the trailer cut off
+  deflateEnd(&z);
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("many.dat.gz").toStdString();
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << packed;
+  }
+
+  job.dates.to = job.dates.from;
+  job.loaded.files = {path};
+  job.loaded.all = true;
+  // Read to its end, the file is refused for its cut stream.
+  std::ostringstream whole;
+  std::string error;
+  EXPECT_FALSE(WritePositions(job, catalogue, whole, {}, nullptr, &error));
+  EXPECT_NE(error, "");
+  // Read with the output gone amid the file's first rows, it is left
+  // early: no error of the file's end.
+  FailingBuffer buffer;
+  buffer.failingWrite = 5000;
+  std::ostream out(&buffer);
+  error.clear();
+  EXPECT_FALSE(WritePositions(job, catalogue, out, {}, nullptr, &error));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(buffer.writes, 5000);  // the rows of the file had begun
 }
 
 TEST_F(PositionsWriterTest, JsonIsAnArrayOfDateBlocks) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "astro/kepler_orbit.h"
 #include "model/population_kernels.h"
 #include "model/population_layer.h"
 #include "model/synthetic_population.h"
@@ -47,6 +48,53 @@ TEST(PopulationPlotter, FloatPositionsFollowTheDoubleSolution) {
   }
 }
 
+// Long ellipses near perihelion, where float loses cos E - e and the long
+// axis: each point, drawn alone at 500 px/AU, lands on the pixel of the
+// body's two-body place, or next to it.
+TEST(PopulationPlotter, NearlyParabolicPointsLieOnTheTwoBodyPlace) {
+  constexpr double kScale = 500;
+  constexpr double kPerihelionJd = 2460400.5;
+  for (const double e : {0.9, 0.95, 0.97, 0.98, 0.99, 0.999, 0.999999}) {
+    for (const double q : {0.3, 1.0, 4.0, 12.0}) {
+      OrbitRow row;
+      row.kind = OrbitRowKind::Comet;
+      row.name = "test";
+      row.perihelionDistanceAu = q;
+      row.eccentricity = e;
+      row.inclinationDeg = 20;
+      row.nodeDeg = 30;
+      row.argPerihelionDeg = 40;
+      row.referenceJd = kPerihelionJd;  // the mean anomaly 0 there
+      Population population;
+      ASSERT_TRUE(population.Append(row));
+      const ConicElements orbit{q, e, 20, 30, 40, kPerihelionJd, 0};
+      PopulationPlotter plotter(1);
+      for (const double days : {-60.0, -3.0, 0.0, 0.7, 12.0, 150.0}) {
+        const double jd = kPerihelionJd + days;
+        const HelioPosition place = ConicPosition(orbit, jd);
+        // The Sun put so that the two-body place is pixel (32, 32).
+        const PlotView view{32 - place.xAu * kScale, 32 + place.yAu * kScale, kScale};
+        Frame frame(64, 64);
+        plotter.Plot(population, jd, view, frame.View());
+        int drawn = 0;
+        double worst = 0;
+        for (int y = 0; y < 64; ++y) {
+          for (int x = 0; x < 64; ++x) {
+            if (frame.pixels[y * 64 + x] == 0xFF000000u) continue;
+            ++drawn;
+            worst = std::max(worst, std::hypot(x - 32.0, y - 32.0));
+          }
+        }
+        EXPECT_EQ(drawn, 1) << "e " << e << " q " << q << " day " << days;
+        EXPECT_LE(worst, 1.0) << "e " << e << " q " << q << " day " << days;
+        const EclipticAu p = population.PositionAu(0, jd);
+        EXPECT_LT(std::hypot(p.x - place.xAu, p.y - place.yAu, p.z - place.zAu) * kScale, 0.01)
+            << "e " << e << " q " << q << " day " << days;
+      }
+    }
+  }
+}
+
 TEST(PopulationPlotter, ThePictureDoesNotDependOnTheNumberOfThreads) {
   const Population population = Synthetic(30000, 5);
   const PlotView view{436, 389, 120};
@@ -84,6 +132,34 @@ TEST(PopulationPlotter, OneBodyLandsOnItsPixelInItsClassColour) {
   Frame small(10, 10);
   PopulationPlotter(2).Plot(population, Population::kEpochJd, {5, 5, 100}, small.View());
   for (std::uint32_t p : small.pixels) EXPECT_EQ(p, 0xFF000000u);
+}
+
+// The pixels listed without a frame are those Plot paints, the last body
+// listed on a pixel being the one whose colour shows there: crowded at a
+// small scale, with hyperbolae drawn last.
+TEST(PopulationPlotter, ListsThePixelsItPaintsInTheOrderItPaintsThem) {
+  Population population = Synthetic(20000, 3);
+  OrbitRow open = SyntheticPopulation(1, 4).Body(0).row;
+  open.kind = OrbitRowKind::Comet;
+  open.name = "open";
+  for (int k = 0; k < 300; ++k) {
+    open.eccentricity = 1.0 + 0.01 * k;
+    open.perihelionDistanceAu = 0.5 + 0.01 * k;
+    ASSERT_TRUE(population.Append(open));
+  }
+  const PlotView view{200, 150, 25};
+  Frame frame(400, 300);
+  PopulationPlotter plotter(3);
+  plotter.Plot(population, 2461000.5, view, frame.View());
+  std::vector<PlottedPixel> listed;
+  plotter.PlottedPixels(population, 2461000.5, view, 400, 300, listed);
+  std::vector<std::uint32_t> replayed(frame.pixels.size(), 0xFF000000u);
+  for (const PlottedPixel& p : listed) {
+    ASSERT_LT(p.offset, replayed.size());
+    replayed[p.offset] = OrbitClassLegends()[static_cast<std::size_t>(p.orbitClass)].argb;
+  }
+  EXPECT_EQ(replayed, frame.pixels);
+  EXPECT_GT(listed.size(), 15000u);  // most bodies are on the picture, many sharing a pixel
 }
 
 TEST(PopulationHitGrid, FindsTheBodyDrawnUnderThePointerAndNothingFarAway) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -103,6 +104,41 @@ TEST(Population, UnboundOrbitsTakeTheScalarPath) {
   double s = w;
   for (int i = 0; i < 50; ++i) s -= (s + s * s * s / 3 - w) / (1 + s * s);
   EXPECT_NEAR(std::hypot(p.x, p.y, p.z), 0.5 * (1 + s * s), 1e-12);
+}
+
+// Thousands of bodies of the scalar path among elliptic ones: each is
+// placed on its own orbit, whether asked one by one, plotted or listed.
+TEST(Population, ManyScalarBodiesAreEachPlacedOnTheirOwnOrbit) {
+  constexpr std::array kEccentricities{0.3, 1.0, 1.5, 0.999};
+  Population population;
+  std::vector<double> perihelia;
+  for (int k = 0; k < 4000; ++k) {
+    OrbitRow row = Ceres();
+    row.kind = OrbitRowKind::Comet;
+    row.designation = std::to_string(k);
+    row.perihelionDistanceAu = 0.5 + 0.001 * k;  // a distance of its own
+    row.eccentricity = kEccentricities[k % 4];
+    row.meanAnomalyDeg = 0;
+    row.referenceJd = 2460000.5;  // at perihelion
+    ASSERT_TRUE(population.Append(row));
+    perihelia.push_back(row.perihelionDistanceAu);
+  }
+  ASSERT_EQ(population.UnboundBodies().size(), 3000u);
+  for (std::size_t k = 1; k < population.UnboundBodies().size(); ++k) {
+    EXPECT_LT(population.UnboundBodies()[k - 1].index, population.UnboundBodies()[k].index);
+  }
+  std::vector<float> x(population.Size()), y(population.Size()), z(population.Size());
+  PopulationPlotter(2).Positions(population, 2460000.5, x.data(), y.data(), z.data());
+  for (std::size_t i = 0; i < population.Size(); ++i) {
+    const EclipticAu p = population.PositionAu(i, 2460000.5);
+    EXPECT_NEAR(std::hypot(p.x, p.y, p.z), perihelia[i], 1e-6 * perihelia[i]) << i;
+    EXPECT_NEAR(std::hypot(x[i], y[i], z[i]), perihelia[i], 1e-5 * perihelia[i]) << i;
+    EXPECT_NEAR(population.Eccentricity(i), kEccentricities[i % 4], 1e-7) << i;
+  }
+  EXPECT_TRUE(std::isinf(population.SemiMajorAxisAu(1)));
+  EXPECT_NEAR(population.SemiMajorAxisAu(2), -0.502 / 0.5, 1e-12);
+  EXPECT_NEAR(population.SemiMajorAxisAu(3), 0.503 / 0.001, 1e-6);
+  EXPECT_NEAR(population.InclinationDeg(3), 10.5878, 1e-9);
 }
 
 TEST(Population, StaysUnderOneHundredBytesPerBody) {

@@ -1,0 +1,61 @@
+// An SVG document of a loaded population is made without a buffer of the
+// picture's size: at the largest size it fits where such a buffer would not.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/program_run.h"
+
+namespace {
+
+const QString kData = QStringLiteral(ORRERY_DATA_DIR);
+
+// AddressSanitizer reserves far more address space than the limit here.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORRERY_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(ORRERY_ADDRESS_SANITIZER)
+TEST(PopulationSvgProcess, ALargeDocumentOfManyPointsNeedsNoPictureSizedBuffer) {
+  // 400 rows of Ceres' elements spread along its orbit: a population.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile ceres(kData + "/mpcorb-ceres-pallas.dat");
+  ASSERT_TRUE(ceres.open(QIODevice::ReadOnly));
+  const QByteArray line = ceres.readLine();
+  QFile rows(dir.filePath("many.dat"));
+  ASSERT_TRUE(rows.open(QIODevice::WriteOnly));
+  for (int k = 0; k < 400; ++k) {
+    QByteArray row = line;
+    row.replace(0, 5, QByteArray::number(k + 1).rightJustified(5, '0'));
+    row.replace(26, 9, QByteArray::number(0.9 * k, 'f', 5).rightJustified(9, ' '));
+    rows.write(row);
+  }
+  rows.close();
+  // A 16384 x 16384 raster of 32-bit pixels alone is 1 GiB.
+  const auto limited = [](QProcess& p) {
+    p.setChildProcessModifier([] {
+      constexpr rlim_t kAddressSpace = rlim_t{768} << 20;
+      const rlimit limit = {kAddressSpace, kAddressSpace};
+      ::setrlimit(RLIMIT_AS, &limit);
+    });
+  };
+  const Outcome run = RunProgram({"render", "--date", "2025-01-01", "--size", "16384x16384", "--scale", "500",
+                                  "--elements", rows.fileName(), "-o", "huge.svg"},
+                                 dir.path(), Environment(true), limited);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.err, "");
+  QFile document(dir.filePath("huge.svg"));
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(document.readAll());
+  EXPECT_TRUE(text.contains("width=\"16384\""));
+  // The points, one rectangle each at 500 pixels per AU, in a path.
+  EXPECT_GT(text.count(QRegularExpression(QStringLiteral("M-?[0-9.]+,-?[0-9.]+ L"))), 300);
+}
+#endif
+
+}  // namespace
