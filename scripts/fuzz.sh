@@ -9,6 +9,8 @@
 #   FUZZ_SECONDS=600 bash scripts/fuzz.sh fuzz_catalogue
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A compiler cache, where one is installed, makes rebuilds of unchanged files free.
+command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
 
 seconds=${FUZZ_SECONDS:-30}
 targets=("$@")

@@ -6,6 +6,8 @@
 # test log is searched for any report that slipped past an exit code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A compiler cache, where one is installed, makes rebuilds of unchanged files free.
+command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRERY_SANITIZE=ON -DORRERY_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
