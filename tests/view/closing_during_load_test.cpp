@@ -18,8 +18,8 @@ const QString kData = QStringLiteral(ORRERY_DATA_DIR);
 
 using ClosingDuringLoadTest = ShownWindowTest;
 
-// An MPCORB row, then gigabytes of nothing (a sparse file): a load that
-// takes seconds.
+// An MPCORB row, then 64 GB of nothing (a sparse file): a load that takes
+// a minute or more when nothing stops it.
 QString WriteSlowFile(const QTemporaryDir& dir) {
   QFile ceres(kData + "/mpcorb-ceres-pallas.dat");
   EXPECT_TRUE(ceres.open(QIODevice::ReadOnly));
@@ -28,7 +28,7 @@ QString WriteSlowFile(const QTemporaryDir& dir) {
   QFile out(path);
   EXPECT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(row);
-  EXPECT_TRUE(out.resize(qint64{6} << 30));
+  EXPECT_TRUE(out.resize(qint64{64} << 30));
   return path;
 }
 
@@ -47,7 +47,9 @@ TEST_F(ClosingDuringLoadTest, ACloseRequestCancelsTheLoadAndClosesTheWindow) {
     clock.start();
     // The second file is not read once the window is to close.
     form.LoadOrbitFiles({slow, kData + "/comets.txt"});
-    EXPECT_LT(clock.elapsed(), closeAfterMs + 2000);
+    // Far less than reading the whole file, with room for a busy machine
+    // and a sanitizer build.
+    EXPECT_LT(clock.elapsed(), closeAfterMs + 20000);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(form.LoadedBodyCount(), 0u);
     EXPECT_TRUE(form.isVisible());  // until the load has stopped
