@@ -1,5 +1,6 @@
 #include "catalogue/orbit_file.h"
 #include "catalogue/orbit_fields.h"
+#include "catalogue/orbit_line_formats.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -400,9 +401,36 @@ TEST(OrbitFile, ACrLfSplitByTheReadersBufferIsOneLineEnd) {
   EXPECT_EQ(loaded.report.duplicates, lines - 2);
 }
 
+TEST(OrbitFile, AByteOrderMarkChangesNothingInAnyFormat) {
+  // The mark is dropped where a file is opened; every reader, line-based or
+  // not, plain or inflated, must then read the file as if it had none.
+  const std::string files[] = {"mpcorb-ceres-pallas.dat", "hand-made/numbers-bom-crlf.dat", "comets.txt",
+                               "bright-2018.edb", "sbdb-ceres.json"};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    std::string text = FileText(kDataDir + "/" + file);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    const Loaded plain = ReadText(text);
+    ASSERT_EQ(plain.report.error, "");
+    for (const std::string& marked : {"\xEF\xBB\xBF" + text, Gzipped("\xEF\xBB\xBF" + text)}) {
+      const Loaded read = ReadText(marked);
+      EXPECT_EQ(read.report.error, "");
+      EXPECT_EQ(read.report.format, plain.report.format);
+      EXPECT_EQ(read.report.skipped, plain.report.skipped);
+      ASSERT_EQ(read.rows.size(), plain.rows.size());
+      for (std::size_t k = 0; k < read.rows.size(); ++k) {
+        EXPECT_EQ(read.rows[k].name, plain.rows[k].name);
+        EXPECT_EQ(read.rows[k].designation, plain.rows[k].designation);
+        EXPECT_EQ(read.rows[k].perihelionDistanceAu, plain.rows[k].perihelionDistanceAu);
+      }
+    }
+  }
+}
+
 TEST(OrbitFile, ElementsWithoutAFiniteOrbitAreBadRows) {
   std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
-  mpcorb.replace(92, 11, "     1e300");  // Ceres' a
+  const auto& a = ColumnOf(kMpcorbColumns, MpcorbField::SemiMajorAxis);
+  mpcorb.replace(a.Offset(), a.Width(), "      1e300");  // Ceres' a
   const Loaded huge = ReadText(mpcorb);
   ASSERT_EQ(huge.rows.size(), 1u);
   ASSERT_EQ(huge.report.firstSkipped.size(), 1u);
