@@ -1,6 +1,5 @@
 #include "catalogue/orbit_file.h"
 #include "catalogue/orbit_fields.h"
-#include "catalogue/orbit_line_formats.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -13,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "orbit_line_rows.h"
 
 namespace {
 
@@ -429,8 +430,7 @@ TEST(OrbitFile, AByteOrderMarkChangesNothingInAnyFormat) {
 
 TEST(OrbitFile, ElementsWithoutAFiniteOrbitAreBadRows) {
   std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
-  const auto& a = ColumnOf(kMpcorbColumns, MpcorbField::SemiMajorAxis);
-  mpcorb.replace(a.Offset(), a.Width(), "      1e300");  // Ceres' a
+  PutField(mpcorb, kMpcorbColumns, MpcorbField::SemiMajorAxis, "      1e300");  // Ceres' a
   const Loaded huge = ReadText(mpcorb);
   ASSERT_EQ(huge.rows.size(), 1u);
   ASSERT_EQ(huge.report.firstSkipped.size(), 1u);
