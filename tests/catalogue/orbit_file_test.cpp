@@ -242,6 +242,15 @@ TEST(OrbitFile, GzipIsReadAsThePlainFile) {
   EXPECT_EQ(twice.report.duplicates, 1u);
 }
 
+TEST(OrbitFile, TheFormatsTableNamesWhatTheUserSees) {
+  // The open dialog and the message for an unknown file list the formats
+  // from the table; what the user sees stays as it was written by hand.
+  EXPECT_EQ(OrbitFileDialogPatterns(), "*.dat *.txt *.json *.edb *.gz");
+  EXPECT_EQ(OrbitFileFormatList(), "MPCORB, CometEls, SBDB JSON or XEphem .edb");
+  EXPECT_EQ(OrbitFileFormatName(OrbitFileFormat::XephemEdb), "XEphem .edb");
+  EXPECT_EQ(OrbitFileFormatName(OrbitFileFormat::Unknown), "unknown");
+}
+
 TEST(OrbitFile, WholeFileErrors) {
   const std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
   const std::string gz = Gzipped(mpcorb);
