@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   OrbitRow row;
   std::string_view line;
   while (lines.Next(line)) {
-    if (ParseCometElsLine(line, row).empty()) CheckOrbitRow(row);
+    if (ParseCometElsLine(line, row)) CheckOrbitRow(row);
   }
   std::uint64_t rows = 0;
   const OrbitFileReport report = ReadOrbits(std::make_unique<MemorySource>(bytes), [&](const OrbitRow& r) {

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++rows;
   });
   MemorySource source(bytes);
-  ReadSbdbJson(source, collector, [] { return true; });
+  // A text it cannot read is fine here; only what it hands on is checked.
+  static_cast<void>(ReadSbdbJson(source, collector, [] { return true; }));
   if (collector.Rows() != rows) std::abort();
   // And through the whole reader, which must recognise it as JSON or not.
   rows = 0;

@@ -8,7 +8,7 @@
 // What every reader promises of a row it hands on, whatever the input:
 // usable elements and a designation. A broken promise aborts the fuzzer.
 inline void CheckOrbitRow(const OrbitRow& row) {
-  if (!ElementsProblem(row).empty()) std::abort();
+  if (!CheckElements(row)) std::abort();
   if (!(row.perihelionDistanceAu > 0) || !(row.eccentricity >= 0)) std::abort();
   if (row.mpcOrbitType < -1 || row.mpcOrbitType > 63) std::abort();
 }

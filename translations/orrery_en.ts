@@ -145,8 +145,8 @@
         <translation>Open an orbit file</translation>
     </message>
     <message>
-        <source>Файлы орбит (*.dat *.txt *.json *.edb *.gz);;Все файлы (*)</source>
-        <translation>Orbit files (*.dat *.txt *.json *.edb *.gz);;All files (*)</translation>
+        <source>Файлы орбит (%1);;Все файлы (*)</source>
+        <translation>Orbit files (%1);;All files (*)</translation>
     </message>
     <message>
         <source>Чтение %1…</source>

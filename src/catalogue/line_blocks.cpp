@@ -47,14 +47,6 @@ bool LineBlockCutter::Next(LineBlock& block) {
         size += n;
       }
     }
-    if (first_) {
-      first_ = false;
-      if (size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
-        std::memmove(bytes, bytes + 3, size - 3);
-        size -= 3;
-        continue;  // room for three more bytes
-      }
-    }
     if (atEnd_) return Done(block, size);
     if (bytes[size - 1] == '\r') {
       // Whether a '\n' follows decides where this line end stops.

@@ -24,7 +24,7 @@ struct LineBlock {
 // end, holding at most one block and one line of memory whatever the input:
 // a line longer than LineReader::kMaxLineBytes keeps only its first
 // kMaxLineBytes + 1 bytes (enough to tell that it was too long), the rest up
-// to its end is dropped. A UTF-8 byte-order mark at the start is dropped.
+// to its end is dropped.
 // Lines keep their count: every line of the stream is in exactly one block.
 class LineBlockCutter {
  public:
@@ -49,6 +49,5 @@ class LineBlockCutter {
   std::uint64_t skipLines_;
   std::vector<char> carry_;  // the start of a line the last block could not end
   bool atEnd_ = false;
-  bool first_ = true;
   bool dropping_ = false;  // inside the rest of an over-long line
 };

@@ -47,12 +47,6 @@ bool LineReader::Next(std::string_view& line) {
       if (!any) return false;
       break;
     }
-    if (first_) {
-      first_ = false;
-      static constexpr char kBom[] = "\xEF\xBB\xBF";
-      if (end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, kBom, 3) == 0) begin_ += 3;
-      if (begin_ == end_) continue;
-    }
     if (afterCr_) {
       // The "\n" of a "\r\n" that the end of the last buffer split.
       afterCr_ = false;

@@ -15,9 +15,9 @@ const char* FindLastLineEnd(const char* begin, const char* end);
 // Just after the line end at `lineEnd`: a "\r\n" is one line end.
 const char* AfterLineEnd(const char* lineEnd, const char* end);
 
-// Splits a byte stream into lines ("\n", "\r\n" or "\r"; a UTF-8 byte-order mark
-// at the start is dropped) without ever holding more than one buffer and
-// one line: a line longer than kMaxLineBytes is cut there and marked.
+// Splits a byte stream into lines ("\n", "\r\n" or "\r") without ever
+// holding more than one buffer and one line: a line longer than
+// kMaxLineBytes is cut there and marked.
 class LineReader {
  public:
   static constexpr std::size_t kMaxLineBytes = 4096;
@@ -40,7 +40,6 @@ class LineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
-  bool first_ = true;
   bool cut_ = false;
   bool ended_ = false;
   bool afterCr_ = false;  // the last line ended in '\r' at the end of the buffer

@@ -2,8 +2,7 @@
 
 #include "catalogue/line_reader.h"
 #include "catalogue/orbit_fields.h"
-#include "catalogue/orbit_line_formats.h"
-#include "catalogue/sbdb_json_reader.h"
+#include "catalogue/utf8.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ constexpr std::uint64_t kProgressEveryLines = 8192;
 // The lines of `head`, at most `count`, the last perhaps cut short.
 std::vector<std::string_view> FirstLines(std::string_view head, std::size_t count) {
   std::vector<std::string_view> lines;
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   while (!head.empty() && lines.size() < count) {
     const char* stop = head.data() + head.size();
     const char* end = FindLineEnd(head.data(), stop);
@@ -46,7 +44,6 @@ void ReadLines(ByteSource& source, OrbitFileFormat format, std::uint64_t headerL
                RowCollector& rows, const OrbitReadProgress& progress, bool& cancelled) {
   LineReader reader(source);
   OrbitRow row;
-  std::string problem;
   std::string_view line;
   while (reader.Next(line)) {
     const std::uint64_t number = reader.LineNumber();
@@ -56,14 +53,12 @@ void ReadLines(ByteSource& source, OrbitFileFormat format, std::uint64_t headerL
     }
     if (number <= headerLines) continue;
     const bool unended = !compressed && !reader.LastLineEnded();
-    switch (ReadOrbitLine(line, reader.LastLineWasCut(), format, row, problem, unended)) {
-      case OrbitLineKind::Row: rows.Accept(row); break;
-      case OrbitLineKind::Bad: {
-        NameAndDesignation names = LineNames(line, format);
-        rows.Skip(number, std::move(problem), std::move(names.name), std::move(names.designation));
-        break;
-      }
-      case OrbitLineKind::Blank: break;
+    Result<OrbitLineKind> read = ReadOrbitLine(line, reader.LastLineWasCut(), format, row, unended);
+    if (!read) {
+      NameAndDesignation names = OrbitFileFormatRowOf(format)->lineNames(line);
+      rows.Skip(number, read.Reason(), std::move(names.name), std::move(names.designation));
+    } else if (*read == OrbitLineKind::Row) {
+      rows.Accept(row);
     }
   }
 }
@@ -81,30 +76,49 @@ std::string GroupedCount(std::uint64_t n) {
 
 }  // namespace
 
-std::string_view OrbitFileFormatName(OrbitFileFormat format) {
-  switch (format) {
-    case OrbitFileFormat::Mpcorb: return "MPCORB";
-    case OrbitFileFormat::CometEls: return "CometEls";
-    case OrbitFileFormat::SbdbJson: return "SBDB JSON";
-    case OrbitFileFormat::XephemEdb: return "XEphem .edb";
-    case OrbitFileFormat::Unknown: break;
+const OrbitFileFormatRow* OrbitFileFormatRowOf(OrbitFileFormat format) {
+  for (const OrbitFileFormatRow& row : kOrbitFileFormats) {
+    if (row.format == format) return &row;
   }
-  return "unknown";
+  return nullptr;
+}
+
+std::string_view OrbitFileFormatName(OrbitFileFormat format) {
+  const OrbitFileFormatRow* row = OrbitFileFormatRowOf(format);
+  return row ? row->name : "unknown";
+}
+
+std::string OrbitFileFormatList() {
+  std::string list;
+  const std::size_t count = std::size(kOrbitFileFormats);
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) list += k + 1 == count ? " or " : ", ";
+    list += kOrbitFileFormats[k].name;
+  }
+  return list;
+}
+
+std::string OrbitFileDialogPatterns() {
+  std::string patterns;
+  for (const OrbitFileFormatRow& row : kOrbitFileFormats) {
+    for (const std::string_view extension : row.extensions) {
+      if (!extension.empty()) patterns += "*." + std::string(extension) + " ";
+    }
+  }
+  // Any of them gzip-compressed, whatever it was called before.
+  return patterns + "*.gz";
 }
 
 OrbitFileFormat RecogniseOrbitFormat(std::string_view head) {
-  std::string_view text = head;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && (text[first] == '{' || text[first] == '[')) {
-    return OrbitFileFormat::SbdbJson;
+  for (const OrbitFileFormatRow& format : kOrbitFileFormats) {
+    if (format.looksLikeText && format.looksLikeText(head)) return format.format;
   }
   for (const std::string_view line : FirstLines(head, 400)) {
     const std::string_view content = TrimBlanks(line);
     if (content.empty() || content.front() == '#') continue;
-    if (LooksLikeMpcorbLine(line)) return OrbitFileFormat::Mpcorb;
-    if (LooksLikeCometElsLine(line)) return OrbitFileFormat::CometEls;
-    if (LooksLikeXephemLine(line)) return OrbitFileFormat::XephemEdb;
+    for (const OrbitFileFormatRow& format : kOrbitFileFormats) {
+      if (format.looksLikeLine && format.looksLikeLine(line)) return format.format;
+    }
   }
   return OrbitFileFormat::Unknown;
 }
@@ -120,38 +134,31 @@ OpenedOrbitSource OpenOrbitSource(std::unique_ptr<ByteSource> source) {
     opened.error = opened.plain->Error();
     return opened;
   }
+  opened.head.erase(0, opened.head.size() - WithoutByteOrderMark(opened.head).size());
   opened.format = RecogniseOrbitFormat(opened.head);
   opened.headerLines = opened.format == OrbitFileFormat::Mpcorb ? MpcorbHeaderLines(opened.head) : 0;
   return opened;
 }
 
-OrbitLineKind ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
-                            std::string& problem, bool unended) {
-  if (cut) {
-    problem = "the line is longer than " + std::to_string(LineReader::kMaxLineBytes) + " characters";
-    return OrbitLineKind::Bad;
-  }
+Result<OrbitLineKind> ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
+                                    bool unended) {
+  using Read = Result<OrbitLineKind>;
+  if (cut) return Read::Fail("the line is longer than " + std::to_string(LineReader::kMaxLineBytes) + " characters");
   const std::string_view content = TrimBlanks(line);
-  if (content.empty()) return OrbitLineKind::Blank;
-  if (format == OrbitFileFormat::XephemEdb && content.front() == '#') return OrbitLineKind::Blank;
-  // The fixed-column formats' names end at these columns; a row cut short
-  // before them would give a wrong name (or none). An XEphem row cut short
-  // lacks a field or breaks a number, which its reader refuses anyway.
-  const std::size_t wholeRow = format == OrbitFileFormat::Mpcorb     ? 194
-                               : format == OrbitFileFormat::CometEls ? 158
-                                                                     : 0;
+  if (content.empty()) return Read::Ok(OrbitLineKind::Blank);
+  const OrbitFileFormatRow* reader = OrbitFileFormatRowOf(format);
+  if (reader && reader->hashComments && content.front() == '#') return Read::Ok(OrbitLineKind::Blank);
+  // A fixed-column row cut short before its name would give a wrong name
+  // (or none). A row of fields cut short lacks a field or breaks a number,
+  // which its reader refuses anyway.
+  const std::size_t wholeRow = reader ? reader->wholeRowColumns : 0;
   if (unended && line.size() < wholeRow) {
-    problem = "the file ends inside this row, after " + std::to_string(line.size()) + " of its " +
-              std::to_string(wholeRow) + " columns";
-    return OrbitLineKind::Bad;
+    return Read::Fail("the file ends inside this row, after " + std::to_string(line.size()) + " of its " +
+                      std::to_string(wholeRow) + " columns");
   }
-  switch (format) {
-    case OrbitFileFormat::Mpcorb: problem = ParseMpcorbLine(line, row); break;
-    case OrbitFileFormat::CometEls: problem = ParseCometElsLine(line, row); break;
-    case OrbitFileFormat::XephemEdb: problem = ParseXephemLine(line, row); break;
-    default: problem = "not a line-based orbit format"; break;
-  }
-  return problem.empty() ? OrbitLineKind::Row : OrbitLineKind::Bad;
+  if (reader == nullptr || !reader->IsLineBased()) return Read::Fail("not a line-based orbit format");
+  if (Status parsed = reader->readLine(line, row); !parsed) return Read::Fail(parsed.Error());
+  return Read::Ok(OrbitLineKind::Row);
 }
 
 void ConcludeOrbitReport(OrbitFileReport& report, const std::string& sourceError) {
@@ -178,24 +185,20 @@ OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& s
   report.format = opened.format;
   PeekedSource whole(std::move(opened.head), std::move(opened.plain));
 
+  const OrbitFileFormatRow* reader = OrbitFileFormatRowOf(report.format);
+  if (reader == nullptr) {
+    report.error = "not an orbit file this program reads (" + OrbitFileFormatList() + ")";
+    return report;
+  }
   RowCollector rows(sink, skipped);
-  switch (report.format) {
-    case OrbitFileFormat::Mpcorb:
-    case OrbitFileFormat::CometEls:
-    case OrbitFileFormat::XephemEdb:
-      ReadLines(whole, report.format, opened.headerLines, opened.compressed, rows, progress, report.cancelled);
-      break;
-    case OrbitFileFormat::SbdbJson: {
-      const std::function<bool()> keepGoing = [&] {
-        if (progress && !progress(whole.ConsumedBytes())) report.cancelled = true;
-        return !report.cancelled;
-      };
-      report.error = ReadSbdbJson(whole, rows, keepGoing);
-      break;
-    }
-    case OrbitFileFormat::Unknown:
-      report.error = "not an orbit file this program reads (MPCORB, CometEls, SBDB JSON or XEphem .edb)";
-      return report;
+  if (reader->IsLineBased()) {
+    ReadLines(whole, report.format, opened.headerLines, opened.compressed, rows, progress, report.cancelled);
+  } else {
+    const std::function<bool()> keepGoing = [&] {
+      if (progress && !progress(whole.ConsumedBytes())) report.cancelled = true;
+      return !report.cancelled;
+    };
+    if (Status read = reader->readText(whole, rows, keepGoing); !read) report.error = read.Reason();
   }
   report.rows = rows.Rows();
   report.skipped = rows.Skipped();

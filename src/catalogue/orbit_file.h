@@ -6,14 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "catalogue/byte_source.h"
+#include "catalogue/orbit_file_formats.h"
 #include "catalogue/orbit_row.h"
 #include "catalogue/orbit_row_checks.h"
-
-// The orbit-file formats this program reads, recognised from the content.
-enum class OrbitFileFormat : std::uint8_t { Unknown, Mpcorb, CometEls, SbdbJson, XephemEdb };
-
-std::string_view OrbitFileFormatName(OrbitFileFormat format);
 
 // How a reading went.
 struct OrbitFileReport {
@@ -39,7 +36,9 @@ OrbitFileReport ReadOrbits(std::unique_ptr<ByteSource> source, const OrbitRowSin
                            const OrbitReadProgress& progress = {}, const OrbitSkipSink& skipped = {});
 
 // A source opened for reading orbits: its first bytes (uncompressed, kept
-// aside to recognise the format), the rest of it, and what they show.
+// aside to recognise the format), the rest of it, and what they show. A
+// UTF-8 byte-order mark at the start is dropped here, so that no reader
+// after this sees one.
 struct OpenedOrbitSource {
   std::string head;                    // the first bytes; `plain` goes on after them
   std::unique_ptr<ByteSource> plain;   // inflated when the source is gzip
@@ -54,15 +53,16 @@ OpenedOrbitSource OpenOrbitSource(std::unique_ptr<ByteSource> source);
 OrbitFileReport ReadOpenedOrbits(OpenedOrbitSource opened, const OrbitRowSink& sink,
                                  const OrbitReadProgress& progress = {}, const OrbitSkipSink& skipped = {});
 
-// What one line of a line-based format holds. `line` is the line without
-// its end ("\n", "\r\n" or "\r"); `cut` tells that it was longer than
-// LineReader::kMaxLineBytes (then only the reason is given). `unended`
-// marks the last line of an uncompressed file that has no line end: the
-// file may have been cut off inside it, so it counts only as a whole row
-// (through the last column the format's reader uses).
-enum class OrbitLineKind : std::uint8_t { Row, Blank, Bad };
-OrbitLineKind ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
-                            std::string& problem, bool unended = false);
+// What one line of a line-based format holds: a row (in `row`), nothing
+// (a blank line or a comment), or a bad row, failing with why. `line` is
+// the line without its end ("\n", "\r\n" or "\r"); `cut` tells that it was
+// longer than LineReader::kMaxLineBytes (then only the reason is given).
+// `unended` marks the last line of an uncompressed file that has no line
+// end: the file may have been cut off inside it, so it counts only as a
+// whole row (through the last column the format's reader uses).
+enum class OrbitLineKind : std::uint8_t { Row, Blank };
+Result<OrbitLineKind> ReadOrbitLine(std::string_view line, bool cut, OrbitFileFormat format, OrbitRow& row,
+                                    bool unended = false);
 
 // The end of a reading: a failed source, or no usable row, is an error.
 void ConcludeOrbitReport(OrbitFileReport& report, const std::string& sourceError);
@@ -71,7 +71,8 @@ void ConcludeOrbitReport(OrbitFileReport& report, const std::string& sourceError
 OrbitFileReport ReadOrbitFile(const std::string& path, const OrbitRowSink& sink,
                               const OrbitReadProgress& progress = {}, const OrbitSkipSink& skipped = {});
 
-// The format of a file from its first bytes (already uncompressed).
+// The format of a file from its first bytes (already uncompressed, without
+// a byte-order mark).
 OrbitFileFormat RecogniseOrbitFormat(std::string_view head);
 
 // "1 398 220 objects from MPCORB.DAT; 12 rows skipped (line 17: e = 1.3 is

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "catalogue/orbit_fields.h"
-#include "catalogue/orbit_file.h"
 #include "catalogue/orbit_row_checks.h"
 #include "catalogue/packed_designation.h"
 
@@ -31,15 +30,26 @@ std::string NotANumber(const NumberField& field) {
   return "\"" + Shown(field.text) + "\" is not a number (" + std::string(field.label) + ")";
 }
 
+// A fixed-column field of a line, with its label.
+template <class Field>
+NumberField FieldOf(std::string_view line, const ColumnField<Field>& column) {
+  return {column.label, Columns(line, column)};
+}
+
 // Reads every field into `values` in order; the first failure's reason.
 template <std::size_t N>
-std::string ReadNumbers(const std::array<NumberField, N>& fields, std::array<double, N>& values) {
+Status ReadNumbers(const std::array<NumberField, N>& fields, std::array<double, N>& values) {
   for (std::size_t k = 0; k < N; ++k) {
     const std::optional<double> v = DecimalNumber(fields[k].text);
-    if (!v) return NotANumber(fields[k]);
+    if (!v) return Status::Fail(NotANumber(fields[k]));
     values[k] = *v;
   }
-  return {};
+  return Status::Ok();
+}
+
+Status TooShort(std::string_view line, std::size_t needed) {
+  return Status::Fail("the line is " + std::to_string(line.size()) + " characters long; an orbit needs " +
+                      std::to_string(needed));
 }
 
 bool AllDigits(std::string_view s) {
@@ -57,49 +67,54 @@ int HexValue(char c) {
   return -1;
 }
 
-// MPCORB columns.
-constexpr std::size_t kMpcorbElementsEnd = 103;
+constexpr const ColumnField<MpcorbField>& Mpcorb(MpcorbField field) { return ColumnOf(kMpcorbColumns, field); }
+constexpr const ColumnField<CometElsField>& CometEls(CometElsField field) {
+  return ColumnOf(kCometElsColumns, field);
+}
+
+// The last column of the elements; the name and flags after it may be blank.
+constexpr std::size_t kMpcorbElementsEnd = Mpcorb(MpcorbField::SemiMajorAxis).last;
 
 }  // namespace
 
 bool LooksLikeMpcorbLine(std::string_view line) {
-  return line.size() >= kMpcorbElementsEnd && PackedDateJd(line.substr(20, 5)).has_value() &&
-         line[19] == ' ' && line[25] == ' ' && DecimalNumber(Columns(line, 71, 79)).has_value();
+  // The packed epoch stands alone between blanks, and e is a number.
+  const ColumnField<MpcorbField>& epoch = Mpcorb(MpcorbField::Epoch);
+  return line.size() >= kMpcorbElementsEnd && PackedDateJd(Columns(line, epoch)).has_value() &&
+         line[epoch.first - 2] == ' ' && line[epoch.last] == ' ' &&
+         DecimalNumber(Columns(line, Mpcorb(MpcorbField::Eccentricity))).has_value();
 }
 
-std::string ParseMpcorbLine(std::string_view line, OrbitRow& row) {
-  if (line.size() < kMpcorbElementsEnd) {
-    return "the line is " + std::to_string(line.size()) + " characters long; an orbit needs " +
-           std::to_string(kMpcorbElementsEnd);
-  }
-  const std::string_view packed = Columns(line, 1, 7);
+Status ParseMpcorbLine(std::string_view line, OrbitRow& row) {
+  if (line.size() < kMpcorbElementsEnd) return TooShort(line, kMpcorbElementsEnd);
+  const std::string_view packed = Columns(line, Mpcorb(MpcorbField::Designation));
   const std::optional<std::uint32_t> number = UnpackedNumber(packed);
   std::string provisional;
   if (!number) {
     provisional = UnpackedProvisional(packed);
-    if (provisional.empty()) return "\"" + Shown(packed) + "\" is not a packed designation";
+    if (provisional.empty()) return Status::Fail("\"" + Shown(packed) + "\" is not a packed designation");
   }
-  const std::string_view epoch = Columns(line, 21, 25);
-  if (epoch.empty()) return "the epoch is missing";
+  const std::string_view epoch = Columns(line, Mpcorb(MpcorbField::Epoch));
+  if (epoch.empty()) return Status::Fail("the epoch is missing");
   const std::optional<double> epochJd = PackedDateJd(epoch);
-  if (!epochJd) return "\"" + Shown(epoch) + "\" is not a packed date";
+  if (!epochJd) return Status::Fail("\"" + Shown(epoch) + "\" is not a packed date");
 
   enum { kM, kPeri, kNode, kIncl, kE, kA };
-  const std::array<NumberField, 6> fields{{{"mean anomaly", Columns(line, 27, 35)},
-                                           {"argument of perihelion", Columns(line, 38, 46)},
-                                           {"node", Columns(line, 49, 57)},
-                                           {"inclination", Columns(line, 60, 68)},
-                                           {"eccentricity", Columns(line, 71, 79)},
-                                           {"semi-major axis", Columns(line, 93, 103)}}};
+  const std::array<NumberField, 6> fields{{FieldOf(line, Mpcorb(MpcorbField::MeanAnomaly)),
+                                           FieldOf(line, Mpcorb(MpcorbField::ArgPerihelion)),
+                                           FieldOf(line, Mpcorb(MpcorbField::Node)),
+                                           FieldOf(line, Mpcorb(MpcorbField::Inclination)),
+                                           FieldOf(line, Mpcorb(MpcorbField::Eccentricity)),
+                                           FieldOf(line, Mpcorb(MpcorbField::SemiMajorAxis))}};
   std::array<double, 6> v{};
-  if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
-  if (v[kE] < 0) return "e = " + Shown(fields[kE].text) + " is negative";
-  if (v[kE] >= 1) return "e = " + Shown(fields[kE].text) + " is not an ellipse";
-  if (!(v[kA] > 0)) return "a = " + Shown(fields[kA].text) + " is not positive";
+  if (Status read = ReadNumbers(fields, v); !read) return read;
+  if (v[kE] < 0) return Status::Fail("e = " + Shown(fields[kE].text) + " is negative");
+  if (v[kE] >= 1) return Status::Fail("e = " + Shown(fields[kE].text) + " is not an ellipse");
+  if (!(v[kA] > 0)) return Status::Fail("a = " + Shown(fields[kA].text) + " is not positive");
 
   row.kind = OrbitRowKind::Asteroid;
   row.designation = number ? std::to_string(*number) : provisional;
-  const std::string_view readable = Columns(line, 167, 194);
+  const std::string_view readable = Columns(line, Mpcorb(MpcorbField::Name));
   if (!readable.empty()) {
     row.name.assign(readable);
   } else if (number) {
@@ -115,29 +130,30 @@ std::string ParseMpcorbLine(std::string_view line, OrbitRow& row) {
   row.referenceJd = *epochJd;
   row.meanAnomalyDeg = v[kM];
   row.mpcOrbitType = -1;
-  const std::string_view flags = Columns(line, 162, 165);
+  const std::string_view flags = Columns(line, Mpcorb(MpcorbField::Flags));
   if (!flags.empty()) {
     int value = 0;
     for (const char c : flags) {
       const int d = HexValue(c);
-      if (d < 0) return "\"" + Shown(flags) + "\" is not a hexadecimal flag field";
+      if (d < 0) return Status::Fail("\"" + Shown(flags) + "\" is not a hexadecimal flag field");
       value = value * 16 + d;
     }
     row.mpcOrbitType = value & 0x3f;
   }
-  return ElementsProblem(row);
+  return CheckElements(row);
 }
 
 namespace {
 
-constexpr std::size_t kCometElementsEnd = 79;
+constexpr std::size_t kCometElementsEnd = CometEls(CometElsField::Inclination).last;
 
-// Columns 1-12: a periodic number ("0001P") or a type and a packed
-// provisional designation ("    CJ95O010").
+// A periodic number ("0001P") or a type and a packed provisional
+// designation ("    CJ95O010").
 std::string CometDesignation(std::string_view line) {
-  const std::string_view number = Columns(line, 1, 4);
-  const char type = line.size() >= 5 ? line[4] : ' ';
-  const std::string_view provisional = Columns(line, 6, 12);
+  const std::string_view number = Columns(line, CometEls(CometElsField::Number));
+  const std::size_t typeAt = CometEls(CometElsField::Type).Offset();
+  const char type = line.size() > typeAt ? line[typeAt] : ' ';
+  const std::string_view provisional = Columns(line, CometEls(CometElsField::Provisional));
   if (type == ' ') return {};
   if (AllDigits(number)) {
     std::string text = std::to_string(std::stoul(std::string(number))) + type;
@@ -154,45 +170,52 @@ std::string CometDesignation(std::string_view line) {
   return std::string(1, type) + "/" + unpacked;
 }
 
+// The perihelion time, year to day, as written.
+std::string_view CometDateText(std::string_view line) {
+  return Columns(line, CometEls(CometElsField::Year).first, CometEls(CometElsField::Day).last);
+}
+
 }  // namespace
 
 bool LooksLikeCometElsLine(std::string_view line) {
-  return line.size() >= kCometElementsEnd && AllDigits(Columns(line, 15, 18)) &&
-         AllDigits(Columns(line, 20, 21)) && line[18] == ' ' &&
-         DecimalNumber(Columns(line, 23, 29)).has_value() && !CometDesignation(line).empty();
+  const ColumnField<CometElsField>& month = CometEls(CometElsField::Month);
+  return line.size() >= kCometElementsEnd && AllDigits(Columns(line, CometEls(CometElsField::Year))) &&
+         AllDigits(Columns(line, month)) && line[month.first - 2] == ' ' &&
+         DecimalNumber(Columns(line, CometEls(CometElsField::Day))).has_value() &&
+         !CometDesignation(line).empty();
 }
 
-std::string ParseCometElsLine(std::string_view line, OrbitRow& row) {
-  if (line.size() < kCometElementsEnd) {
-    return "the line is " + std::to_string(line.size()) + " characters long; an orbit needs " +
-           std::to_string(kCometElementsEnd);
-  }
+Status ParseCometElsLine(std::string_view line, OrbitRow& row) {
+  if (line.size() < kCometElementsEnd) return TooShort(line, kCometElementsEnd);
   std::string designation = CometDesignation(line);
-  if (designation.empty()) return "\"" + Shown(line.substr(0, 12)) + "\" is not a comet designation";
-  const std::string_view year = Columns(line, 15, 18);
-  const std::string_view month = Columns(line, 20, 21);
-  if (year.empty() || month.empty()) return "the perihelion time is missing";
+  if (designation.empty()) {
+    const std::string_view written = line.substr(0, CometEls(CometElsField::Provisional).last);
+    return Status::Fail("\"" + Shown(written) + "\" is not a comet designation");
+  }
+  const std::string_view year = Columns(line, CometEls(CometElsField::Year));
+  const std::string_view month = Columns(line, CometEls(CometElsField::Month));
+  if (year.empty() || month.empty()) return Status::Fail("the perihelion time is missing");
   if (!AllDigits(year) || !AllDigits(month)) {
-    return "\"" + Shown(Columns(line, 15, 29)) + "\" is not a date";
+    return Status::Fail("\"" + Shown(CometDateText(line)) + "\" is not a date");
   }
   enum { kDay, kQ, kE, kPeri, kNode, kIncl };
-  const std::array<NumberField, 6> fields{{{"perihelion day", Columns(line, 23, 29)},
-                                           {"perihelion distance", Columns(line, 31, 39)},
-                                           {"eccentricity", Columns(line, 42, 49)},
-                                           {"argument of perihelion", Columns(line, 52, 59)},
-                                           {"node", Columns(line, 62, 69)},
-                                           {"inclination", Columns(line, 72, 79)}}};
+  const std::array<NumberField, 6> fields{{FieldOf(line, CometEls(CometElsField::Day)),
+                                           FieldOf(line, CometEls(CometElsField::PerihelionDistance)),
+                                           FieldOf(line, CometEls(CometElsField::Eccentricity)),
+                                           FieldOf(line, CometEls(CometElsField::ArgPerihelion)),
+                                           FieldOf(line, CometEls(CometElsField::Node)),
+                                           FieldOf(line, CometEls(CometElsField::Inclination))}};
   std::array<double, 6> v{};
-  if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
+  if (Status read = ReadNumbers(fields, v); !read) return read;
   const std::optional<double> perihelionJd =
       JulianDayOfDate(std::stol(std::string(year)), std::stoi(std::string(month)), v[kDay]);
-  if (!perihelionJd) return "\"" + Shown(Columns(line, 15, 29)) + "\" is not a date";
-  if (v[kE] < 0) return "e = " + Shown(fields[kE].text) + " is negative";
-  if (!(v[kQ] > 0)) return "q = " + Shown(fields[kQ].text) + " is not positive";
+  if (!perihelionJd) return Status::Fail("\"" + Shown(CometDateText(line)) + "\" is not a date");
+  if (v[kE] < 0) return Status::Fail("e = " + Shown(fields[kE].text) + " is negative");
+  if (!(v[kQ] > 0)) return Status::Fail("q = " + Shown(fields[kQ].text) + " is not positive");
 
   row.kind = OrbitRowKind::Comet;
   row.designation = std::move(designation);
-  const std::string_view readable = Columns(line, 103, 158);
+  const std::string_view readable = Columns(line, CometEls(CometElsField::Name));
   row.name.assign(readable.empty() ? std::string_view(row.designation) : readable);
   row.perihelionDistanceAu = v[kQ];
   row.eccentricity = v[kE];
@@ -202,7 +225,7 @@ std::string ParseCometElsLine(std::string_view line, OrbitRow& row) {
   row.referenceJd = *perihelionJd;
   row.meanAnomalyDeg = 0;
   row.mpcOrbitType = -1;
-  return ElementsProblem(row);
+  return CheckElements(row);
 }
 
 namespace {
@@ -257,16 +280,16 @@ bool LooksLikeXephemLine(std::string_view line) {
   return (type == 'e' || type == 'h' || type == 'p') && (f[1].size() == 1 || f[1][1] == '|');
 }
 
-std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
+Status ParseXephemLine(std::string_view line, OrbitRow& row) {
   std::array<std::string_view, kMaxXephemFields> f;
   std::size_t n = 0;
-  if (!SplitFields(line, f, n)) return "the line has more than 16 fields";
-  if (n < 2) return "the line is not an orbit (no type field)";
+  if (!SplitFields(line, f, n)) return Status::Fail("the line has more than 16 fields");
+  if (n < 2) return Status::Fail("the line is not an orbit (no type field)");
   const char type = XephemType(f[1]);
   std::string_view equinox;
   if (type == 'e') {
     // name,e,i,node,peri,a,n,e,M,epoch,equinox[,mag]
-    if (n < 11) return "an elliptic line needs 11 fields, this one has " + std::to_string(n);
+    if (n < 11) return Status::Fail("an elliptic line needs 11 fields, this one has " + std::to_string(n));
     enum { kI, kNode, kPeri, kA, kE, kM };
     const std::array<NumberField, 6> fields{{{"inclination", f[2]},
                                              {"node", f[3]},
@@ -275,13 +298,13 @@ std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
                                              {"eccentricity", f[7]},
                                              {"mean anomaly", f[8]}}};
     std::array<double, 6> v{};
-    if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
-    if (f[9].empty()) return "the epoch is missing";
+    if (Status read = ReadNumbers(fields, v); !read) return read;
+    if (f[9].empty()) return Status::Fail("the epoch is missing");
     const std::optional<double> epoch = XephemDateJd(f[9]);
-    if (!epoch) return "\"" + Shown(f[9]) + "\" is not a date";
-    if (v[kE] < 0) return "e = " + Shown(f[7]) + " is negative";
-    if (v[kE] >= 1) return "e = " + Shown(f[7]) + " is not an ellipse";
-    if (!(v[kA] > 0)) return "a = " + Shown(f[5]) + " is not positive";
+    if (!epoch) return Status::Fail("\"" + Shown(f[9]) + "\" is not a date");
+    if (v[kE] < 0) return Status::Fail("e = " + Shown(f[7]) + " is negative");
+    if (v[kE] >= 1) return Status::Fail("e = " + Shown(f[7]) + " is not an ellipse");
+    if (!(v[kA] > 0)) return Status::Fail("a = " + Shown(f[5]) + " is not positive");
     row.perihelionDistanceAu = v[kA] * (1 - v[kE]);
     row.eccentricity = v[kE];
     row.inclinationDeg = v[kI];
@@ -292,7 +315,7 @@ std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
     equinox = f[10];
   } else if (type == 'h') {
     // name,h,T,i,node,peri,e,q,equinox[,mag]
-    if (n < 9) return "a hyperbolic line needs 9 fields, this one has " + std::to_string(n);
+    if (n < 9) return Status::Fail("a hyperbolic line needs 9 fields, this one has " + std::to_string(n));
     enum { kI, kNode, kPeri, kE, kQ };
     const std::array<NumberField, 5> fields{{{"inclination", f[3]},
                                              {"node", f[4]},
@@ -300,12 +323,12 @@ std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
                                              {"eccentricity", f[6]},
                                              {"perihelion distance", f[7]}}};
     std::array<double, 5> v{};
-    if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
-    if (f[2].empty()) return "the perihelion time is missing";
+    if (Status read = ReadNumbers(fields, v); !read) return read;
+    if (f[2].empty()) return Status::Fail("the perihelion time is missing");
     const std::optional<double> perihelion = XephemDateJd(f[2]);
-    if (!perihelion) return "\"" + Shown(f[2]) + "\" is not a date";
-    if (!(v[kE] > 1)) return "e = " + Shown(f[6]) + " is not a hyperbola";
-    if (!(v[kQ] > 0)) return "q = " + Shown(f[7]) + " is not positive";
+    if (!perihelion) return Status::Fail("\"" + Shown(f[2]) + "\" is not a date");
+    if (!(v[kE] > 1)) return Status::Fail("e = " + Shown(f[6]) + " is not a hyperbola");
+    if (!(v[kQ] > 0)) return Status::Fail("q = " + Shown(f[7]) + " is not positive");
     row.perihelionDistanceAu = v[kQ];
     row.eccentricity = v[kE];
     row.inclinationDeg = v[kI];
@@ -316,18 +339,18 @@ std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
     equinox = f[8];
   } else if (type == 'p') {
     // name,p,T,i,peri,q,node,equinox[,mag]: q comes before the node here.
-    if (n < 8) return "a parabolic line needs 8 fields, this one has " + std::to_string(n);
+    if (n < 8) return Status::Fail("a parabolic line needs 8 fields, this one has " + std::to_string(n));
     enum { kI, kPeri, kQ, kNode };
     const std::array<NumberField, 4> fields{{{"inclination", f[3]},
                                              {"argument of perihelion", f[4]},
                                              {"perihelion distance", f[5]},
                                              {"node", f[6]}}};
     std::array<double, 4> v{};
-    if (std::string problem = ReadNumbers(fields, v); !problem.empty()) return problem;
-    if (f[2].empty()) return "the perihelion time is missing";
+    if (Status read = ReadNumbers(fields, v); !read) return read;
+    if (f[2].empty()) return Status::Fail("the perihelion time is missing");
     const std::optional<double> perihelion = XephemDateJd(f[2]);
-    if (!perihelion) return "\"" + Shown(f[2]) + "\" is not a date";
-    if (!(v[kQ] > 0)) return "q = " + Shown(f[5]) + " is not positive";
+    if (!perihelion) return Status::Fail("\"" + Shown(f[2]) + "\" is not a date");
+    if (!(v[kQ] > 0)) return Status::Fail("q = " + Shown(f[5]) + " is not positive");
     row.perihelionDistanceAu = v[kQ];
     row.eccentricity = 1;
     row.inclinationDeg = v[kI];
@@ -337,40 +360,38 @@ std::string ParseXephemLine(std::string_view line, OrbitRow& row) {
     row.meanAnomalyDeg = 0;
     equinox = f[7];
   } else {
-    return "\"" + Shown(f[1]) + "\" is not an orbit type this program reads (e, h or p)";
+    return Status::Fail("\"" + Shown(f[1]) + "\" is not an orbit type this program reads (e, h or p)");
   }
   const std::optional<double> equinoxYear = DecimalNumber(equinox);
   if (!equinoxYear || *equinoxYear != 2000) {
-    return "equinox \"" + Shown(equinox) + "\" is not J2000";
+    return Status::Fail("equinox \"" + Shown(equinox) + "\" is not J2000");
   }
   NameAndDesignation names = SplitReadableName(FirstAlternative(f[0]));
   row.name = std::move(names.name);
   row.designation = std::move(names.designation);
   row.kind = type == 'e' && !LooksLikeComet(row.name) ? OrbitRowKind::Asteroid : OrbitRowKind::Comet;
   row.mpcOrbitType = -1;
-  return ElementsProblem(row);
+  return CheckElements(row);
 }
 
-NameAndDesignation LineNames(std::string_view line, OrbitFileFormat format) {
+NameAndDesignation MpcorbLineNames(std::string_view line) {
   NameAndDesignation names;
-  switch (format) {
-    case OrbitFileFormat::Mpcorb: {
-      const std::string_view packed = Columns(line, 1, 7);
-      const std::optional<std::uint32_t> number = UnpackedNumber(packed);
-      names.designation = number ? std::to_string(*number) : UnpackedProvisional(packed);
-      names.name = Columns(line, 167, 194);
-      if (names.name.empty()) names.name = number ? "(" + names.designation + ")" : names.designation;
-      break;
-    }
-    case OrbitFileFormat::CometEls:
-      names.designation = CometDesignation(line);
-      names.name = Columns(line, 103, 158);
-      if (names.name.empty()) names.name = names.designation;
-      break;
-    case OrbitFileFormat::XephemEdb:
-      names = SplitReadableName(FirstAlternative(TrimBlanks(line.substr(0, line.find(',')))));
-      break;
-    default: break;
-  }
+  const std::string_view packed = Columns(line, Mpcorb(MpcorbField::Designation));
+  const std::optional<std::uint32_t> number = UnpackedNumber(packed);
+  names.designation = number ? std::to_string(*number) : UnpackedProvisional(packed);
+  names.name = Columns(line, Mpcorb(MpcorbField::Name));
+  if (names.name.empty()) names.name = number ? "(" + names.designation + ")" : names.designation;
   return names;
+}
+
+NameAndDesignation CometElsLineNames(std::string_view line) {
+  NameAndDesignation names;
+  names.designation = CometDesignation(line);
+  names.name = Columns(line, CometEls(CometElsField::Name));
+  if (names.name.empty()) names.name = names.designation;
+  return names;
+}
+
+NameAndDesignation XephemLineNames(std::string_view line) {
+  return SplitReadableName(FirstAlternative(TrimBlanks(line.substr(0, line.find(',')))));
 }

@@ -81,22 +81,22 @@ void RowCollector::Skip(std::uint64_t line, std::string reason, std::string name
   if (firstSkipped_.size() < kReportedRows) firstSkipped_.push_back(std::move(row));
 }
 
-std::string ElementsProblem(const OrbitRow& row) {
+Status CheckElements(const OrbitRow& row) {
   for (const double v : {row.perihelionDistanceAu, row.eccentricity, row.inclinationDeg, row.nodeDeg,
                          row.argPerihelionDeg, row.referenceJd, row.meanAnomalyDeg}) {
-    if (!std::isfinite(v)) return "a number is out of range";
+    if (!std::isfinite(v)) return Status::Fail("a number is out of range");
   }
-  if (row.eccentricity < 0) return "e is negative";
-  if (!(row.perihelionDistanceAu > 0)) return "the perihelion distance is not positive";
+  if (row.eccentricity < 0) return Status::Fail("e is negative");
+  if (!(row.perihelionDistanceAu > 0)) return Status::Fail("the perihelion distance is not positive");
   // Past these bounds the motion overflows or stalls (a mean motion of
   // infinity or nothing), and no body that the Sun holds comes near them.
   constexpr double kMostAu = 1e6, kLeastAu = 1e-8, kMostEccentricity = 1e4;
   const double q = row.perihelionDistanceAu, e = row.eccentricity;
-  if (e > kMostEccentricity) return "e = " + ShortNumber(e) + " gives no finite orbit";
-  if (q > kMostAu || q < kLeastAu) return "q = " + ShortNumber(q) + " AU gives no finite orbit";
-  if (e < 1 && q / (1 - e) > kMostAu) return "a = " + ShortNumber(q / (1 - e)) + " AU gives no finite orbit";
+  if (e > kMostEccentricity) return Status::Fail("e = " + ShortNumber(e) + " gives no finite orbit");
+  if (q > kMostAu || q < kLeastAu) return Status::Fail("q = " + ShortNumber(q) + " AU gives no finite orbit");
+  if (e < 1 && q / (1 - e) > kMostAu) return Status::Fail("a = " + ShortNumber(q / (1 - e)) + " AU gives no finite orbit");
   // A few million years either side of J2000, far beyond any published orbit.
-  if (std::fabs(row.referenceJd - kJ2000Jd) > 2e9) return "the date is out of range";
-  if (row.designation.empty()) return "the designation is missing";
-  return {};
+  if (std::fabs(row.referenceJd - kJ2000Jd) > 2e9) return Status::Fail("the date is out of range");
+  if (row.designation.empty()) return Status::Fail("the designation is missing");
+  return Status::Ok();
 }

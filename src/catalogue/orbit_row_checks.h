@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "catalogue/orbit_row.h"
 
 // A row a reader could not use: where it was and why, and the names it
@@ -74,7 +75,7 @@ class RowCollector {
   DesignationSet seen_;
 };
 
-// Why the elements cannot be used, or empty: q > 0, e >= 0, every number
+// Whether the elements can be used, or why not: q > 0, e >= 0, every number
 // finite, an orbit of finite size and motion (q and a within a million AU,
 // e at most 10 000) and the reference date within a few million years.
-std::string ElementsProblem(const OrbitRow& row);
+Status CheckElements(const OrbitRow& row);

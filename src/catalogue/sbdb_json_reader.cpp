@@ -220,8 +220,9 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
       problem = "the row has " + std::to_string(index_) + " values for " + std::to_string(columnOf_.size()) +
                 " fields";
     } else {
-      problem = RowFromValues();
-      if (problem.empty()) problem = ElementsProblem(row_);
+      Status read = RowFromValues();
+      if (read) read = CheckElements(row_);
+      if (!read) problem = read.Reason();
     }
     if (problem.empty()) return rows_.Accept(row_);
     const std::optional<std::string>& readable = values_[kFullName] ? values_[kFullName] : values_[kDesignation];
@@ -241,7 +242,7 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     return value;
   }
 
-  std::string RowFromValues() {
+  Status RowFromValues() {
     std::string problem;
     const auto e = Number(kE, problem);
     const auto a = Number(kA, problem);
@@ -253,16 +254,16 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     const auto tp = Number(kTp, problem);
     auto epoch = Number(kEpoch, problem);
     if (const auto mjd = Number(kEpochMjd, problem); !epoch && mjd) epoch = *mjd + 2400000.5;
-    if (!problem.empty()) return problem;
-    if (!e) return "e is missing";
-    if (!i || !node || !peri) return "an angle (i, om or w) is missing";
-    if (*e < 0) return "e is negative";
+    if (!problem.empty()) return Status::Fail(std::move(problem));
+    if (!e) return Status::Fail("e is missing");
+    if (!i || !node || !peri) return Status::Fail("an angle (i, om or w) is missing");
+    if (*e < 0) return Status::Fail("e is negative");
 
     const std::string readable = values_[kFullName] ? *values_[kFullName]
                                  : values_[kDesignation] ? *values_[kDesignation]
                                                          : std::string();
     NameAndDesignation names = SplitReadableName(readable);
-    if (names.designation.empty()) return "the name is missing";
+    if (names.designation.empty()) return Status::Fail("the name is missing");
     row_.name = std::move(names.name);
     row_.designation = std::move(names.designation);
     row_.kind = LooksLikeComet(row_.name) ? OrbitRowKind::Comet : OrbitRowKind::Asteroid;
@@ -276,9 +277,9 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     } else if (a && *e != 1) {
       row_.perihelionDistanceAu = *a * (1 - *e);
     } else if (a) {
-      return "e = 1 is a parabola, whose a is infinite: q is needed";
+      return Status::Fail("e = 1 is a parabola, whose a is infinite: q is needed");
     } else {
-      return "neither q nor a is given";
+      return Status::Fail("neither q nor a is given");
     }
     if (*e < 1 && ma && epoch) {
       row_.referenceJd = *epoch;
@@ -293,9 +294,9 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
       row_.referenceJd = *epoch - *ma / degPerDay;
       row_.meanAnomalyDeg = 0;
     } else {
-      return epoch ? "neither a mean anomaly nor a perihelion time is given" : "the epoch is missing";
+      return Status::Fail(epoch ? "neither a mean anomaly nor a perihelion time is given" : "the epoch is missing");
     }
-    return {};
+    return Status::Ok();
   }
 
   RowCollector& rows_;
@@ -312,18 +313,23 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
 
 }  // namespace
 
-std::string ReadSbdbJson(ByteSource& source, RowCollector& rows,
-                         const std::function<bool()>& keepGoing) {
+Status ReadSbdbJson(ByteSource& source, RowCollector& rows,
+                    const std::function<bool()>& keepGoing) {
   JsonInput input(source);
   std::istream stream(&input);
   SbdbEvents events(rows, input, keepGoing);
   const bool complete = json::sax_parse(stream, &events, nlohmann::detail::input_format_t::json, true, true);
-  if (events.stopped) return {};
-  if (input.TooLong()) return "a JSON value is longer than " + std::to_string(kLongestValue) + " bytes";
-  if (!events.error.empty()) return events.error;
-  if (!complete) return "the text is not JSON, or it breaks off";
+  if (events.stopped) return Status::Ok();
+  if (input.TooLong()) return Status::Fail("a JSON value is longer than " + std::to_string(kLongestValue) + " bytes");
+  if (!events.error.empty()) return Status::Fail(events.error);
+  if (!complete) return Status::Fail("the text is not JSON, or it breaks off");
   if (!events.sawData && rows.Rows() == 0 && rows.Skipped() == 0) {
-    return "the JSON is not a query answer (no \"fields\" and \"data\")";
+    return Status::Fail("the JSON is not a query answer (no \"fields\" and \"data\")");
   }
-  return {};
+  return Status::Ok();
+}
+
+bool LooksLikeJsonText(std::string_view head) {
+  const std::size_t first = head.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && (head[first] == '{' || head[first] == '[');
 }

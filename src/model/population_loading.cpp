@@ -220,7 +220,6 @@ std::string_view LineOf(std::string_view text, std::size_t start, std::size_t& n
 void ParseBlock(ParsedBlock& block) {
   const std::string_view text = block.lines.Text();
   OrbitRow row;
-  std::string problem;
   Population::Prepared prepared;
   Population::Unbound unboundOrbit;
   for (std::size_t start = 0, next = 0; start < text.size(); start = next) {
@@ -229,16 +228,15 @@ void ParseBlock(ParsedBlock& block) {
     ++block.lineCount;
     // Only the stream's last line can end a block without a line end.
     const bool unended = !block.compressed && next == text.size() && start + line.size() == next && !cut;
-    switch (ReadOrbitLine(line, cut, OrbitFileFormat::Mpcorb, row, problem, unended)) {
-      case OrbitLineKind::Blank: continue;
-      case OrbitLineKind::Bad:
-        ++block.skipped;
-        if (block.firstSkipped.size() < RowCollector::kReportedRows) {
-          block.firstSkipped.push_back({block.lineCount, std::move(problem), {}, {}});
-        }
-        continue;
-      case OrbitLineKind::Row: break;
+    const Result<OrbitLineKind> read = ReadOrbitLine(line, cut, OrbitFileFormat::Mpcorb, row, unended);
+    if (!read) {
+      ++block.skipped;
+      if (block.firstSkipped.size() < RowCollector::kReportedRows) {
+        block.firstSkipped.push_back({block.lineCount, read.Reason(), {}, {}});
+      }
+      continue;
     }
+    if (*read == OrbitLineKind::Blank) continue;
     const auto index = static_cast<std::uint32_t>(block.bodies.size());
     if (!Population::Prepare(row, prepared, unboundOrbit)) {
       block.unprepared.push_back(index);
@@ -398,7 +396,7 @@ class BlockMerger {
     std::size_t next = 0;
     bool cut = false;
     const std::string_view line = LineOf(block.lines.Text(), block.lineStarts[i], next, cut);
-    if (ParseMpcorbLine(line, row_).empty()) load_.firstBodies.push_back(LoadedBodyOf(row_, ordinal_));
+    if (ParseMpcorbLine(line, row_)) load_.firstBodies.push_back(LoadedBodyOf(row_, ordinal_));
   }
 
   Population& population_;

@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include "astro/julian_day.h"
+#include "catalogue/orbit_file_formats.h"
 #include "canvas/qt_text.h"
 #include "encode/file_format.h"
 #include "model/built_in_bodies.h"
@@ -235,7 +236,7 @@ void MainWindow::ConnectControls() {
   setAcceptDrops(true);
   openNameChooser_ = [this] {
     return QFileDialog::getOpenFileName(this, tr("Открыть файл орбит"), QString(),
-                                        tr("Файлы орбит (*.dat *.txt *.json *.edb *.gz);;Все файлы (*)"));
+                                        tr("Файлы орбит (%1);;Все файлы (*)").arg(QString::fromStdString(OrbitFileDialogPatterns())));
   };
   SetUpStatusLine();
 }

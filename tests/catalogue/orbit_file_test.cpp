@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "orbit_line_rows.h"
+
 namespace {
 
 const std::string kDataDir = ORRERY_DATA_DIR;
@@ -240,6 +242,15 @@ TEST(OrbitFile, GzipIsReadAsThePlainFile) {
   EXPECT_EQ(twice.report.duplicates, 1u);
 }
 
+TEST(OrbitFile, TheFormatsTableNamesWhatTheUserSees) {
+  // The open dialog and the message for an unknown file list the formats
+  // from the table; what the user sees stays as it was written by hand.
+  EXPECT_EQ(OrbitFileDialogPatterns(), "*.dat *.txt *.json *.edb *.gz");
+  EXPECT_EQ(OrbitFileFormatList(), "MPCORB, CometEls, SBDB JSON or XEphem .edb");
+  EXPECT_EQ(OrbitFileFormatName(OrbitFileFormat::XephemEdb), "XEphem .edb");
+  EXPECT_EQ(OrbitFileFormatName(OrbitFileFormat::Unknown), "unknown");
+}
+
 TEST(OrbitFile, WholeFileErrors) {
   const std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
   const std::string gz = Gzipped(mpcorb);
@@ -400,9 +411,35 @@ TEST(OrbitFile, ACrLfSplitByTheReadersBufferIsOneLineEnd) {
   EXPECT_EQ(loaded.report.duplicates, lines - 2);
 }
 
+TEST(OrbitFile, AByteOrderMarkChangesNothingInAnyFormat) {
+  // The mark is dropped where a file is opened; every reader, line-based or
+  // not, plain or inflated, must then read the file as if it had none.
+  const std::string files[] = {"mpcorb-ceres-pallas.dat", "hand-made/numbers-bom-crlf.dat", "comets.txt",
+                               "bright-2018.edb", "sbdb-ceres.json"};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    std::string text = FileText(kDataDir + "/" + file);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    const Loaded plain = ReadText(text);
+    ASSERT_EQ(plain.report.error, "");
+    for (const std::string& marked : {"\xEF\xBB\xBF" + text, Gzipped("\xEF\xBB\xBF" + text)}) {
+      const Loaded read = ReadText(marked);
+      EXPECT_EQ(read.report.error, "");
+      EXPECT_EQ(read.report.format, plain.report.format);
+      EXPECT_EQ(read.report.skipped, plain.report.skipped);
+      ASSERT_EQ(read.rows.size(), plain.rows.size());
+      for (std::size_t k = 0; k < read.rows.size(); ++k) {
+        EXPECT_EQ(read.rows[k].name, plain.rows[k].name);
+        EXPECT_EQ(read.rows[k].designation, plain.rows[k].designation);
+        EXPECT_EQ(read.rows[k].perihelionDistanceAu, plain.rows[k].perihelionDistanceAu);
+      }
+    }
+  }
+}
+
 TEST(OrbitFile, ElementsWithoutAFiniteOrbitAreBadRows) {
   std::string mpcorb = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
-  mpcorb.replace(92, 11, "     1e300");  // Ceres' a
+  PutField(mpcorb, kMpcorbColumns, MpcorbField::SemiMajorAxis, "      1e300");  // Ceres' a
   const Loaded huge = ReadText(mpcorb);
   ASSERT_EQ(huge.rows.size(), 1u);
   ASSERT_EQ(huge.report.firstSkipped.size(), 1u);

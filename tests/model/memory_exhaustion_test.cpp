@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "catalogue/line_blocks.h"
+#include "orbit_line_rows.h"
 #include "model/batch_threads.h"
 #include "model/population_loading.h"
 
@@ -60,33 +61,21 @@ class FailingAllocation {
 
 // Ceres's MPCORB row, numbered and named anew for each body.
 std::string MpcorbRows(int count) {
-  const std::string ceres =
-      "00001    3.34  0.15 K243V 102.95074   73.36090   80.25352   10.58760  0.0790273  0.21412733   2.7670775  0 "
-      "E2024-C06  7335 124 1801-2023 0.65 M-v 30k MPCLINUX   0000      (1) Ceres              20230618";
   std::string text;
   for (int k = 1; k <= count; ++k) {
-    std::string line = ceres;
-    char field[32];
-    std::snprintf(field, sizeof field, "%05d", k);
-    line.replace(0, 5, field);
-    std::snprintf(field, sizeof field, "%-28s", ("(" + std::to_string(k) + ") Body").c_str());
-    line.replace(166, 28, field);
-    text += line + (k % 7 == 0 ? "\nnot a row\n" : "\n");
+    text += NumberedMpcorbRow(k, 102.95074) + (k % 7 == 0 ? "\nnot a row\n" : "\n");
   }
   return text;
 }
 
 // Hale-Bopp's CometEls row under many designations: read row by row.
 std::string CometRows(int count) {
-  const std::string haleBopp =
-      "    CJ95O010  1997 03 29.0319  0.925246  0.994897  130.7250  281.8047   89.7360  20260922  -2.0  4.0  "
-      "C/1995 O1 (Hale-Bopp)                                    MPC194091";
   std::string text;
   for (int k = 0; k < count; ++k) {
-    std::string line = haleBopp;
-    char field[8];
-    std::snprintf(field, sizeof field, "%03d", k % 1000);
-    line.replace(9, 3, field);
+    std::string line(kHaleBoppCometElsRow);
+    char field[16];
+    std::snprintf(field, sizeof field, "J95O%03d", k % 1000);
+    PutField(line, kCometElsColumns, CometElsField::Provisional, field);
     text += line + "\n";
   }
   return text;

@@ -15,26 +15,13 @@
 
 #include "catalogue/line_blocks.h"
 #include "catalogue/line_reader.h"
+#include "orbit_line_rows.h"
 
 namespace {
 
 // Ceres's row from MPCORB.DAT, with its number, mean anomaly and name
 // changed to make many distinct bodies.
-constexpr const char* kCeres =
-    "00001    3.34  0.15 K243V 102.95074   73.36090   80.25352   10.58760  0.0790273  0.21412733   2.7670775  0 "
-    "E2024-C06  7335 124 1801-2023 0.65 M-v 30k MPCLINUX   0000      (1) Ceres              20230618";
-
-std::string Row(int number, double meanAnomaly) {
-  std::string line = kCeres;
-  char field[32];
-  std::snprintf(field, sizeof field, "%05d", number);
-  line.replace(0, 5, field);
-  std::snprintf(field, sizeof field, "%9.5f", meanAnomaly);
-  line.replace(26, 9, field);
-  std::snprintf(field, sizeof field, "%-28s", ("(" + std::to_string(number) + ") Body").c_str());
-  line.replace(166, 28, field);
-  return line;
-}
+std::string Row(int number, double meanAnomaly) { return NumberedMpcorbRow(number, meanAnomaly); }
 
 // A catalogue with everything a reader meets: a byte-order mark and a
 // header, CRLF ends, blank lines, bad rows spread over the file (more than
@@ -47,7 +34,7 @@ std::string Catalogue() {
       text += Row(k, 1.0).substr(0, 80) + "\n";  // too short
     } else if (k % 131 == 0) {
       std::string bad = Row(k, 2.0);
-      bad.replace(70, 9, "1.2500000");  // e >= 1
+      PutField(bad, kMpcorbColumns, MpcorbField::Eccentricity, "1.2500000");
       text += bad + "\n";
     } else if (k % 200 == 0) {
       text += Row(k - 151, 3.0) + "\n";  // a repeat of an earlier body, other elements
