@@ -12,10 +12,10 @@ std::string_view LoadedClass(const LoadedBody& body) {
 
 }  // namespace
 
-std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out,
-                               std::span<const std::string> elementFiles, std::vector<LoadedFileReport>* reports) {
+Status WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat format, std::ostream& out,
+                          std::span<const std::string> elementFiles, std::vector<LoadedFileReport>* reports) {
   const std::size_t builtIn = catalogue.names.size();
-  std::string error;
+  Status read = Status::Ok();
   if (format == TableFormat::Json) {
     out << "[";
     for (std::size_t i = 0; i < builtIn; ++i) {
@@ -25,7 +25,7 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
     }
     bool any = builtIn > 0;
     if (!elementFiles.empty()) {
-      error = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
+      read = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
         out << (any ? ",\n" : "\n") << "  {\"index\": " << builtIn + body.ordinal
             << ", \"name\": " << JsonString(body.name) << ", \"class\": " << JsonString(LoadedClass(body))
             << "}";
@@ -33,7 +33,7 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
       }, reports, {}, [&] { return static_cast<bool>(out); });
     }
     out << (any ? "\n]\n" : "]\n");
-    return error;
+    return read;
   }
   const char sep = FieldSeparator(format);
   out << "index" << sep << "name" << sep << "class\n";
@@ -43,9 +43,9 @@ std::string WriteCatalogueList(const CatalogueSnapshot& catalogue, TableFormat f
         << '\n';
   }
   if (!elementFiles.empty()) {
-    error = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
+    read = ForEachLoadedBody(elementFiles, [&](const LoadedBody& body) {
       out << builtIn + body.ordinal << sep << TextField(body.name, format) << sep << LoadedClass(body) << '\n';
     }, reports, {}, [&] { return static_cast<bool>(out); });  // no reading on for a reader gone
   }
-  return error;
+  return read;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/object_selection.h"
-#include "app/decimal_number.h"
+#include "base/decimal_text.h"
 
 namespace {
 
@@ -12,29 +12,32 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 }  // namespace
 
-Parsed<ViewCentre> ParseCentre(std::string_view text, std::span<const std::string> names) {
+Result<ViewCentre> ParseCentre(std::string_view text, std::span<const std::string> names) {
   ViewCentre view;
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) {
     // An object, named as --objects names it.
-    const Parsed<int> object = SelectObject(text, names);
-    if (!object) return Parsed<ViewCentre>::Fail(object.error);
+    const Result<int> object = SelectObject(text, names);
+    if (!object) return Result<ViewCentre>::Fail(object.Reason());
     view.on = ViewCentre::On::Object;
-    view.object = *object.value;
-    return Parsed<ViewCentre>::Ok(view);
+    view.object = *object;
+    return Result<ViewCentre>::Ok(view);
   }
   view.on = ViewCentre::On::Point;
-  if (!ReadDecimal(text.substr(0, comma), view.xAu) ||
-      !ReadDecimal(text.substr(comma + 1), view.yAu)) {
-    return Parsed<ViewCentre>::Fail(Quoted(text) +
+  const Result<double> x = ReadDecimal(text.substr(0, comma));
+  const Result<double> y = ReadDecimal(text.substr(comma + 1));
+  if (!x || !y) {
+    return Result<ViewCentre>::Fail(Quoted(text) +
                                     " is not a point X,Y in AU (two numbers, such as 1.5,-2)");
   }
+  view.xAu = *x;
+  view.yAu = *y;
   if (std::abs(view.xAu) > kMaxCentreAu || std::abs(view.yAu) > kMaxCentreAu) {
-    return Parsed<ViewCentre>::Fail(Quoted(text) + " is out of range: X and Y lie within -" +
+    return Result<ViewCentre>::Fail(Quoted(text) + " is out of range: X and Y lie within -" +
                                     std::to_string(static_cast<int>(kMaxCentreAu)) + ".." +
                                     std::to_string(static_cast<int>(kMaxCentreAu)) + " AU");
   }
-  return Parsed<ViewCentre>::Ok(view);
+  return Result<ViewCentre>::Ok(view);
 }
 
 SunOffset CentreOffset(const ViewCentre& view, const PositionModel& model, double jd, double scale,

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/parsed.h"
+#include "base/result.h"
 #include "model/position_model.h"
 #include "model/sun_offset.h"
 
@@ -24,7 +24,7 @@ inline constexpr double kMaxCentreAu = 10000;
 
 // An object, named as --objects names one (SelectObject), or "X,Y": two
 // decimal numbers in AU within +-kMaxCentreAu.
-Parsed<ViewCentre> ParseCentre(std::string_view text, std::span<const std::string> names);
+Result<ViewCentre> ParseCentre(std::string_view text, std::span<const std::string> names);
 
 // The Sun's offset from the picture's centre pixel `centre` that puts the
 // view's centre there on Julian Day `jd` at `scale` pixels per AU, an

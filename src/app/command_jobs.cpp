@@ -42,10 +42,9 @@ std::vector<std::string> ElementFiles(const QCommandLineParser& parser, const Co
 
 // --objects when orbit files are given: each item a built-in object if it
 // names one, else a body the files must hold; "all" means both lists whole.
-Parsed<std::vector<int>> SplitObjectList(const std::string& list, std::span<const std::string> names,
+Result<std::vector<int>> SplitObjectList(const std::string& list, std::span<const std::string> names,
                                          LoadedRequest& loaded) {
-  using Result = Parsed<std::vector<int>>;
-  // "all" in any case, as SelectObjectList reads it.
+    // "all" in any case, as SelectObjectList reads it.
   if (FoldedName(TrimBlanks(list)) == "all") {
     loaded.all = true;
     return SelectObjectList(list, names);
@@ -56,10 +55,10 @@ Parsed<std::vector<int>> SplitObjectList(const std::string& list, std::span<cons
     const std::size_t comma = list.find(',', start);
     const std::string item(TrimBlanks(std::string_view(list).substr(
         start, comma == std::string::npos ? std::string::npos : comma - start)));
-    if (item.empty()) return Result::Fail("'" + list + "' names no object between commas");
-    const Parsed<std::vector<int>> builtIn = SelectObjectList(item, names);
+    if (item.empty()) return Result<std::vector<int>>::Fail("'" + list + "' names no object between commas");
+    const Result<std::vector<int>> builtIn = SelectObjectList(item, names);
     if (builtIn) {
-      for (const int index : *builtIn.value) {
+      for (const int index : *builtIn) {
         if (std::find(objects.begin(), objects.end(), index) == objects.end()) objects.push_back(index);
       }
     } else {
@@ -68,7 +67,7 @@ Parsed<std::vector<int>> SplitObjectList(const std::string& list, std::span<cons
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  return Result::Ok(std::move(objects));
+  return Result<std::vector<int>>::Ok(std::move(objects));
 }
 
 // Reads the shared settings; on a refused value sets `error`.
@@ -94,11 +93,11 @@ HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const Co
   const auto centre = ReadOption<ViewCentre>(
       parser, o.centre,
       [&](const std::string& text) {
-        Parsed<ViewCentre> builtIn = ParseCentre(text, catalogue.names);
+        Result<ViewCentre> builtIn = ParseCentre(text, catalogue.names);
         if (builtIn || !loaded.Any()) return builtIn;
         // Not a built-in name: a body of the orbit files, found when they are read.
         loaded.centre = std::string(TrimBlanks(text));
-        return Parsed<ViewCentre>::Ok(ViewCentre{});
+        return Result<ViewCentre>::Ok(ViewCentre{});
       },
       error);
 
@@ -152,11 +151,11 @@ void ApplyFit(const QCommandLineParser& parser, const CommandOptions& o,
   }
 }
 
-Parsed<TableFormat> ParseTableFormat(const std::string& name) {
-  if (name == "tsv") return Parsed<TableFormat>::Ok(TableFormat::Tsv);
-  if (name == "csv") return Parsed<TableFormat>::Ok(TableFormat::Csv);
-  if (name == "json") return Parsed<TableFormat>::Ok(TableFormat::Json);
-  return Parsed<TableFormat>::Fail("'" + name + "' is not one of tsv, csv, json");
+Result<TableFormat> ParseTableFormat(const std::string& name) {
+  if (name == "tsv") return Result<TableFormat>::Ok(TableFormat::Tsv);
+  if (name == "csv") return Result<TableFormat>::Ok(TableFormat::Csv);
+  if (name == "json") return Result<TableFormat>::Ok(TableFormat::Json);
+  return Result<TableFormat>::Fail("'" + name + "' is not one of tsv, csv, json");
 }
 
 }  // namespace
@@ -270,8 +269,8 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
   }
   // A bad file-name pattern is bad input: refuse it before anything is drawn.
   if (HasFrameField(result.render.output) || settings.dates.from != settings.dates.to) {
-    const Parsed<FramePattern> pattern = FramePattern::Parse(result.render.output);
-    if (!pattern) return Failure("-o: " + pattern.error);
+    const Result<FramePattern> pattern = FramePattern::Parse(result.render.output);
+    if (!pattern) return Failure("-o: " + pattern.Reason());
   }
   return result;
 }

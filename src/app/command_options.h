@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/argument_text.h"
-#include "model/parsed.h"
+#include "base/result.h"
 #include "canvas/qt_text.h"
 
 // Every option the program knows, with its help text. Which of them a
@@ -86,16 +86,16 @@ struct CommandOptions {
 // from the command line, so that they reach the window's application.
 void AddQtApplicationOptions(QCommandLineParser& parser);
 
-// Reads an option's value with `parse` (text to Parsed<T>); on failure sets
+// Reads an option's value with `parse` (text to Result<T>); on failure sets
 // `error` to "--name: reason". Does nothing once `error` is set.
 template <class T, class F>
 std::optional<T> ReadOption(const QCommandLineParser& parser, const QCommandLineOption& option,
                             F parse, std::string& error) {
   if (!error.empty() || !parser.isSet(option)) return std::nullopt;
-  Parsed<T> parsed = parse(ArgumentBytes(parser.value(option)));
+  Result<T> parsed = parse(ArgumentBytes(parser.value(option)));
   if (!parsed) {
-    error = "--" + ToUtf8(option.names().constLast()) + ": " + parsed.error;
+    error = "--" + ToUtf8(option.names().constLast()) + ": " + parsed.Reason();
     return std::nullopt;
   }
-  return std::move(parsed.value);
+  return std::move(parsed).Value();
 }

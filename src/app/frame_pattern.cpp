@@ -2,7 +2,7 @@
 
 #include "app/value_text.h"
 
-Parsed<FramePattern> FramePattern::Parse(std::string_view pattern) {
+Result<FramePattern> FramePattern::Parse(std::string_view pattern) {
   FramePattern result;
   bool haveField = false;
   std::string* out = &result.before_;
@@ -29,11 +29,11 @@ Parsed<FramePattern> FramePattern::Parse(std::string_view pattern) {
       }
     }
     if (j >= pattern.size() || pattern[j] != 'd') {
-      return Parsed<FramePattern>::Fail(Quoted(pattern) +
+      return Result<FramePattern>::Fail(Quoted(pattern) +
                                         ": a frame number is written %d or %0Nd (N 1..9)");
     }
     if (haveField) {
-      return Parsed<FramePattern>::Fail(Quoted(pattern) + " has more than one frame-number field");
+      return Result<FramePattern>::Fail(Quoted(pattern) + " has more than one frame-number field");
     }
     haveField = true;
     result.width_ = width;
@@ -41,10 +41,10 @@ Parsed<FramePattern> FramePattern::Parse(std::string_view pattern) {
     i = j;
   }
   if (!haveField) {
-    return Parsed<FramePattern>::Fail(Quoted(pattern) +
+    return Result<FramePattern>::Fail(Quoted(pattern) +
                                       " needs a frame-number field such as %04d for a date range");
   }
-  return Parsed<FramePattern>::Ok(std::move(result));
+  return Result<FramePattern>::Ok(std::move(result));
 }
 
 std::string FramePattern::Name(std::uint64_t frame) const {

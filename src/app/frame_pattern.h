@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/parsed.h"
+#include "base/result.h"
 
 // An output name with one frame-number field, printf style: "%d" or "%0Nd"
 // (N = 1..9 digits of zero padding); "%%" is a literal percent sign.
 class FramePattern {
  public:
-  static Parsed<FramePattern> Parse(std::string_view pattern);
+  static Result<FramePattern> Parse(std::string_view pattern);
   std::string Name(std::uint64_t frame) const;  // frames count from 0
 
  private:

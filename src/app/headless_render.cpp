@@ -112,9 +112,9 @@ CommandError RenderPictures(const RenderJob& job, FileFormat format,
                             const RenderControl& control) {
   std::optional<FramePattern> pattern;
   if (HasFrameField(job.output) || job.dates.from != job.dates.to) {
-    Parsed<FramePattern> parsed = FramePattern::Parse(job.output);
-    if (!parsed) return {kExitBadInput, "-o: " + parsed.error};
-    pattern = std::move(parsed.value);
+    Result<FramePattern> parsed = FramePattern::Parse(job.output);
+    if (!parsed) return {kExitBadInput, "-o: " + parsed.Reason()};
+    pattern = std::move(parsed).Value();
   }
 
   // An SVG document is drawn from the scene's drawing operations, not its pixels.
@@ -180,15 +180,21 @@ CommandError LoadRenderedFiles(RenderJob& job, std::vector<LoadedFileReport>& re
     } else {
       // Row by row, so that every body can be asked whether it is named.
       std::uint64_t ordinal = 0;
+      Status stored = Status::Ok();
       load.report = ReadOrbitFile(
           path,
           [&](const OrbitRow& row) {
             LoadedBody body = LoadedBodyOf(row, ordinal++);
             finder.Offer(body);
             if (load.firstBodies.size() <= kMostListed) load.firstBodies.push_back(std::move(body));
-            population->Append(row);
+            // Elements that describe no orbit are left out, as a loading leaves them.
+            const Result<Population::PreparedOrbit> prepared = Population::Prepare(row);
+            if (prepared && stored) {
+              stored = population->AppendPrepared(prepared->body, row.name, row.designation, prepared->unbound);
+            }
           },
           {}, [&](const SkippedRow& row) { finder.OfferSkipped(fileName, row); });
+      if (!stored) return {kExitFailed, fileName + ": too many orbits to hold (" + stored.Reason() + ")"};
     }
     reports.push_back({fileName, load.report});
     if (!load.report.error.empty()) {
@@ -233,7 +239,8 @@ HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
       for (std::size_t i = 0; i < bodies->Size(); ++i) {
         labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
       }
-      bodies->SetLabels(labels);
+      // Labels that do not fit leave the catalogue's own, which still name every body.
+      static_cast<void>(bodies->SetLabels(labels));
     }
     scene_.SetOverlayWords(TranslatedOverlayWords(ToQString(job.title)));
     if (english) QCoreApplication::removeTranslator(&translator);

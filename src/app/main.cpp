@@ -103,7 +103,7 @@ int RunPositions(const PositionsJob& job) {
     std::vector<std::string> names = job.loaded.names;
     if (centred) names.push_back(job.loaded.centre);
     LoadedNameFinder finder(names);
-    const std::string error = ForEachLoadedBody(
+    const Status read = ForEachLoadedBody(
         job.loaded.files,
         [&](const LoadedBody& body) {
           finder.Offer(body);
@@ -111,8 +111,8 @@ int RunPositions(const PositionsJob& job) {
         },
         &reports, [&](std::string_view fileName, const SkippedRow& row) { finder.OfferSkipped(fileName, row); });
     SayNotes(reports);
-    if (!error.empty()) {
-      Say(error);
+    if (!read) {
+      Say(read.Reason());
       return kExitBadInput;
     }
     chosen = finder.Result();
@@ -125,13 +125,12 @@ int RunPositions(const PositionsJob& job) {
   const LoadedBody* centre = centred ? &chosen.bodies.back() : nullptr;
   std::span<const LoadedBody> namedBodies(chosen.bodies.data(), job.loaded.names.size());
   StandardOutput out;
-  std::string loadError;
-  WritePositions(job, LoadBuiltInCatalogue(), out.Stream(), namedBodies, centre, &loadError,
-                 named ? &every : nullptr, &reports);
+  const Status written =
+      WritePositions(job, LoadBuiltInCatalogue(), out.Stream(), namedBodies, centre, named ? &every : nullptr, &reports);
   const int status = Report(out.Finish());
   if (!named) SayNotes(reports);
-  if (!loadError.empty()) {
-    Say(loadError);
+  if (!written) {
+    Say(written.Reason());
     return kExitBadInput;
   }
   return status;
@@ -140,12 +139,11 @@ int RunPositions(const PositionsJob& job) {
 int RunList(TableFormat format, const std::vector<std::string>& elementFiles) {
   StandardOutput out;
   std::vector<LoadedFileReport> reports;
-  const std::string error =
-      WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream(), elementFiles, &reports);
+  const Status written = WriteCatalogueList(LoadBuiltInCatalogue(), format, out.Stream(), elementFiles, &reports);
   const int status = Report(out.Finish());
   SayNotes(reports);
-  if (!error.empty()) {
-    Say(error);
+  if (!written) {
+    Say(written.Reason());
     return kExitBadInput;
   }
   return status;
@@ -178,8 +176,8 @@ int RunRenderCommand(char* program, const RenderJob& job) {
 int RunWindow(int argc, char* argv[], const WindowOptions& options,
               const std::vector<std::string>& elementFiles, std::optional<StepLog>& stepLog) {
   if (stepLog) {
-    if (const std::string why = stepLog->CheckPath(); !why.empty()) {
-      Say(why);
+    if (const Status usable = stepLog->CheckPath(); !usable) {
+      Say(usable.Reason());
       return kExitBadInput;
     }
   }
@@ -234,9 +232,8 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
 
   const int status = QApplication::exec();
   if (stepLog) {
-    if (const std::string why = stepLog->Write(window.StepsDelivered(), window.DragRedraws());
-        !why.empty()) {
-      Say(why);
+    if (const Status written = stepLog->Write(window.StepsDelivered(), window.DragRedraws()); !written) {
+      Say(written.Reason());
       return status == 0 ? kExitFailed : status;
     }
   }

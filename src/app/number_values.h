@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/parsed.h"
+#include "base/result.h"
 
 // Numbers on the command line, read strictly: the whole text must be the
 // value, and anything the drawing cannot take is refused with a reason.
 
 // Pixels per AU: a decimal number above 0 and at most 500 (the zoom's limit).
-Parsed<double> ParseScale(std::string_view text);
+Result<double> ParseScale(std::string_view text);
 
 // Device pixels per logical pixel: a decimal number above 0 and at most
 // kMaxPixelRatio.
-Parsed<double> ParsePixelRatio(std::string_view text);
+Result<double> ParsePixelRatio(std::string_view text);
 
 struct PictureSize {
   std::int32_t width = 0;   // pixels
@@ -25,12 +25,12 @@ struct PictureSize {
 inline constexpr std::int32_t kMaxPictureSide = 16384;
 
 // "WxH" (or "WXH"), each side 1..kMaxPictureSide pixels.
-Parsed<PictureSize> ParseSize(std::string_view text);
+Result<PictureSize> ParseSize(std::string_view text);
 
 // A whole number of days within -limit..limit; zero refused when
 // allowZero is false (a date range would never end).
-Parsed<std::int32_t> ParseDays(std::string_view text, std::int32_t limit, bool allowZero);
+Result<std::int32_t> ParseDays(std::string_view text, std::int32_t limit, bool allowZero);
 
 // A video's frames per second: a whole number within min..max.
-Parsed<std::int32_t> ParseFramesPerSecond(std::string_view text, std::int32_t min,
+Result<std::int32_t> ParseFramesPerSecond(std::string_view text, std::int32_t min,
                                           std::int32_t max);

@@ -32,17 +32,16 @@ void AppendEnglishSpellings(std::span<const std::string> names,
 namespace {
 
 // One object named by its catalogue index or by any spelling of its name.
-Parsed<int> SelectOne(std::string_view item, std::span<const std::string> names,
+Result<int> SelectOne(std::string_view item, std::span<const std::string> names,
                       std::span<const NameSpelling> spellings) {
   if (IsDigits(item)) {
-    std::int64_t number = -1;
-    if (item.size() > 9 || !ReadWholeInt(item, number) ||
-        number >= static_cast<std::int64_t>(names.size())) {
-      return Parsed<int>::Fail("no object has the index " + std::string(item) + " (0.." +
+    const Result<std::int64_t> number = item.size() > 9 ? Result<std::int64_t>::Fail("") : ReadWholeInt(item);
+    if (!number || *number >= static_cast<std::int64_t>(names.size())) {
+      return Result<int>::Fail("no object has the index " + std::string(item) + " (0.." +
                                std::to_string(static_cast<std::int64_t>(names.size()) - 1) +
                                ")");
     }
-    return Parsed<int>::Ok(static_cast<int>(number));
+    return Result<int>::Ok(static_cast<int>(*number));
   }
   return MatchObjectName(item, spellings, names);
 }
@@ -55,18 +54,17 @@ std::vector<NameSpelling> AllSpellings(std::span<const std::string> names) {
   return spellings;
 }
 
-Parsed<int> SelectObject(std::string_view item, std::span<const std::string> names) {
+Result<int> SelectObject(std::string_view item, std::span<const std::string> names) {
   return SelectOne(TrimSpacesAndTabs(item), names, AllSpellings(names));
 }
 
-Parsed<std::vector<int>> SelectObjectList(std::string_view list,
+Result<std::vector<int>> SelectObjectList(std::string_view list,
                                           std::span<const std::string> names) {
-  using Result = Parsed<std::vector<int>>;
-  std::vector<int> objects;
+    std::vector<int> objects;
   // "all" in any case, as names are.
   if (FoldedName(TrimSpacesAndTabs(list)) == "all") {
     for (std::size_t i = 0; i < names.size(); ++i) objects.push_back(static_cast<int>(i));
-    return Result::Ok(std::move(objects));
+    return Result<std::vector<int>>::Ok(std::move(objects));
   }
   const std::vector<NameSpelling> spellings = AllSpellings(names);
   std::size_t start = 0;
@@ -74,23 +72,23 @@ Parsed<std::vector<int>> SelectObjectList(std::string_view list,
     const std::size_t comma = list.find(',', start);
     const std::string_view item = TrimSpacesAndTabs(list.substr(
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (item.empty()) return Result::Fail(Quoted(list) + " names no object between commas");
-    const Parsed<int> selected = SelectOne(item, names, spellings);
-    if (!selected) return Result::Fail(selected.error);
-    const int index = *selected.value;
+    if (item.empty()) return Result<std::vector<int>>::Fail(Quoted(list) + " names no object between commas");
+    const Result<int> selected = SelectOne(item, names, spellings);
+    if (!selected) return Result<std::vector<int>>::Fail(selected.Reason());
+    const int index = *selected;
     if (std::find(objects.begin(), objects.end(), index) == objects.end()) {
       objects.push_back(index);
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  return Result::Ok(std::move(objects));
+  return Result<std::vector<int>>::Ok(std::move(objects));
 }
 
-Parsed<std::vector<bool>> SelectObjects(std::string_view list, std::span<const std::string> names) {
-  Parsed<std::vector<int>> objects = SelectObjectList(list, names);
-  if (!objects) return Parsed<std::vector<bool>>::Fail(std::move(objects.error));
+Result<std::vector<bool>> SelectObjects(std::string_view list, std::span<const std::string> names) {
+  Result<std::vector<int>> objects = SelectObjectList(list, names);
+  if (!objects) return Result<std::vector<bool>>::Fail(objects.Error());
   std::vector<bool> ticked(names.size(), false);
-  for (const int index : *objects.value) ticked[static_cast<std::size_t>(index)] = true;
-  return Parsed<std::vector<bool>>::Ok(std::move(ticked));
+  for (const int index : *objects) ticked[static_cast<std::size_t>(index)] = true;
+  return Result<std::vector<bool>>::Ok(std::move(ticked));
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/name_matching.h"
-#include "model/parsed.h"
+#include "base/result.h"
 
 // The objects an option names, by catalogue index or by name.
 
@@ -14,7 +14,7 @@
 // (any case, with or without the class word, or in English), with the
 // closest names when none matches. Every option that names an object takes
 // it so.
-Parsed<int> SelectObject(std::string_view item, std::span<const std::string> names);
+Result<int> SelectObject(std::string_view item, std::span<const std::string> names);
 
 // Every spelling SelectObject takes for the catalogue's names: theirs in
 // Russian and in English, with and without the class word.
@@ -24,8 +24,8 @@ std::vector<NameSpelling> AllSpellings(std::span<const std::string> names);
 // repeat adds nothing): "all" (in any case) for the whole catalogue in its order, or a
 // comma-separated list of catalogue indices and names, read as
 // MatchObjectName reads them (blanks around items ignored).
-Parsed<std::vector<int>> SelectObjectList(std::string_view list,
+Result<std::vector<int>> SelectObjectList(std::string_view list,
                                           std::span<const std::string> names);
 
 // The same objects as ticks, index = catalogue index.
-Parsed<std::vector<bool>> SelectObjects(std::string_view list, std::span<const std::string> names);
+Result<std::vector<bool>> SelectObjects(std::string_view list, std::span<const std::string> names);

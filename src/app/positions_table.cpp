@@ -134,10 +134,9 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
 #include "astro/angles.h"
 }
 
-bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
-                    std::ostream& out, std::span<const LoadedBody> chosen, const LoadedBody* centreBody,
-                    std::string* loadError, const std::vector<LoadedBody>* every,
-                    std::vector<LoadedFileReport>* reports) {
+Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,
+                      std::span<const LoadedBody> chosen, const LoadedBody* centreBody,
+                      const std::vector<LoadedBody>* every, std::vector<LoadedFileReport>* reports) {
   const bool loaded = job.loaded.Any();
   const bool range = job.dates.from != job.dates.to;
   std::vector<LoadedBody> kept;  // the files' bodies, read on the first date, for the others
@@ -148,9 +147,16 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
   std::optional<std::size_t> centreRow;
   if (!chosen.empty() || centreBody != nullptr) {
     auto set = std::make_shared<BodySet>(*catalogue.bodies);
-    for (const LoadedBody& body : chosen)
-      chosenRows.push_back(static_cast<int>(set->Add(LoadedBodyRow(body))));
-    if (centreBody != nullptr) centreRow = set->Add(LoadedBodyRow(*centreBody));
+    for (const LoadedBody& body : chosen) {
+      const Result<std::size_t> row = set->Add(LoadedBodyRow(body));
+      if (!row) return Status::Fail(row.Error());
+      chosenRows.push_back(static_cast<int>(*row));
+    }
+    if (centreBody != nullptr) {
+      const Result<std::size_t> row = set->Add(LoadedBodyRow(*centreBody));
+      if (!row) return Status::Fail(row.Error());
+      centreRow = *row;
+    }
     bodies = std::move(set);
   }
   const std::shared_ptr<const PositionModel> model =
@@ -184,23 +190,20 @@ bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue,
     } else if (job.loaded.all) {
       // Once the output fails (its reader gone), the rest of the files is
       // not read: the rows would go nowhere.
-      const std::string error = ForEachLoadedBody(
+      const Status read = ForEachLoadedBody(
           job.loaded.files,
           [&](const LoadedBody& body) {
             if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
             if (range) kept.push_back(body);
           },
           reports, {}, [&] { return static_cast<bool>(out); });
-      if (!error.empty()) {
-        if (loadError != nullptr) *loadError = error;
-        return false;
-      }
+      if (!read) return read;
       every = &kept;
     }
     writer.EndBlock();
   }
-  if (!out) return false;
+  if (!out) return Status::Ok();
   writer.End();
   out.flush();
-  return static_cast<bool>(out);
+  return Status::Ok();
 }

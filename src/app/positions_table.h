@@ -79,10 +79,11 @@ struct PositionsJob {
 // order, and `centre` the one it centres on, if any; with job.loaded.all
 // every body of the files follows: those of `every` when given (the
 // files already read), else read as the first date's table is written and
-// kept for the other dates, so that each file is read once. `loadError`
-// receives why an orbit file could not be read to its end, `reports` how
-// each file's reading went.
-bool WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,
-                    std::span<const LoadedBody> chosen = {}, const LoadedBody* centre = nullptr,
-                    std::string* loadError = nullptr, const std::vector<LoadedBody>* every = nullptr,
-                    std::vector<LoadedFileReport>* reports = nullptr);
+// kept for the other dates, so that each file is read once. Fails with why
+// an orbit file could not be read to its end; `reports` receives how each
+// file's reading went. A failing `out` stops the writing and is left for
+// the caller to read in the stream's state.
+Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,
+                      std::span<const LoadedBody> chosen = {}, const LoadedBody* centre = nullptr,
+                      const std::vector<LoadedBody>* every = nullptr,
+                      std::vector<LoadedFileReport>* reports = nullptr);

@@ -45,28 +45,28 @@ std::string StepLog::Line(std::uint64_t steps, std::uint64_t dragRedraws) const 
          " drag_redraws " + std::to_string(dragRedraws) + "\n";
 }
 
-std::string StepLog::CheckPath() const {
+Status StepLog::CheckPath() const {
   struct stat status = {};
   if (::stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    return "the step log " + Quoted(path_) + " is not a regular file";
+    return Status::Fail("the step log " + Quoted(path_) + " is not a regular file");
   }
-  return {};
+  return Status::Ok();
 }
 
-std::string StepLog::Write(std::uint64_t steps, std::uint64_t dragRedraws) const {
+Status StepLog::Write(std::uint64_t steps, std::uint64_t dragRedraws) const {
   const std::string failed = "cannot write the step log " + Quoted(path_) + ": ";
   // Without O_NONBLOCK a FIFO with no reader would hold the program at exit.
   const int fd =
       ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return failed + SystemReason(errno);
+  if (fd < 0) return Status::Fail(failed + SystemReason(errno));
   struct stat status = {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return failed + "it is not a regular file";
+    return Status::Fail(failed + "it is not a regular file");
   }
   const std::string line = Line(steps, dragRedraws);
   int error = ::ftruncate(fd, 0) == 0 ? 0 : errno;
   if (error == 0) error = WriteAll(fd, line.data(), line.size());
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  return error == 0 ? std::string() : failed + SystemReason(error);
+  return error == 0 ? Status::Ok() : Status::Fail(failed + SystemReason(error));
 }

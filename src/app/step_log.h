@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
+
 // Where a frame-rate measurement goes: the file named by ORRERY_STEP_LOG
 // receives, at exit, one line "steps <N> seconds <T> drag_redraws <D>": the
 // animation steps delivered, the wall-clock seconds since the animation
@@ -23,12 +25,12 @@ class StepLog {
   void AnimationStarted();
   // The log line for `steps` steps at this moment.
   std::string Line(std::uint64_t steps, std::uint64_t dragRedraws = 0) const;
-  // Empty, or why the path cannot be a step log (it names something other
+  // Fails when the path cannot be a step log (it names something other
   // than a regular file); checked before the window opens.
-  std::string CheckPath() const;
-  // Writes the line to the file; empty, or the reason it was not written
-  // (naming the path and the system's reason).
-  std::string Write(std::uint64_t steps, std::uint64_t dragRedraws = 0) const;
+  Status CheckPath() const;
+  // Writes the line to the file; fails naming the path and the system's
+  // reason.
+  Status Write(std::uint64_t steps, std::uint64_t dragRedraws = 0) const;
   const std::string& Path() const { return path_; }
 
  private:

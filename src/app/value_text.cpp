@@ -12,11 +12,14 @@ bool IsDigits(std::string_view text) {
   return true;
 }
 
-bool ReadWholeInt(std::string_view text, std::int64_t& out) {
+Result<std::int64_t> ReadWholeInt(std::string_view text) {
   const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
-  if (!IsDigits(digits)) return false;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
+  std::int64_t value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!IsDigits(digits) || ec != std::errc() || ptr != text.data() + text.size()) {
+    return Result<std::int64_t>::Fail(Quoted(text) + " is not a whole number");
+  }
+  return Result<std::int64_t>::Ok(value);
 }
 
 std::string_view TrimSpacesAndTabs(std::string_view text) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 // Small readers shared by the command-line values: the whole text must be
 // the value.
 
@@ -14,7 +16,7 @@ std::string Quoted(std::string_view text);
 bool IsDigits(std::string_view text);
 
 // The whole text as a decimal integer with an optional minus sign.
-bool ReadWholeInt(std::string_view text, std::int64_t& out);
+Result<std::int64_t> ReadWholeInt(std::string_view text);
 
 // The text without the spaces and tabs around it.
 std::string_view TrimSpacesAndTabs(std::string_view text);

@@ -46,12 +46,9 @@ std::int64_t DatesIn(const DateRange& range) {
   return days / range.step + 1;
 }
 
-std::optional<CalendarDate> ReadDate(std::string_view text, std::string& why) {
+Result<CalendarDate> ReadDate(std::string_view text) {
   const std::string quoted = "'" + std::string(text) + "'";
-  const auto fail = [&why](std::string reason) {
-    why = std::move(reason);
-    return std::nullopt;
-  };
+  const auto fail = [](std::string reason) { return Result<CalendarDate>::Fail(std::move(reason)); };
   std::size_t pos = 0;
   const bool negative = Expect(text, pos, '-');
   CalendarDate d;
@@ -80,7 +77,7 @@ std::optional<CalendarDate> ReadDate(std::string_view text, std::string& why) {
     return fail(quoted +
                                       " does not exist: 4 October 1582 was followed by 15 October");
   }
-  return d;
+  return Result<CalendarDate>::Ok(d);
 }
 
 std::string FormatDate(const CalendarDate& date) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "astro/calendar.h"
+#include "base/result.h"
 
 // Dates as text, and ranges of dates.
 
@@ -16,9 +16,8 @@ inline constexpr std::int32_t kMaxDateYear = 200000;
 
 // "YYYY-MM-DD" or "-YYYY-MM-DD" (1 to 6 year digits, 1 or 2 month and day
 // digits). Refuses malformed text, years outside kMinDateYear..kMaxDateYear
-// and days that do not exist ("2017-02-30"): nothing, with the reason in
-// `why`.
-std::optional<CalendarDate> ReadDate(std::string_view text, std::string& why);
+// and days that do not exist ("2017-02-30"), with the reason.
+Result<CalendarDate> ReadDate(std::string_view text);
 
 // "2017-02-09", "-0044-03-15": at least four year digits.
 std::string FormatDate(const CalendarDate& date);

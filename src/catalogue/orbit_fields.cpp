@@ -1,8 +1,9 @@
 #include "catalogue/orbit_fields.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "base/decimal_text.h"
 
 std::string_view TrimBlanks(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -55,19 +56,9 @@ std::optional<double> DecimalNumber(std::string_view text) {
   text = TrimBlanks(text);
   if (double plain = 0; PlainDecimal(text, plain)) return plain;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  // from_chars would also take "inf" and "nan"; catalogues never write them.
-  for (const char c : text) {
-    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' ||
-                         c == 'E';
-    if (!allowed) return std::nullopt;
-  }
-  double value = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
+  const Result<double> value = ReadDecimal(text);
+  if (!value) return std::nullopt;
+  return *value;
 }
 
 std::optional<double> JulianDayOfDate(long year, int month, double day) {

@@ -16,11 +16,16 @@ void BodySet::Reserve(std::size_t bodies, std::size_t textBytes) {
   conics_.reserve(bodies);
 }
 
-std::size_t BodySet::Add(const BodyRow& row) {
-  names_.Append(row.name);
-  english_.Append(row.english);
-  designations_.Append(row.designation);
-  labels_.Append(row.label);
+Result<std::size_t> BodySet::Add(const BodyRow& row) {
+  TextColumn* const columns[] = {&names_, &english_, &designations_, &labels_};
+  const std::string_view texts[] = {row.name, row.english, row.designation, row.label};
+  for (std::size_t k = 0; k < std::size(columns); ++k) {
+    if (Status added = columns[k]->Append(texts[k]); !added) {
+      // A row goes in whole or not at all: every column keeps one entry a body.
+      while (k > 0) columns[--k]->RemoveLast();
+      return Result<std::size_t>::Fail(added.Reason());
+    }
+  }
   kinds_.push_back(row.kind);
   theories_.push_back(row.theory);
   planets_.push_back(row.planet);
@@ -30,7 +35,7 @@ std::size_t BodySet::Add(const BodyRow& row) {
   epochs_.push_back(row.epochJd);
   elementsApproximate_.push_back(row.elementsApproximate ? 1 : 0);
   conics_.push_back(row.conic);
-  return kinds_.size() - 1;
+  return Result<std::size_t>::Ok(kinds_.size() - 1);
 }
 
 BodyRow BodySet::Row(std::size_t i) const {
@@ -51,13 +56,15 @@ BodyRow BodySet::Row(std::size_t i) const {
   return row;
 }
 
-void BodySet::SetLabels(std::span<const std::string> labels) {
+Status BodySet::SetLabels(std::span<const std::string> labels) {
   TextColumn replaced;
   replaced.Reserve(Size(), 0);
   for (std::size_t i = 0; i < Size(); ++i) {
-    replaced.Append(i < labels.size() ? std::string_view(labels[i]) : labels_[i]);
+    Status added = replaced.Append(i < labels.size() ? std::string_view(labels[i]) : labels_[i]);
+    if (!added) return added;
   }
   labels_ = std::move(replaced);
+  return Status::Ok();
 }
 
 std::vector<std::string> BodySet::Names() const {

@@ -48,8 +48,9 @@ struct BodyRow {
 class BodySet {
  public:
   void Reserve(std::size_t bodies, std::size_t textBytes);
-  // Appends the row; gives its index.
-  std::size_t Add(const BodyRow& row);
+  // Appends the row; gives its index. Fails, adding nothing, once the
+  // set's texts would pass 4 GiB.
+  Result<std::size_t> Add(const BodyRow& row);
   std::size_t Size() const { return kinds_.size(); }
   bool Contains(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < Size();
@@ -76,8 +77,9 @@ class BodySet {
   std::span<const OrbitElements> CatalogueOrbits() const { return catalogueOrbits_; }
 
   // Replaces the labels (UTF-8, index = body index), e.g. by translated
-  // ones; bodies beyond `labels` keep theirs.
-  void SetLabels(std::span<const std::string> labels);
+  // ones; bodies beyond `labels` keep theirs. Fails, changing nothing, once
+  // the labels would pass 4 GiB.
+  Status SetLabels(std::span<const std::string> labels);
 
   // The names in order, as strings (for lists and messages).
   std::vector<std::string> Names() const;

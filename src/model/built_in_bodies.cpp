@@ -1,6 +1,7 @@
 #include "model/built_in_bodies.h"
 
 #include <array>
+#include <cassert>
 
 #include "catalogue/small_body_elements.h"
 #include "model/built_in_model.h"
@@ -125,7 +126,9 @@ BodySet BuiltInBodySet() {
         row.elementsApproximate = true;
       }
     }
-    set.Add(row);
+    // A few dozen short names stay far below a text column's 4 GiB.
+    [[maybe_unused]] const Result<std::size_t> added = set.Add(row);
+    assert(added);
   }
   return set;
 }

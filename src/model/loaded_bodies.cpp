@@ -68,7 +68,7 @@ std::size_t AddLoadedBodies(BodySet& set, std::span<const LoadedBody> bodies) {
   std::size_t added = 0;
   for (const LoadedBody& body : bodies) {
     if (set.IndexOfDesignation(body.designation)) continue;
-    set.Add(LoadedBodyRow(body));
+    if (!set.Add(LoadedBodyRow(body))) break;
     ++added;
   }
   return added;
@@ -91,10 +91,9 @@ std::string_view LoadedFileName(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::string ForEachLoadedBody(std::span<const std::string> paths,
-                              const std::function<void(const LoadedBody&)>& each,
-                              std::vector<LoadedFileReport>* reports, const LoadedSkipSink& skipped,
-                              const std::function<bool()>& goOn) {
+Status ForEachLoadedBody(std::span<const std::string> paths, const std::function<void(const LoadedBody&)>& each,
+                         std::vector<LoadedFileReport>* reports, const LoadedSkipSink& skipped,
+                         const std::function<bool()>& goOn) {
   // Designations repeated across files are dropped like those within one.
   RowCollector acrossFiles([](const OrbitRow&) {});
   std::uint64_t ordinal = 0;
@@ -113,12 +112,12 @@ std::string ForEachLoadedBody(std::span<const std::string> paths,
           each(LoadedBodyOf(row, ordinal++));
         },
         progress, skipSink);
-    if (report.cancelled) return {};
+    if (report.cancelled) return Status::Ok();
     std::string error = report.error.empty() ? std::string() : std::string(fileName) + ": " + report.error;
     if (reports != nullptr) reports->push_back({std::string(fileName), std::move(report)});
-    if (!error.empty()) return error;
+    if (!error.empty()) return Status::Fail(std::move(error));
   }
-  return {};
+  return Status::Ok();
 }
 
 LoadedNameFinder::LoadedNameFinder(std::span<const std::string> typedNames) {
@@ -194,12 +193,12 @@ LoadedSelection LoadedNameFinder::Result() const {
 LoadedSelection SelectLoadedBodies(std::span<const std::string> paths,
                                    std::span<const std::string> typedNames) {
   LoadedNameFinder finder(typedNames);
-  const std::string error = ForEachLoadedBody(
+  const Status read = ForEachLoadedBody(
       paths, [&](const LoadedBody& body) { finder.Offer(body); }, nullptr,
       [&](std::string_view fileName, const SkippedRow& row) { finder.OfferSkipped(fileName, row); });
-  if (!error.empty()) {
+  if (!read) {
     LoadedSelection selection;
-    selection.error = error;
+    selection.error = read.Reason();
     return selection;
   }
   return finder.Result();

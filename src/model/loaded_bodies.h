@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/kepler_orbit.h"
+#include "base/result.h"
 #include "catalogue/orbit_file.h"
 #include "catalogue/orbit_row.h"
 #include "model/body_kind.h"
@@ -45,8 +46,8 @@ std::string_view LoadedLabel(std::string_view name);
 BodyRow LoadedBodyRow(const LoadedBody& body);
 
 // Appends the bodies to the set in order, each designation once: a body
-// whose designation the set already holds is left out. Gives how many were
-// added.
+// whose designation the set already holds is left out; stops once the
+// set's texts are full (4 GiB). Gives how many were added.
 std::size_t AddLoadedBodies(BodySet& set, std::span<const LoadedBody> bodies);
 ConicElements ConicOf(const OrbitRow& row);
 
@@ -73,14 +74,13 @@ using LoadedSkipSink = std::function<void(std::string_view fileName, const Skipp
 
 // Reads the files in order, each once, and hands on every body, each
 // designation once over all the files. The first file that cannot be used
-// ends the reading; its path and reason come back ("MPCORB.DAT: the gzip
-// stream ends ..."). `reports` receives each file's report as it is read.
+// ends the reading with its path and reason ("MPCORB.DAT: the gzip stream
+// ends ..."). `reports` receives each file's report as it is read.
 // `goOn`, when given, is asked now and then; once it says false the reading
 // stops there, without an error (a reader of the output that went away).
-std::string ForEachLoadedBody(std::span<const std::string> paths,
-                              const std::function<void(const LoadedBody&)>& each,
-                              std::vector<LoadedFileReport>* reports = nullptr, const LoadedSkipSink& skipped = {},
-                              const std::function<bool()>& goOn = {});
+Status ForEachLoadedBody(std::span<const std::string> paths, const std::function<void(const LoadedBody&)>& each,
+                         std::vector<LoadedFileReport>* reports = nullptr, const LoadedSkipSink& skipped = {},
+                         const std::function<bool()>& goOn = {});
 
 // The bodies the typed names mean, one per name in the order given. A name
 // no body answers to is an error.

@@ -81,10 +81,10 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[y.size()];
 }
 
-Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling> spellings,
+Result<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling> spellings,
                             std::span<const std::string> names) {
   for (const NameSpelling& s : spellings) {
-    if (s.text == typed) return Parsed<int>::Ok(s.index);
+    if (s.text == typed) return Result<int>::Ok(s.index);
   }
   const std::string folded = FoldedName(typed);
   std::vector<int> matches;
@@ -100,14 +100,14 @@ Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling
                : std::to_string(index);
   };
   const std::string quoted = "'" + std::string(typed) + "'";
-  if (matches.size() == 1) return Parsed<int>::Ok(matches.front());
+  if (matches.size() == 1) return Result<int>::Ok(matches.front());
   if (matches.size() > 1) {
     std::string which;
     for (const int index : matches) which += (which.empty() ? "" : ", ") + nameOf(index);
-    return Parsed<int>::Fail(quoted + " could mean more than one object: " + which);
+    return Result<int>::Fail(quoted + " could mean more than one object: " + which);
   }
 
-  return Parsed<int>::Fail("unknown object " + quoted + ClosestNames(typed, spellings, names) +
+  return Result<int>::Fail("unknown object " + quoted + ClosestNames(typed, spellings, names) +
                            "; the list command prints the catalogue");
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/parsed.h"
+#include "base/result.h"
 
 // How a user may write an object's name: on the command line, in any case,
 // with or without its class word, and how a mistyped one is answered.
@@ -33,7 +33,7 @@ std::size_t EditDistance(std::string_view a, std::string_view b);
 // written, else equal once folded. Refuses a name that no spelling matches,
 // suggesting the closest catalogue names, and one that matches spellings of
 // different objects. `names` gives the catalogue names for the messages.
-Parsed<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling> spellings,
+Result<int> MatchObjectName(std::string_view typed, std::span<const NameSpelling> spellings,
                             std::span<const std::string> names);
 
 // " (closest: A, B)": the names of the objects with a spelling nearest to

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "catalogue/large_memory.h"
 #include "astro/constants.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kGaussRadPerDay = kGaussianGravitation;
 constexpr std::size_t kMaxText = 255;
+// Why a body was not added: the name buffer's offsets are 32 bits.
+constexpr const char* kNamesFull = "more than 4 GiB of names";
 
 // The length of the longest prefix of `s`, at most kMaxText bytes, that does
 // not cut a UTF-8 sequence.
@@ -103,14 +106,14 @@ void Population::GrowColumns(std::size_t atLeast) {
   Grow(textStart_, n, std::uint32_t{0});
 }
 
-bool Population::Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unboundOrbit) {
+Result<Population::PreparedOrbit> Population::Prepare(const OrbitRow& row) {
   const double q = row.perihelionDistanceAu, e = row.eccentricity;
   const bool finite = std::isfinite(q) && std::isfinite(e) && std::isfinite(row.inclinationDeg) &&
                       std::isfinite(row.nodeDeg) && std::isfinite(row.argPerihelionDeg) &&
                       std::isfinite(row.referenceJd) && std::isfinite(row.meanAnomalyDeg);
-  if (!finite || !(q > 0) || !(e >= 0)) return false;
-  Prepared& out = prepared;
-  out = Prepared{};
+  if (!finite || !(q > 0) || !(e >= 0)) return Result<PreparedOrbit>::Fail("no orbit");
+  PreparedOrbit prepared;
+  Prepared& out = prepared.body;
   const std::size_t nameLength = ClippedLength(row.name);
   const std::size_t designationLength = ClippedLength(row.designation);
   out.nameLength = static_cast<std::uint8_t>(nameLength);
@@ -144,8 +147,7 @@ bool Population::Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unbou
     out.unbound = true;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     out.px = out.py = out.pz = out.qx = out.qy = out.qz = nan;
-    Unbound& u = unboundOrbit;
-    u = Unbound{};
+    Unbound& u = prepared.unbound;
     u.q = q;
     u.e = e;
     u.referenceJd = row.referenceJd;
@@ -159,22 +161,24 @@ bool Population::Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unbou
     u.p = p;
     u.qv = qv;
   }
-  return true;
+  return Result<PreparedOrbit>::Ok(prepared);
 }
 
-bool Population::Append(const OrbitRow& row) {
-  Prepared prepared;
-  Unbound unboundOrbit;
-  if (!Prepare(row, prepared, unboundOrbit)) return false;
-  return AppendPrepared(prepared, std::string_view(row.name).substr(0, prepared.nameLength),
-                        std::string_view(row.designation).substr(0, prepared.designationLength), unboundOrbit);
+Status Population::Append(const OrbitRow& row) {
+  const Result<PreparedOrbit> prepared = Prepare(row);
+  if (!prepared) return Status::Fail(prepared.Error());
+  const Prepared& body = prepared->body;
+  return AppendPrepared(body, std::string_view(row.name).substr(0, body.nameLength),
+                        std::string_view(row.designation).substr(0, body.designationLength), prepared->unbound);
 }
 
-bool Population::AppendPrepared(const Prepared& prepared, std::string_view name, std::string_view designation,
-                                const Unbound& unboundOrbit) {
+Status Population::AppendPrepared(const Prepared& prepared, std::string_view name, std::string_view designation,
+                                  const Unbound& unboundOrbit) {
   name = name.substr(0, prepared.nameLength);
   designation = designation.substr(0, prepared.designationLength);
-  if (text_.size() + name.size() + designation.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+  if (text_.size() + name.size() + designation.size() > std::numeric_limits<std::uint32_t>::max()) {
+    return Status::Fail(kNamesFull);
+  }
   if (size_ == meanAnomaly_.size()) GrowColumns(size_ + 1);
   const std::size_t i = size_;
 
@@ -207,18 +211,18 @@ bool Population::AppendPrepared(const Prepared& prepared, std::string_view name,
     unbound_.push_back(u);
   }
   ++size_;
-  return true;
+  return Status::Ok();
 }
 
-bool Population::AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
-                                     std::string_view text, std::span<const std::uint32_t> textStarts) {
+Status Population::AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
+                                       std::string_view text, std::span<const std::uint32_t> textStarts) {
   const std::size_t n = chosen.size();
   std::size_t textBytes = 0;
   for (const std::uint32_t k : chosen) {
     const Prepared& b = bodies[k];
     textBytes += b.nameLength + (b.designationInName == Prepared::kNotInName ? b.designationLength : 0);
   }
-  if (text_.size() + textBytes > std::numeric_limits<std::uint32_t>::max()) return false;
+  if (text_.size() + textBytes > std::numeric_limits<std::uint32_t>::max()) return Status::Fail(kNamesFull);
   if (size_ + n > meanAnomaly_.size()) GrowColumns(size_ + n);
   const std::size_t first = size_;
   const auto column = [&](auto* out, auto value) {
@@ -252,7 +256,7 @@ bool Population::AppendPreparedBound(std::span<const Prepared> bodies, std::span
     }
   }
   size_ += n;
-  return true;
+  return Status::Ok();
 }
 
 PopulationColumns Population::Columns() const {
@@ -301,14 +305,19 @@ double Population::InclinationDeg(std::size_t i) const {
   return length > 0 ? std::acos(std::clamp(nz / length, -1.0, 1.0)) / kDegToRad : 0.0;
 }
 
-EclipticAu Population::PositionAu(std::size_t i, double jd) const {
-  if (const Unbound* u = ScalarOrbit(i)) return UnboundPositionAu(*u, jd);
-  if (std::isnan(px_[i])) return {};
+Result<EclipticAu> Population::PositionAu(std::size_t i, double jd) const {
+  if (i >= size_) {
+    return Result<EclipticAu>::Fail("no body has the index " + std::to_string(i) + " (" + std::to_string(size_) +
+                                    " bodies)");
+  }
+  if (const Unbound* u = ScalarOrbit(i)) return Result<EclipticAu>::Ok(UnboundPositionAu(*u, jd));
+  // Elements so extreme that the float columns overflowed to no ellipse.
+  if (std::isnan(px_[i])) return Result<EclipticAu>::Fail("body " + std::to_string(i) + " has no orbit to solve");
   const float e = eccentricity_[i];
   const double m = WrapPi(meanAnomaly_[i] + WrapPi(meanMotion_[i] * (jd - kEpochJd)));
   const double ecc = SolveEllipse(m, e);
   const double u = std::cos(ecc) - e, v = std::sin(ecc);
-  return {px_[i] * u + qx_[i] * v, py_[i] * u + qy_[i] * v, pz_[i] * u + qz_[i] * v};
+  return Result<EclipticAu>::Ok({px_[i] * u + qx_[i] * v, py_[i] * u + qy_[i] * v, pz_[i] * u + qz_[i] * v});
 }
 
 EclipticAu Population::UnboundPositionAu(const Unbound& b, double jd) {

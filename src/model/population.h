@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/constants.h"
+#include "base/result.h"
 #include "catalogue/orbit_row.h"
 #include "model/orbit_class.h"
 
@@ -76,25 +77,30 @@ class Population {
     std::uint16_t designationInName = kNotInName;  // where the name holds the designation
     static constexpr std::uint16_t kNotInName = 0xFFFF;
   };
-  // False when the elements cannot describe an orbit (q <= 0, e < 0, any
-  // value not finite). `unboundOrbit` is filled for the scalar path.
-  static bool Prepare(const OrbitRow& row, Prepared& prepared, Unbound& unboundOrbit);
+  // A prepared body and, for the scalar path (body.unbound), its orbit.
+  struct PreparedOrbit {
+    Prepared body;
+    Unbound unbound;
+  };
+  // Fails when the elements cannot describe an orbit (q <= 0, e < 0, any
+  // value not finite).
+  static Result<PreparedOrbit> Prepare(const OrbitRow& row);
 
   void Reserve(std::size_t bodies, std::size_t nameBytes);
-  // Adds one body; false (and nothing added) when its elements cannot
-  // describe an orbit (q <= 0, e < 0, any value not finite).
-  bool Append(const OrbitRow& row);
+  // Adds one body; fails (nothing added) when its elements cannot describe
+  // an orbit (see Prepare) or the name buffer would pass 4 GiB.
+  Status Append(const OrbitRow& row);
   // Adds a prepared body with the name and designation it was prepared
-  // from; `unboundOrbit` is read when prepared.unbound. False (nothing
+  // from; `unboundOrbit` is read when prepared.unbound. Fails (nothing
   // added) only when the name buffer would pass 4 GiB.
-  bool AppendPrepared(const Prepared& prepared, std::string_view name, std::string_view designation,
-                      const Unbound& unboundOrbit);
+  Status AppendPrepared(const Prepared& prepared, std::string_view name, std::string_view designation,
+                        const Unbound& unboundOrbit);
   // Adds bodies[k] for every k of `chosen`, in that order, one column at a
   // time (a run of stores for each, not one store in every column per
   // body). None may be unbound. Body k's name starts at text[textStarts[k]],
-  // its designation right after. False (nothing added) when the name
+  // its designation right after. Fails (nothing added) when the name
   // buffer would pass 4 GiB.
-  bool AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
+  Status AppendPreparedBound(std::span<const Prepared> bodies, std::span<const std::uint32_t> chosen,
                            std::string_view text, std::span<const std::uint32_t> textStarts);
   void Clear();
   // Gives back the spare capacity growth left, once all rows are in.
@@ -115,8 +121,9 @@ class Population {
   double Eccentricity(std::size_t i) const;
   double InclinationDeg(std::size_t i) const;
   // Where body i is at a date (Julian Day, TT), solved in double. A body of
-  // the scalar path is found by bisection, not by a scan.
-  EclipticAu PositionAu(std::size_t i, double jd) const;
+  // the scalar path is found by bisection, not by a scan. Fails for an
+  // index past the bodies.
+  Result<EclipticAu> PositionAu(std::size_t i, double jd) const;
 
   // The bodies of the scalar path, by index.
   const std::vector<Unbound>& UnboundBodies() const { return unbound_; }

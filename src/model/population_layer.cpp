@@ -49,7 +49,9 @@ PopulationLayer::Facts PopulationLayer::FactsOf(std::size_t body, const Ecliptic
   f.eccentricity = p.Eccentricity(body);
   f.inclinationDeg = p.InclinationDeg(body);
   f.jd = jd_;
-  const EclipticAu at = p.PositionAu(body, jd_);
+  const Result<EclipticAu> place = p.PositionAu(body, jd_);
+  if (!place) return f;  // no place, no distances
+  const EclipticAu& at = *place;
   f.sunDistanceAu = std::hypot(at.x, at.y, at.z);
   f.earthDistanceAu = std::hypot(at.x - earth.x, at.y - earth.y, at.z - earth.z);
   return f;

@@ -23,6 +23,20 @@ namespace {
 constexpr std::size_t kBatchRows = 4096;
 constexpr std::size_t kBatchesInFlight = 4;
 
+// A reading stopped by the system: what was read goes, at once.
+PopulationLoad FailedLoad(Population& population, std::string why) {
+  population.Clear();
+  PopulationLoad load;
+  load.report.error = std::move(why);
+  load.outOfResources = true;
+  return load;
+}
+
+// A file with more bodies than the columns can hold.
+PopulationLoad TooManyBodies(Population& population, const Status& stored) {
+  return FailedLoad(population, "too many orbits to hold (" + stored.Reason() + ")");
+}
+
 // Batches of rows handed from the reading thread to the storing one; used
 // batches go back to be filled again, so that their strings keep their
 // buffers.
@@ -129,11 +143,23 @@ PopulationLoad LoadRowByRow(OpenedOrbitSource opened, Population& population, st
     }
   };
   std::exception_ptr storeFailure;
+  Status stored = Status::Ok();
   std::thread storer([&] {
     try {
       BatchQueue::Batch batch;
       while (queue.Pop(batch)) {
-        for (const OrbitRow& row : batch) population.Append(row);
+        for (const OrbitRow& row : batch) {
+          // Elements that describe no orbit are left out, as from MPCORB.
+          const Result<Population::PreparedOrbit> prepared = Population::Prepare(row);
+          if (!prepared) continue;
+          const Population::Prepared& body = prepared->body;
+          stored = population.AppendPrepared(body, row.name, row.designation, prepared->unbound);
+          if (!stored) break;
+        }
+        if (!stored) {
+          queue.Abandon();
+          return;
+        }
         queue.GiveBack(std::move(batch));
       }
     } catch (...) {
@@ -172,6 +198,7 @@ PopulationLoad LoadRowByRow(OpenedOrbitSource opened, Population& population, st
     if (used > 0) queue.Push(std::move(filling));
   }
   if (storeFailure) std::rethrow_exception(storeFailure);
+  if (!stored) return TooManyBodies(population, stored);
   if (stopped) {
     load.report.cancelled = true;
     load.report.error.clear();
@@ -220,8 +247,6 @@ std::string_view LineOf(std::string_view text, std::size_t start, std::size_t& n
 void ParseBlock(ParsedBlock& block) {
   const std::string_view text = block.lines.Text();
   OrbitRow row;
-  Population::Prepared prepared;
-  Population::Unbound unboundOrbit;
   for (std::size_t start = 0, next = 0; start < text.size(); start = next) {
     bool cut = false;
     const std::string_view line = LineOf(text, start, next, cut);
@@ -238,11 +263,13 @@ void ParseBlock(ParsedBlock& block) {
     }
     if (*read == OrbitLineKind::Blank) continue;
     const auto index = static_cast<std::uint32_t>(block.bodies.size());
-    if (!Population::Prepare(row, prepared, unboundOrbit)) {
+    const Result<Population::PreparedOrbit> orbit = Population::Prepare(row);
+    Population::Prepared prepared;
+    if (!orbit) {
       block.unprepared.push_back(index);
-      prepared = {};
-    } else if (prepared.unbound) {
-      block.unbound.push_back(unboundOrbit);
+    } else {
+      prepared = orbit->body;
+      if (prepared.unbound) block.unbound.push_back(orbit->unbound);
     }
     block.bodies.push_back(prepared);
     block.hashes.push_back(DesignationHash(row.designation));
@@ -343,7 +370,8 @@ class BlockMerger {
     }
   }
 
-  void Merge(const ParsedBlock& block) {
+  // Fails once the columns can hold no more names.
+  Status Merge(const ParsedBlock& block) {
     OrbitFileReport& report = load_.report;
     lines_ += block.lines.droppedLines;
     for (const SkippedRow& bad : block.firstSkipped) {
@@ -370,9 +398,8 @@ class BlockMerger {
       chosen_.push_back(static_cast<std::uint32_t>(i));
     }
     // The usual block, every orbit bound and prepared, a column at a time.
-    if (block.unbound.empty() && block.unprepared.empty() &&
-        population_.AppendPreparedBound(block.bodies, chosen_, block.text, block.textStarts)) {
-      return;
+    if (block.unbound.empty() && block.unprepared.empty()) {
+      return population_.AppendPreparedBound(block.bodies, chosen_, block.text, block.textStarts);
     }
     std::size_t unbound = 0, unprepared = 0, next = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -384,10 +411,12 @@ class BlockMerger {
       ++next;
       if (!prepared) continue;
       const std::string_view text = std::string_view(block.text).substr(block.textStarts[i]);
-      population_.AppendPrepared(body, text.substr(0, body.nameLength),
-                                 text.substr(body.nameLength, body.designationLength),
-                                 orbit ? *orbit : Population::Unbound{});
+      Status added = population_.AppendPrepared(body, text.substr(0, body.nameLength),
+                                                text.substr(body.nameLength, body.designationLength),
+                                                orbit ? *orbit : Population::Unbound{});
+      if (!added) return added;
     }
+    return Status::Ok();
   }
 
  private:
@@ -457,21 +486,14 @@ PopulationLoad LoadMpcorbBlocks(OpenedOrbitSource opened, Population& population
       if (queued.empty()) break;
       parsers.WaitFor(*queued.front());
       if (queued.front()->failure) std::rethrow_exception(queued.front()->failure);
-      if (!load.report.cancelled) merger.Merge(*queued.front());
+      if (!load.report.cancelled) {
+        if (const Status merged = merger.Merge(*queued.front()); !merged) return TooManyBodies(population, merged);
+      }
       spare.push_back(std::move(queued.front()));
       queued.pop_front();
     }
   }
   ConcludeOrbitReport(load.report, whole.Error());
-  return load;
-}
-
-// A reading stopped by the system: what was read goes, at once.
-PopulationLoad FailedLoad(Population& population, std::string why) {
-  population.Clear();
-  PopulationLoad load;
-  load.report.error = std::move(why);
-  load.outOfResources = true;
   return load;
 }
 

@@ -18,9 +18,10 @@
 // the rows. The first `keepBodies` bodies are also kept one by one,
 // numbered from `firstOrdinal`, for a file small enough to be listed body by
 // body.
-// When memory runs out, or no thread can start, the load stops with
-// outOfResources and its reason in report.error, and the population is
-// left empty: a fault of the machine, not of the file.
+// When memory runs out, the columns are full (4 GiB of names), or no thread
+// can start, the load stops with outOfResources and its reason in
+// report.error, and the population is left empty: a fault of the machine,
+// not of the file.
 struct PopulationLoad {
   OrbitFileReport report;
   std::vector<LoadedBody> firstBodies;

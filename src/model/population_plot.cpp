@@ -245,9 +245,10 @@ std::optional<std::size_t> PopulationHitGrid::BodyAt(const Population& populatio
     for (std::int32_t cx = cx0; cx <= cx1; ++cx) {
       for (const auto& part : cells_) {
         const std::uint32_t entry = part[static_cast<std::size_t>(cy) * cellsPerRow_ + cx];
-        if (entry == 0 || entry > population.Size()) continue;
+        if (entry == 0) continue;
+        const Result<EclipticAu> place = population.PositionAu(entry - 1, jd_);
         std::int32_t px, py;
-        if (!PixelOf(population.PositionAu(entry - 1, jd_), view_, width_, height_, px, py)) continue;
+        if (!place || !PixelOf(*place, view_, width_, height_, px, py)) continue;
         const double d = (px - x) * (px - x) + (py - y) * (py - y);
         if (d <= bestDistance) {
           bestDistance = d;

@@ -122,7 +122,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 0; i < bodies->Size(); ++i) {
     labels.push_back(ObjectLabel(bodies->Name(i), bodies->Label(i)));
   }
-  bodies->SetLabels(labels);
+  // Labels that do not fit leave the catalogue's own, which still name every body.
+  static_cast<void>(bodies->SetLabels(labels));
   scene_.SetBodies(std::move(bodies));
   scene_.SetOverlayWords(TranslatedOverlayWords());
   scene_.SetWaiting(Waiting::Never);

@@ -16,9 +16,9 @@ TEST(ParseDate, AcceptsExistingDatesAndNegativeYears) {
       {"200000-12-31", {200000, 12, 31}}, {"-200000-01-01", {-200000, 1, 1}},
   };
   for (const Case& c : cases) {
-    const Parsed<CalendarDate> parsed = ParseDate(c.text);
-    ASSERT_TRUE(parsed) << c.text << ": " << parsed.error;
-    EXPECT_EQ(*parsed.value, c.date) << c.text;
+    const Result<CalendarDate> parsed = ParseDate(c.text);
+    ASSERT_TRUE(parsed) << c.text << ": " << parsed.Reason();
+    EXPECT_EQ(*parsed, c.date) << c.text;
   }
 }
 
@@ -52,10 +52,10 @@ TEST(ParseDate, RefusesMalformedAndImpossibleDatesWithAReason) {
       {"2017-02", "not a date"},
   };
   for (const Case& c : cases) {
-    const Parsed<CalendarDate> parsed = ParseDate(c.text);
+    const Result<CalendarDate> parsed = ParseDate(c.text);
     EXPECT_FALSE(parsed) << c.text;
-    EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.text << ": " << parsed.error;
-    EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    EXPECT_NE(parsed.Reason().find(c.reason), std::string::npos) << c.text << ": " << parsed.Reason();
+    EXPECT_EQ(parsed.Reason().find('\n'), std::string::npos);
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 std::string List(TableFormat format) {
   std::ostringstream out;
-  WriteCatalogueList(LoadBuiltInCatalogue(), format, out);
+  EXPECT_TRUE(WriteCatalogueList(LoadBuiltInCatalogue(), format, out).IsOk());
   return out.str();
 }
 

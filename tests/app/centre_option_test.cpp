@@ -38,15 +38,15 @@ TEST(ParseCentre, TakesAnObjectOrAPointInAu) {
       {"-1e4,10000", ViewCentre::On::Point, -1, -10000, 10000},
   };
   for (const Case& c : cases) {
-    const Parsed<ViewCentre> parsed = ParseCentre(c.text, catalogue.names);
-    ASSERT_TRUE(parsed) << c.text << ": " << parsed.error;
-    EXPECT_EQ(parsed.value->on, c.on) << c.text;
+    const Result<ViewCentre> parsed = ParseCentre(c.text, catalogue.names);
+    ASSERT_TRUE(parsed) << c.text << ": " << parsed.Reason();
+    EXPECT_EQ(parsed->on, c.on) << c.text;
     if (c.on == ViewCentre::On::Object) {
-      EXPECT_EQ(parsed.value->object, c.object) << c.text;
+      EXPECT_EQ(parsed->object, c.object) << c.text;
     }
     if (c.on == ViewCentre::On::Point) {
-      EXPECT_EQ(parsed.value->xAu, c.x) << c.text;
-      EXPECT_EQ(parsed.value->yAu, c.y) << c.text;
+      EXPECT_EQ(parsed->xAu, c.x) << c.text;
+      EXPECT_EQ(parsed->yAu, c.y) << c.text;
     }
   }
 }
@@ -74,9 +74,9 @@ TEST(ParseCentre, RefusesWhatNamesNoObjectOrPoint) {
       {"0,-20000", "out of range"},
   };
   for (const Case& c : cases) {
-    const Parsed<ViewCentre> parsed = ParseCentre(c.text, catalogue.names);
+    const Result<ViewCentre> parsed = ParseCentre(c.text, catalogue.names);
     EXPECT_FALSE(parsed) << c.text;
-    EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.text << " -> " << parsed.error;
+    EXPECT_NE(parsed.Reason().find(c.reason), std::string::npos) << c.text << " -> " << parsed.Reason();
   }
 }
 
@@ -102,7 +102,7 @@ TEST(WritePositions, ACentredObjectSitsOnTheCentrePixelOnEveryDate) {
                    TableFormat::Tsv};
   job.centre = {ViewCentre::On::Object, kMars, 0, 0};
   std::ostringstream out;
-  WritePositions(job, catalogue, out);
+  ASSERT_TRUE(WritePositions(job, catalogue, out).IsOk());
   std::istringstream lines(out.str());
   std::string line;
   int mars = 0;

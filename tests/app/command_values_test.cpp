@@ -12,22 +12,22 @@ TEST(ParseScale, TakesNumbersAboveZeroUpTo500) {
                                     {"0.5", 0.5},
                                     {"84.8528137423857", 84.8528137423857},
                                     {"1e2", 100.0}}) {
-    const Parsed<double> parsed = ParseScale(text);
+    const Result<double> parsed = ParseScale(text);
     ASSERT_TRUE(parsed) << text;
-    EXPECT_EQ(*parsed.value, value);
+    EXPECT_EQ(*parsed, value);
   }
   for (const char* bad :
        {"0", "-1", "500.0001", "1e3", "", "abc", "60px", " 60", "nan", "inf", "+60", "1e400"}) {
-    const Parsed<double> parsed = ParseScale(bad);
+    const Result<double> parsed = ParseScale(bad);
     EXPECT_FALSE(parsed) << bad;
-    EXPECT_FALSE(parsed.error.empty());
+    EXPECT_FALSE(parsed.Reason().empty());
   }
 }
 
 TEST(ParseSize, ReadsWidthByHeightWithinLimits) {
-  EXPECT_EQ(*ParseSize("872x778").value, (PictureSize{872, 778}));
-  EXPECT_EQ(*ParseSize("1X1").value, (PictureSize{1, 1}));
-  EXPECT_EQ(*ParseSize("16384x16384").value, (PictureSize{16384, 16384}));
+  EXPECT_EQ(ParseSize("872x778").Value(), (PictureSize{872, 778}));
+  EXPECT_EQ(ParseSize("1X1").Value(), (PictureSize{1, 1}));
+  EXPECT_EQ(ParseSize("16384x16384").Value(), (PictureSize{16384, 16384}));
   for (const char* bad : {"0x10", "10x0", "16385x10", "872", "872x", "x778", "872x778x1", "-5x10",
                           "8 72x778", "99999999999999999999x1", ""}) {
     EXPECT_FALSE(ParseSize(bad)) << bad;
@@ -35,9 +35,9 @@ TEST(ParseSize, ReadsWidthByHeightWithinLimits) {
 }
 
 TEST(ParseDays, KeepsTheStepRangeAndRefusesZeroForRanges) {
-  EXPECT_EQ(*ParseDays("-1461", 1461, false).value, -1461);
-  EXPECT_EQ(*ParseDays("1461", 1461, false).value, 1461);
-  EXPECT_EQ(*ParseDays("0", 1461, true).value, 0);
+  EXPECT_EQ(ParseDays("-1461", 1461, false).Value(), -1461);
+  EXPECT_EQ(ParseDays("1461", 1461, false).Value(), 1461);
+  EXPECT_EQ(ParseDays("0", 1461, true).Value(), 0);
   EXPECT_FALSE(ParseDays("0", 1461, false));
   for (const char* bad : {"1462", "-1462", "1.5", "", "-", "+3", "3d", "99999999999999999999"}) {
     EXPECT_FALSE(ParseDays(bad, 1461, true)) << bad;
@@ -48,9 +48,9 @@ class SelectObjectsTest : public ::testing::Test {
  protected:
   CatalogueSnapshot catalogue = LoadBuiltInCatalogue();
   std::vector<bool> Select(std::string_view list) {
-    Parsed<std::vector<bool>> parsed = SelectObjects(list, catalogue.names);
-    EXPECT_TRUE(parsed) << list << ": " << parsed.error;
-    return parsed.value.value_or(std::vector<bool>{});
+    Result<std::vector<bool>> parsed = SelectObjects(list, catalogue.names);
+    EXPECT_TRUE(parsed) << list << ": " << parsed.Reason();
+    return parsed ? *parsed : std::vector<bool>{};
   }
   static std::vector<int> Indices(const std::vector<bool>& ticked) {
     std::vector<int> out;
@@ -74,24 +74,24 @@ TEST_F(SelectObjectsTest, TakesAllIndicesAndExactNames) {
 TEST_F(SelectObjectsTest, RefusesUnknownNamesIndicesAndEmptyItems) {
   for (const char* bad :
        {"Plutoid", "Луна", "36", "-1", "1,,2", "", ",", "2,", "99999999999999999999"}) {
-    const Parsed<std::vector<bool>> parsed = SelectObjects(bad, catalogue.names);
+    const Result<std::vector<bool>> parsed = SelectObjects(bad, catalogue.names);
     EXPECT_FALSE(parsed) << bad;
-    EXPECT_FALSE(parsed.error.empty());
+    EXPECT_FALSE(parsed.Reason().empty());
   }
-  EXPECT_NE(SelectObjects("Земля,Plutoid", catalogue.names).error.find("'Plutoid'"),
+  EXPECT_NE(SelectObjects("Земля,Plutoid", catalogue.names).Reason().find("'Plutoid'"),
             std::string::npos);
 }
 
 TEST_F(SelectObjectsTest, ListKeepsTheOrderAskedAndDropsRepeats) {
-  const Parsed<std::vector<int>> list =
+  const Result<std::vector<int>> list =
       SelectObjectList("Комета Энке, 5, плутон ,Земля,энке,2", catalogue.names);
-  ASSERT_TRUE(list) << list.error;
-  EXPECT_EQ(*list.value, (std::vector<int>{23, 5, 8, 2}));
+  ASSERT_TRUE(list) << list.Reason();
+  EXPECT_EQ(*list, (std::vector<int>{23, 5, 8, 2}));
   EXPECT_EQ(Indices(Select("Комета Энке, 5, плутон ,Земля")), (std::vector<int>{2, 5, 8, 23}));
-  const Parsed<std::vector<int>> all = SelectObjectList("all", catalogue.names);
+  const Result<std::vector<int>> all = SelectObjectList("all", catalogue.names);
   ASSERT_TRUE(all);
-  EXPECT_EQ(all.value->size(), 36u);
-  EXPECT_EQ(all.value->back(), 35);
+  EXPECT_EQ(all->size(), 36u);
+  EXPECT_EQ(all->back(), 35);
 }
 
 TEST(FramePattern, WritesTheFrameNumberIntoTheName) {
@@ -106,9 +106,9 @@ TEST(FramePattern, WritesTheFrameNumberIntoTheName) {
       {"100%%-%d.png", 1, "100%-1.png"},  {"%d%%", 0, "0%"},
   };
   for (const Case& c : cases) {
-    const Parsed<FramePattern> parsed = FramePattern::Parse(c.pattern);
-    ASSERT_TRUE(parsed) << c.pattern << ": " << parsed.error;
-    EXPECT_EQ(parsed.value->Name(c.frame), c.name);
+    const Result<FramePattern> parsed = FramePattern::Parse(c.pattern);
+    ASSERT_TRUE(parsed) << c.pattern << ": " << parsed.Reason();
+    EXPECT_EQ(parsed->Name(c.frame), c.name);
   }
   for (const char* bad :
        {"f.png", "f%s.png", "f%d%d.png", "f%4d.png", "f%00d", "f%", "f%%.png", "f%0d"}) {

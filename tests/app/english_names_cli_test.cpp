@@ -7,10 +7,10 @@
 namespace {
 
 std::vector<int> Selected(std::string_view list) {
-  const Parsed<std::vector<bool>> parsed = SelectObjects(list, LoadBuiltInCatalogue().names);
-  EXPECT_TRUE(parsed) << list << ": " << parsed.error;
+  const Result<std::vector<bool>> parsed = SelectObjects(list, LoadBuiltInCatalogue().names);
+  EXPECT_TRUE(parsed) << list << ": " << parsed.Reason();
   std::vector<int> indices;
-  const std::vector<bool> ticked = parsed.value.value_or(std::vector<bool>{});
+  const std::vector<bool> ticked = parsed ? *parsed : std::vector<bool>{};
   for (std::size_t i = 0; i < ticked.size(); ++i) {
     if (ticked[i]) indices.push_back(static_cast<int>(i));
   }

@@ -25,14 +25,14 @@ CommandLine Parse(QStringList arguments) {
 TEST(ParsePixelRatio, TakesRatiosAboveZeroUpToEight) {
   for (const auto& [text, value] :
        {std::pair{"1", 1.0}, {"2", 2.0}, {"1.5", 1.5}, {"8", 8.0}, {"0.5", 0.5}, {"1.25", 1.25}}) {
-    const Parsed<double> parsed = ParsePixelRatio(text);
+    const Result<double> parsed = ParsePixelRatio(text);
     ASSERT_TRUE(parsed) << text;
-    EXPECT_EQ(*parsed.value, value);
+    EXPECT_EQ(*parsed, value);
   }
   for (const char* bad : {"0", "-2", "8.001", "9", "", "x2", "2x", " 2", "nan", "inf", "1e400"}) {
-    const Parsed<double> parsed = ParsePixelRatio(bad);
+    const Result<double> parsed = ParsePixelRatio(bad);
     EXPECT_FALSE(parsed) << bad;
-    EXPECT_FALSE(parsed.error.empty());
+    EXPECT_FALSE(parsed.Reason().empty());
   }
 }
 
@@ -47,19 +47,19 @@ TEST(ParsePixelRatio, ReadsNumbersAsScaleAndCentreDo) {
     for (const auto& [option, parsed] :
          {std::pair{"--pixel-ratio", ParsePixelRatio(text)}, {"--scale", ParseScale(text)}}) {
       if (parsed) {
-        EXPECT_EQ(*parsed.value, expected) << option << " " << text;
+        EXPECT_EQ(*parsed, expected) << option << " " << text;
       } else {
-        EXPECT_NE(parsed.error.find("out of range"), std::string::npos)
-            << option << " " << text << ": " << parsed.error;
+        EXPECT_NE(parsed.Reason().find("out of range"), std::string::npos)
+            << option << " " << text << ": " << parsed.Reason();
       }
     }
     const std::string point = std::string(text) + ",0";
-    const Parsed<ViewCentre> centre = ParseCentre(point, catalogue.names);
-    ASSERT_TRUE(centre) << point << ": " << centre.error;
-    EXPECT_EQ(centre.value->xAu, expected) << point;
+    const Result<ViewCentre> centre = ParseCentre(point, catalogue.names);
+    ASSERT_TRUE(centre) << point << ": " << centre.Reason();
+    EXPECT_EQ(centre->xAu, expected) << point;
   }
-  EXPECT_EQ(*ParsePixelRatio("1e-2").value, 0.01);
-  EXPECT_NE(ParsePixelRatio("1e2").error.find("out of range"), std::string::npos);
+  EXPECT_EQ(ParsePixelRatio("1e-2").Value(), 0.01);
+  EXPECT_NE(ParsePixelRatio("1e2").Reason().find("out of range"), std::string::npos);
 }
 
 TEST(PixelRatioOption, RenderTakesItOtherCommandsRefuseIt) {

@@ -157,14 +157,14 @@ class PositionsWriterTest : public ::testing::Test {
     for (std::size_t i = 0; i < catalogue.bodies->Size(); ++i) {
       BodyRow row = catalogue.bodies->Row(i);
       if (i == index) row.name = name;
-      bodies->Add(row);
+      EXPECT_TRUE(bodies->Add(row).IsOk());
     }
     catalogue.bodies = std::move(bodies);
   }
   std::string Write(TableFormat format) {
     job.format = format;
     std::ostringstream out;
-    WritePositions(job, catalogue, out);
+    EXPECT_TRUE(WritePositions(job, catalogue, out).IsOk());
     return out.str();
   }
 };
@@ -235,7 +235,9 @@ TEST_F(PositionsWriterTest, StopsAtTheFirstFailedWrite) {
   job.dates = {{-100000, 1, 1}, {100000, 1, 1}, 1};  // hours of rows if it went on
   FailingBuffer buffer;
   std::ostream out(&buffer);
-  EXPECT_FALSE(WritePositions(job, catalogue, out));
+  // The failed output is no fault of a file: it shows in the stream.
+  EXPECT_TRUE(WritePositions(job, catalogue, out).IsOk());
+  EXPECT_FALSE(out);
   EXPECT_LT(buffer.writes, 200);
 }
 
@@ -276,17 +278,16 @@ TEST_F(PositionsWriterTest, StopsReadingTheOrbitFilesOnceTheOutputFails) {
   job.loaded.all = true;
   // Read to its end, the file is refused for its cut stream.
   std::ostringstream whole;
-  std::string error;
-  EXPECT_FALSE(WritePositions(job, catalogue, whole, {}, nullptr, &error));
-  EXPECT_NE(error, "");
+  const Status read = WritePositions(job, catalogue, whole);
+  EXPECT_FALSE(read.IsOk());
+  EXPECT_NE(read.Reason(), "");
   // Read with the output gone amid the file's first rows, it is left
   // early: no error of the file's end.
   FailingBuffer buffer;
   buffer.failingWrite = 5000;
   std::ostream out(&buffer);
-  error.clear();
-  EXPECT_FALSE(WritePositions(job, catalogue, out, {}, nullptr, &error));
-  EXPECT_EQ(error, "");
+  EXPECT_TRUE(WritePositions(job, catalogue, out).IsOk());
+  EXPECT_FALSE(out);
   EXPECT_EQ(buffer.writes, 5000);  // the rows of the file had begun
 }
 

@@ -53,15 +53,16 @@ TEST(StepLog, WritesOneLineToItsFile) {
   const std::string path = ::testing::TempDir() + "step_log_test.log";
   { std::ofstream(path) << "an older, longer line that must go\n"; }
   StepLog log(path);
-  EXPECT_EQ(log.CheckPath(), "");
-  ASSERT_EQ(log.Write(7), "");
+  EXPECT_TRUE(log.CheckPath().IsOk());
+  const Status written = log.Write(7);
+  ASSERT_TRUE(written.IsOk()) << written.Reason();
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   SecondsIn(text.str());
   EXPECT_EQ(text.str().rfind("steps 7 seconds ", 0), 0u);
   std::remove(path.c_str());
-  EXPECT_EQ(StepLog("/nonexistent-dir/x.log").Write(1),
+  EXPECT_EQ(StepLog("/nonexistent-dir/x.log").Write(1).Reason(),
             "cannot write the step log '/nonexistent-dir/x.log': No such file or directory");
 }
 
@@ -83,10 +84,10 @@ TEST(StepLog, RefusesAnythingButARegularFileWithoutWaiting) {
   std::remove(fifo.c_str());
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const StepLog log(fifo);
-  EXPECT_EQ(log.CheckPath(), "the step log '" + fifo + "' is not a regular file");
+  EXPECT_EQ(log.CheckPath().Reason(), "the step log '" + fifo + "' is not a regular file");
   // No reader: a blocking open would wait here for ever.
-  EXPECT_EQ(log.Write(1), "cannot write the step log '" + fifo + "': No such device or address");
+  EXPECT_EQ(log.Write(1).Reason(), "cannot write the step log '" + fifo + "': No such device or address");
   std::remove(fifo.c_str());
-  EXPECT_NE(StepLog("/dev/null").Write(1).find("not a regular file"), std::string::npos);
-  EXPECT_NE(StepLog(::testing::TempDir()).CheckPath(), "");
+  EXPECT_NE(StepLog("/dev/null").Write(1).Reason().find("not a regular file"), std::string::npos);
+  EXPECT_FALSE(StepLog(::testing::TempDir()).CheckPath().IsOk());
 }

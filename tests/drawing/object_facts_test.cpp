@@ -88,7 +88,7 @@ TEST(IndexOfPlanet, FindsTheEarthOrNothing) {
   BodySet withoutEarth;
   for (std::size_t i = 0; i < cat.bodies->Size(); ++i) {
     if (i == 2) continue;
-    withoutEarth.Add(cat.bodies->Row(i));
+    EXPECT_TRUE(withoutEarth.Add(cat.bodies->Row(i)).IsOk());
   }
   EXPECT_FALSE(withoutEarth.IndexOfPlanet(Planet::Earth).has_value());
 }

@@ -241,7 +241,7 @@ TEST(TrueModel, BodyWithoutPublishedElementsKeepsItsCatalogueOrbitInTheEcliptic)
   row.epochJd = row.elements.anchorJd;
   row.elementsApproximate = true;
   auto bodies = std::make_shared<BodySet>();
-  bodies->Add(row);
+  EXPECT_TRUE(bodies->Add(row).IsOk());
   const TrueModel model(bodies);
   // At its perihelion on the reference date, in the stored direction.
   const HelioPosition p = model.Position(0, ReferenceDate(2001.5));

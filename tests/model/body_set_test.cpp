@@ -27,7 +27,7 @@ TEST(BodySet, HoldsManyBodiesInColumns) {
   for (int i = 0; i < kBodies; ++i) names.push_back("(" + std::to_string(i) + ")");
   set.Reserve(kBodies, 10 * kBodies);
   for (int i = 0; i < kBodies; ++i) {
-    set.Add(Row(names[static_cast<std::size_t>(i)], i % 2 ? BodyKind::Comet : BodyKind::Asteroid));
+    EXPECT_TRUE(set.Add(Row(names[static_cast<std::size_t>(i)], i % 2 ? BodyKind::Comet : BodyKind::Asteroid)).IsOk());
   }
   ASSERT_EQ(set.Size(), static_cast<std::size_t>(kBodies));
   for (const int i : {0, 1, 9, 10, 99999}) {
@@ -43,10 +43,10 @@ TEST(BodySet, HoldsManyBodiesInColumns) {
 // Ticks are fields of the rows: a row put in front moves no tick.
 TEST(FillCheckList, TicksTheRowsThatSaySo) {
   BodySet set;
-  set.Add(Row("new", BodyKind::Asteroid));
-  set.Add(Row("Земля", BodyKind::Planet, true));
-  set.Add(Row("Комета Энке", BodyKind::Comet, true));
-  set.Add(Row("Комета Галлея", BodyKind::Comet));
+  EXPECT_TRUE(set.Add(Row("new", BodyKind::Asteroid)).IsOk());
+  EXPECT_TRUE(set.Add(Row("Земля", BodyKind::Planet, true)).IsOk());
+  EXPECT_TRUE(set.Add(Row("Комета Энке", BodyKind::Comet, true)).IsOk());
+  EXPECT_TRUE(set.Add(Row("Комета Галлея", BodyKind::Comet)).IsOk());
   NameList list;
   list.Append("old");
   FillCheckList(set, list);
@@ -57,10 +57,10 @@ TEST(FillCheckList, TicksTheRowsThatSaySo) {
 
 TEST(BodySet, LabelsCanBeReplaced) {
   BodySet set;
-  set.Add(Row("Комета Галлея", BodyKind::Comet));
-  set.Add(Row("Земля", BodyKind::Planet));
+  EXPECT_TRUE(set.Add(Row("Комета Галлея", BodyKind::Comet)).IsOk());
+  EXPECT_TRUE(set.Add(Row("Земля", BodyKind::Planet)).IsOk());
   const std::string labels[] = {"Halley"};
-  set.SetLabels(labels);
+  EXPECT_TRUE(set.SetLabels(labels).IsOk());
   EXPECT_EQ(set.Label(0), "Halley");
   EXPECT_EQ(set.Label(1), "Земля");  // beyond the given labels: kept
   EXPECT_EQ(set.Name(0), "Комета Галлея");
@@ -75,12 +75,12 @@ TEST(PositionModels, PlaceByTheRowNotTheName) {
   asteroid.catalogueOrbit = {100, 2.5, 0.1, 2000.0, 3.95};
   asteroid.elements = ElementsFromCatalogueOrbit(asteroid.catalogueOrbit);
   asteroid.epochJd = asteroid.elements.anchorJd;
-  set->Add(asteroid);
+  EXPECT_TRUE(set->Add(asteroid).IsOk());
   BodyRow mars = Row("Венера", BodyKind::Planet);  // named wrongly on purpose
   mars.theory = Theory::Planet;
   mars.planet = Planet::Mars;
   mars.catalogueOrbit = {336, 1.52369, 0.0934, 0, 0};
-  set->Add(mars);
+  EXPECT_TRUE(set->Add(mars).IsOk());
   const double jd = 2457793.5;
   for (const ModelChoice choice : {ModelChoice::BuiltIn, ModelChoice::True}) {
     const auto model = MakePositionModel(choice, set);

@@ -33,7 +33,7 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
     row.kind = BodyKind::Comet;
     row.theory = Theory::Conic;
     row.conic = c.orbit;
-    const std::size_t index = bodies->Add(row);
+    const std::size_t index = bodies->Add(row).Value();
     ASSERT_EQ(bodies->Conic(index).eccentricity, c.orbit.eccentricity);
     const BuiltInModel builtIn(bodies);
     const TrueModel exact(bodies);

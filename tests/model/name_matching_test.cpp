@@ -10,7 +10,7 @@ class ObjectNamesTest : public ::testing::Test {
  protected:
   std::vector<std::string> names = BuiltInBodySet().Names();
   std::vector<NameSpelling> spellings = CatalogueSpellings(names);
-  Parsed<int> Match(std::string_view typed) {
+  Result<int> Match(std::string_view typed) {
     return MatchObjectName(typed, spellings, names);
   }
 };
@@ -40,9 +40,9 @@ TEST_F(ObjectNamesTest, MatchesAnyCaseWithOrWithoutTheClassWord) {
       {"церера", 11},
   };
   for (const Case& c : cases) {
-    const Parsed<int> matched = Match(c.typed);
-    ASSERT_TRUE(matched) << c.typed << ": " << matched.error;
-    EXPECT_EQ(*matched.value, c.index) << c.typed;
+    const Result<int> matched = Match(c.typed);
+    ASSERT_TRUE(matched) << c.typed << ": " << matched.Reason();
+    EXPECT_EQ(*matched, c.index) << c.typed;
   }
 }
 
@@ -59,29 +59,29 @@ TEST_F(ObjectNamesTest, UnknownNamesSuggestTheClosestCatalogueNames) {
       {"Луна", nullptr},
   };
   for (const Case& c : cases) {
-    const Parsed<int> matched = Match(c.typed);
+    const Result<int> matched = Match(c.typed);
     ASSERT_FALSE(matched) << c.typed;
-    EXPECT_EQ(matched.error.rfind("unknown object '" + std::string(c.typed) + "'", 0), 0u)
-        << matched.error;
+    EXPECT_EQ(matched.Reason().rfind("unknown object '" + std::string(c.typed) + "'", 0), 0u)
+        << matched.Reason();
     if (c.suggests != nullptr) {
-      EXPECT_NE(matched.error.find(c.suggests), std::string::npos) << matched.error;
+      EXPECT_NE(matched.Reason().find(c.suggests), std::string::npos) << matched.Reason();
     } else {
-      EXPECT_EQ(matched.error.find("closest"), std::string::npos) << matched.error;
+      EXPECT_EQ(matched.Reason().find("closest"), std::string::npos) << matched.Reason();
     }
-    EXPECT_NE(matched.error.find("list command"), std::string::npos) << matched.error;
+    EXPECT_NE(matched.Reason().find("list command"), std::string::npos) << matched.Reason();
   }
 }
 
 TEST_F(ObjectNamesTest, AddedSpellingsMatchAndAmbiguityIsRefused) {
   spellings.push_back({"Pluto", 8});
   spellings.push_back({"Earth", 2});
-  EXPECT_EQ(*Match("pluto").value, 8);
-  EXPECT_EQ(*Match("EARTH").value, 2);
+  EXPECT_EQ(Match("pluto").Value(), 8);
+  EXPECT_EQ(Match("EARTH").Value(), 2);
   spellings.push_back({"earth", 3});
-  const Parsed<int> ambiguous = Match("Earth ");
+  const Result<int> ambiguous = Match("Earth ");
   ASSERT_FALSE(ambiguous);
-  EXPECT_NE(ambiguous.error.find("Земля, Марс"), std::string::npos) << ambiguous.error;
-  EXPECT_EQ(*Match("Earth").value, 2);  // a spelling equal as written wins
+  EXPECT_NE(ambiguous.Reason().find("Земля, Марс"), std::string::npos) << ambiguous.Reason();
+  EXPECT_EQ(Match("Earth").Value(), 2);  // a spelling equal as written wins
 }
 
 TEST(FoldedName, LowersLatinAndCyrillicAndTidiesBlanks) {

@@ -73,7 +73,9 @@ struct Serial {
 // The same text read line by line, each row appended as it comes.
 Serial ReadSerially(const std::string& text) {
   Serial s;
-  s.report = ReadOrbits(std::make_unique<MemorySource>(text), [&](const OrbitRow& row) { s.population.Append(row); });
+  s.report = ReadOrbits(std::make_unique<MemorySource>(text), [&](const OrbitRow& row) {
+    static_cast<void>(s.population.Append(row));  // rows with no orbit are left out, as the loader leaves them
+  });
   return s;
 }
 

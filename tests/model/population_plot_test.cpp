@@ -16,7 +16,7 @@ namespace {
 Population Synthetic(std::size_t count, std::uint64_t seed) {
   const SyntheticPopulation synthetic(count, seed);
   Population population;
-  for (std::size_t i = 0; i < count; ++i) population.Append(synthetic.Body(i).row);
+  for (std::size_t i = 0; i < count; ++i) EXPECT_TRUE(population.Append(synthetic.Body(i).row).IsOk());
   return population;
 }
 
@@ -38,7 +38,7 @@ TEST(PopulationPlotter, FloatPositionsFollowTheDoubleSolution) {
     plotter.Positions(population, jd, x.data(), y.data(), z.data());
     double worstBelt = 0, worstAll = 0;
     for (std::size_t i = 0; i < population.Size(); ++i) {
-      const EclipticAu p = population.PositionAu(i, jd);
+      const EclipticAu p = population.PositionAu(i, jd).Value();
       const double error = std::hypot(x[i] - p.x, y[i] - p.y, z[i] - p.z);
       worstAll = std::max(worstAll, error / population.SemiMajorAxisAu(i));
       if (population.Eccentricity(i) < 0.4) worstBelt = std::max(worstBelt, error);
@@ -87,7 +87,7 @@ TEST(PopulationPlotter, NearlyParabolicPointsLieOnTheTwoBodyPlace) {
         }
         EXPECT_EQ(drawn, 1) << "e " << e << " q " << q << " day " << days;
         EXPECT_LE(worst, 1.0) << "e " << e << " q " << q << " day " << days;
-        const EclipticAu p = population.PositionAu(0, jd);
+        const EclipticAu p = population.PositionAu(0, jd).Value();
         EXPECT_LT(std::hypot(p.x - place.xAu, p.y - place.yAu, p.z - place.zAu) * kScale, 0.01)
             << "e " << e << " q " << q << " day " << days;
       }
@@ -171,13 +171,13 @@ TEST(PopulationHitGrid, FindsTheBodyDrawnUnderThePointerAndNothingFarAway) {
   PopulationPlotter(2).Plot(population, 2461000.5, view, frame.View(), &grid);
   int checked = 0;
   for (std::size_t i = 0; i < population.Size() && checked < 200; i += 25) {
-    const EclipticAu p = population.PositionAu(i, 2461000.5);
+    const EclipticAu p = population.PositionAu(i, 2461000.5).Value();
     const double x = std::floor(436 + p.x * 60 + 0.5), y = std::floor(389 - p.y * 60 + 0.5);
     if (x < 0 || x >= 872 || y < 0 || y >= 778) continue;
     const auto hit = grid.BodyAt(population, x, y, 3);
     ASSERT_TRUE(hit.has_value());
     // The body found is drawn on the same pixel or right next to it.
-    const EclipticAu h = population.PositionAu(*hit, 2461000.5);
+    const EclipticAu h = population.PositionAu(*hit, 2461000.5).Value();
     EXPECT_LE(std::hypot(436 + h.x * 60 - x, 389 - h.y * 60 - y), 3.6);
     ++checked;
   }

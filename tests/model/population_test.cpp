@@ -43,6 +43,20 @@ TEST(Population, RejectsRowsThatDescribeNoOrbit) {
   EXPECT_EQ(population.PaddedSize(), Population::kPadding);
 }
 
+// A padding body or one past the end has no place: the answer says so
+// rather than put it at the Sun.
+TEST(Population, PositionOfAnUnknownBodyFails) {
+  Population population;
+  EXPECT_FALSE(population.PositionAu(0, 2460800.5));
+  ASSERT_TRUE(population.Append(Ceres()));
+  EXPECT_TRUE(population.PositionAu(0, 2460800.5));
+  for (const std::size_t unknown : {std::size_t{1}, Population::kPadding - 1, Population::kPadding}) {
+    const Result<EclipticAu> place = population.PositionAu(unknown, 2460800.5);
+    ASSERT_FALSE(place) << unknown;
+    EXPECT_EQ(place.Reason(), "no body has the index " + std::to_string(unknown) + " (1 bodies)");
+  }
+}
+
 TEST(Population, KeepsNamesAndDesignationsInOneBuffer) {
   Population population;
   OrbitRow comet = Ceres();
@@ -72,7 +86,7 @@ TEST(Population, FactsComeBackFromTheColumns) {
   EXPECT_NEAR(population.InclinationDeg(0), 10.5878, 1e-4);
   // At its reference date the body is at mean anomaly 188.70269 degrees:
   // r = a (1 - e cos E).
-  const EclipticAu p = population.PositionAu(0, 2460800.5);
+  const EclipticAu p = population.PositionAu(0, 2460800.5).Value();
   const double m = 188.70269 * 3.14159265358979323846 / 180, e = 0.0794013;
   double ecc = m;
   for (int i = 0; i < 20; ++i) ecc -= (ecc - e * std::sin(ecc) - m) / (1 - e * std::cos(ecc));
@@ -93,13 +107,13 @@ TEST(Population, UnboundOrbitsTakeTheScalarPath) {
   ASSERT_EQ(population.UnboundBodies().size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     // At perihelion time the distance is q; later it grows.
-    const EclipticAu atPerihelion = population.PositionAu(i, parabola.referenceJd);
+    const EclipticAu atPerihelion = population.PositionAu(i, parabola.referenceJd).Value();
     EXPECT_NEAR(std::hypot(atPerihelion.x, atPerihelion.y, atPerihelion.z), 0.5, 1e-12);
-    const EclipticAu later = population.PositionAu(i, parabola.referenceJd + 100);
+    const EclipticAu later = population.PositionAu(i, parabola.referenceJd + 100).Value();
     EXPECT_GT(std::hypot(later.x, later.y, later.z), 1.0);
   }
   // Parabola: r = q (1 + s^2) with s + s^3 / 3 = k t / sqrt(2 q^3).
-  const EclipticAu p = population.PositionAu(0, parabola.referenceJd + 30);
+  const EclipticAu p = population.PositionAu(0, parabola.referenceJd + 30).Value();
   const double w = 0.01720209895 * 30 / std::sqrt(2 * 0.125);
   double s = w;
   for (int i = 0; i < 50; ++i) s -= (s + s * s * s / 3 - w) / (1 + s * s);
@@ -130,7 +144,7 @@ TEST(Population, ManyScalarBodiesAreEachPlacedOnTheirOwnOrbit) {
   std::vector<float> x(population.Size()), y(population.Size()), z(population.Size());
   PopulationPlotter(2).Positions(population, 2460000.5, x.data(), y.data(), z.data());
   for (std::size_t i = 0; i < population.Size(); ++i) {
-    const EclipticAu p = population.PositionAu(i, 2460000.5);
+    const EclipticAu p = population.PositionAu(i, 2460000.5).Value();
     EXPECT_NEAR(std::hypot(p.x, p.y, p.z), perihelia[i], 1e-6 * perihelia[i]) << i;
     EXPECT_NEAR(std::hypot(x[i], y[i], z[i]), perihelia[i], 1e-5 * perihelia[i]) << i;
     EXPECT_NEAR(population.Eccentricity(i), kEccentricities[i % 4], 1e-7) << i;

@@ -178,7 +178,7 @@ TEST_F(OrbitFileWindowTest, EachLargeFileIsOneRowThatShowsAndHidesItsPoints) {
   form.TickAll(false);
   form.SetPopulationShown(true);
   const Population& bodies = *scene.LoadedPopulation(1).Bodies();
-  const EclipticAu at = bodies.PositionAu(0, scene.DisplayedDay());
+  const EclipticAu at = bodies.PositionAu(0, scene.DisplayedDay()).Value();
   const QPoint pixel(scene.SunPixel().x + static_cast<int>(std::lround(at.x * scene.Scale())),
                      scene.SunPixel().y - static_cast<int>(std::lround(at.y * scene.Scale())));
   std::optional<Scene::PopulationHit> hit = scene.PopulationBodyAt({pixel.x(), pixel.y()});
