@@ -32,13 +32,15 @@ bool BackgroundIntegrator::Ask(const std::shared_ptr<PerturbedTrack>& track, dou
     }
     // One request per track, for the latest date: a window asks on every
     // frame.
-    const auto asked = std::find_if(requests_.begin(), requests_.end(), [&](const Job& j) { return j.first == track; });
+    const auto asked = std::find_if(requests_.begin(), requests_.end(),
+                                    [&](const Job& j) { return j.first == track; });
     if (asked != requests_.end()) {
       asked->second = jd;
     } else {
       requests_.emplace_back(track, jd);
     }
-    const bool filling = std::any_of(fills_.begin(), fills_.end(), [&](const Job& j) { return j.first == track; });
+    const bool filling =
+        std::any_of(fills_.begin(), fills_.end(), [&](const Job& j) { return j.first == track; });
     if (!filling) {
       if (fills_.size() >= 2 * kMostFilledTracks) fills_.erase(fills_.begin(), fills_.begin() + 2);
       fills_.emplace_back(track, kPerturbedLastJd + 1);

@@ -8,7 +8,8 @@ WorkerPool::WorkerPool(int threads) {
   // pool; the threads stay numbered 0..Threads()-1.
   try {
     threads_.reserve(static_cast<std::size_t>(threads));
-    for (int worker = 0; worker < threads; ++worker) threads_.emplace_back([this, worker] { Work(worker); });
+    for (int worker = 0; worker < threads; ++worker)
+      threads_.emplace_back([this, worker] { Work(worker); });
   } catch (const std::exception&) {  // std::bad_alloc, std::system_error
   }
 }

@@ -28,7 +28,7 @@
 class WorkerPool {
  public:
   explicit WorkerPool(int threads);  // tries to start that many (none for 0 or less)
-  ~WorkerPool();  // runs the tasks still queued (see DropQueued), then joins
+  ~WorkerPool();                     // runs the tasks still queued (see DropQueued), then joins
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
@@ -52,16 +52,16 @@ class WorkerPool {
   void RunPart(const void* job, Call call, int part);
 
   std::mutex mutex_;
-  std::condition_variable wake_;        // on mutex_: a task queued, a run begun, or closing
-  std::condition_variable partsEnded_;  // on mutex_: running_ fell to 0
+  std::condition_variable wake_;                // on mutex_: a task queued, a run begun, or closing
+  std::condition_variable partsEnded_;          // on mutex_: running_ fell to 0
   std::deque<std::function<void(int)>> queue_;  // guarded by mutex_
   // The current run, guarded by mutex_.
   const void* job_ = nullptr;
   Call call_ = nullptr;
-  std::uint64_t generation_ = 0;     // runs begun; a thread takes part once in each
-  int running_ = 0;                  // parts of the run still going on the threads
-  std::exception_ptr partFailure_;   // the first a thread's part threw in this run
-  bool closing_ = false;             // guarded by mutex_
+  std::uint64_t generation_ = 0;    // runs begun; a thread takes part once in each
+  int running_ = 0;                 // parts of the run still going on the threads
+  std::exception_ptr partFailure_;  // the first a thread's part threw in this run
+  bool closing_ = false;            // guarded by mutex_
   // Last, after everything the threads use: filled by the constructor and
   // read only by the pool's owner.
   std::vector<std::thread> threads_;

@@ -25,7 +25,8 @@ std::shared_ptr<PerturbedTrack> BeltTrack(double anomalyDeg = 0) {
   k.eccentricity = 0.1;
   k.inclinationDeg = 5;
   k.meanAnomalyDeg = anomalyDeg;
-  return std::make_shared<PerturbedTrack>(KeplerState(k, kJ2000Jd), MotionModel{&PlanetTable::Shared(), {}},
+  return std::make_shared<PerturbedTrack>(KeplerState(k, kJ2000Jd),
+                                          MotionModel{&PlanetTable::Shared(), {}},
                                           kPerturbedFirstJd, kPerturbedLastJd);
 }
 

@@ -51,18 +51,18 @@ TEST(WorkerPool, RunsEveryTaskPostedOnceBeforeItGoes) {
 TEST(WorkerPool, RunsGetEveryPartOnceBetweenQueuedTasks) {
   std::atomic<int> tasks{0};
   {
-  WorkerPool pool(3);
-  for (int round = 0; round < 50; ++round) {
-    for (int k = 0; k < 4; ++k) {
-      pool.Post([&](int) {
-        std::this_thread::yield();
-        ++tasks;
-      });
+    WorkerPool pool(3);
+    for (int round = 0; round < 50; ++round) {
+      for (int k = 0; k < 4; ++k) {
+        pool.Post([&](int) {
+          std::this_thread::yield();
+          ++tasks;
+        });
+      }
+      std::vector<std::atomic<int>> parts(4);
+      pool.RunParts([&](int part) { ++parts[static_cast<std::size_t>(part)]; });
+      for (const std::atomic<int>& p : parts) ASSERT_EQ(p, 1) << round;
     }
-    std::vector<std::atomic<int>> parts(4);
-    pool.RunParts([&](int part) { ++parts[static_cast<std::size_t>(part)]; });
-    for (const std::atomic<int>& p : parts) ASSERT_EQ(p, 1) << round;
-  }
   }
   // Nor is any task lost to the runs.
   EXPECT_EQ(tasks, 200);
