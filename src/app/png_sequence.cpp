@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "encode/output_target.h"
+#include "threads/thread_count.h"
 #include "view/picture_file.h"
 
 namespace {
@@ -13,17 +13,12 @@ namespace {
 // that no worker idles while the main thread draws the next.
 constexpr std::size_t kFramesPerThread = 2;
 
-int ThreadCount(int asked) {
-  if (asked > 0) return asked;
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
 }  // namespace
 
 PngSequenceWriter::PngSequenceWriter(int threads, bool syncEachFile)
-    : encoders_(static_cast<std::size_t>(ThreadCount(threads))),
-      pool_(std::make_unique<WorkerPool>(ThreadCount(threads))),
-      maxInFlight_(kFramesPerThread * static_cast<std::size_t>(ThreadCount(threads))),
+    : encoders_(static_cast<std::size_t>(ThreadCountOr(threads))),
+      pool_(std::make_unique<WorkerPool>(ThreadCountOr(threads))),
+      maxInFlight_(kFramesPerThread * static_cast<std::size_t>(ThreadCountOr(threads))),
       syncEachFile_(syncEachFile) {}
 
 PngSequenceWriter::~PngSequenceWriter() {

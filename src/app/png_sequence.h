@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <future>
@@ -10,7 +11,7 @@
 
 #include "app/command_error.h"
 #include "encode/png_encoder.h"
-#include "encode/worker_pool.h"
+#include "threads/worker_pool.h"
 
 // Writes a sequence of pictures as PNG files: each picture is encoded on a
 // worker thread (at most two per thread in flight), and the calling thread
@@ -34,7 +35,7 @@ class PngSequenceWriter {
 
   // The files written so far, in order.
   const std::vector<std::string>& Written() const { return written_; }
-  int Threads() const { return pool_->Size(); }
+  int Threads() const { return std::max(1, pool_->Threads()); }  // 1: encoded on the caller
 
  private:
   struct Pending {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "astro/perturbed_span.h"
-#include "astro/perturbed_worker.h"
 
 namespace {
 
@@ -58,14 +57,15 @@ HelioPosition PerturbedPosition(PerturbedTrack& track, double jd) {
   return HelioPositionAt(r[0], r[1], r[2], place.approximate);
 }
 
-HelioPosition PerturbedPositionWithoutWaiting(const std::shared_ptr<PerturbedTrack>& track,
-                                              double jd) {
-  if (const auto reached = track->StateIfReached(jd)) {
-    const auto& r = reached->state.position;
-    return HelioPositionAt(r[0], r[1], r[2], reached->approximate);
-  }
-  IntegrateInBackground(track, jd);
-  const auto& r = track->ProvisionalStateAt(jd).state.position;
+std::optional<HelioPosition> PerturbedPositionIfReached(PerturbedTrack& track, double jd) {
+  const auto reached = track.StateIfReached(jd);
+  if (!reached) return std::nullopt;
+  const auto& r = reached->state.position;
+  return HelioPositionAt(r[0], r[1], r[2], reached->approximate);
+}
+
+HelioPosition ProvisionalPerturbedPosition(PerturbedTrack& track, double jd) {
+  const auto& r = track.ProvisionalStateAt(jd).state.position;
   HelioPosition place = HelioPositionAt(r[0], r[1], r[2], true);
   place.computing = true;
   return place;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "astro/helio_position.h"
@@ -26,9 +27,10 @@ std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designatio
 HelioPosition PerturbedPosition(PerturbedTrack& track, double jd);
 
 // The same place for a caller that must not wait: read between the kept
-// checkpoints when the path already reaches jd, else asks the background
-// thread (astro/perturbed_worker.h) to integrate to jd and meanwhile gives
-// two-body motion from the farthest point reached, marked `computing` and
+// checkpoints when the path already reaches jd, else nothing.
+std::optional<HelioPosition> PerturbedPositionIfReached(PerturbedTrack& track, double jd);
+
+// A stand-in while the path is integrated toward jd elsewhere: two-body
+// motion from the farthest point reached, marked `computing` and
 // approximate.
-HelioPosition PerturbedPositionWithoutWaiting(const std::shared_ptr<PerturbedTrack>& track,
-                                              double jd);
+HelioPosition ProvisionalPerturbedPosition(PerturbedTrack& track, double jd);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -17,6 +18,8 @@
 #include "catalogue/line_blocks.h"
 #include "catalogue/line_reader.h"
 #include "catalogue/orbit_line_formats.h"
+#include "threads/thread_count.h"
+#include "threads/worker_pool.h"
 
 namespace {
 
@@ -93,9 +96,10 @@ class BatchQueue {
 
  private:
   std::mutex mutex_;
-  std::condition_variable rowsReady_, roomFree_;
-  std::deque<Batch> full_;
-  std::vector<Batch> empty_;
+  std::condition_variable rowsReady_, roomFree_;  // on mutex_
+  // All guarded by mutex_.
+  std::deque<Batch> full_;    // filled, waiting to be stored
+  std::vector<Batch> empty_;  // stored, to be filled again
   bool finished_ = false;
   bool abandoned_ = false;
 };
@@ -219,7 +223,7 @@ struct ParsedBlock {
   std::string text;
   std::uint64_t skipped = 0;
   std::vector<SkippedRow> firstSkipped;  // line numbers within the block, from 1
-  bool parsed = false;
+  bool parsed = false;  // guarded by BlockParsers' mutex; the parsing thread's until set
   std::exception_ptr failure;  // what stopped the parsing (memory running out)
   bool compressed = false;  // of a gzip stream, whose last line is whole when it is there
 
@@ -280,57 +284,18 @@ void ParseBlock(ParsedBlock& block) {
   }
 }
 
-// Threads that parse blocks as they are posted. The blocks posted must
-// outlive them.
+// Blocks parsed on a pool's threads as they are posted. The blocks posted
+// must outlive it.
 class BlockParsers {
  public:
-  // Fewer threads when no more can start; throws only when none can.
-  explicit BlockParsers(int threads) {
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threads_.reserve(static_cast<std::size_t>(threads));
-    for (int k = 0; k < threads; ++k) {
-      try {
-        threads_.emplace_back([this] { Work(); });
-      } catch (const std::exception&) {  // std::bad_alloc, std::system_error
-        if (threads_.empty()) throw;
-        break;
-      }
-    }
-  }
+  // Fewer threads when no more can start; with none, a block is parsed at
+  // once when it is posted.
+  explicit BlockParsers(int threads) : pool_(ThreadCountOr(threads)) {}
   // Blocks still waiting are left; those being parsed are finished.
-  ~BlockParsers() {
-    {
-      std::lock_guard lock(mutex_);
-      closing_ = true;
-      todo_.clear();
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
-  std::size_t Size() const { return threads_.size(); }
+  ~BlockParsers() { pool_.DropQueued(); }
+  std::size_t Size() const { return static_cast<std::size_t>(pool_.Threads()); }
   void Post(ParsedBlock* block) {
-    {
-      std::lock_guard lock(mutex_);
-      todo_.push_back(block);
-    }
-    wake_.notify_one();
-  }
-  void WaitFor(const ParsedBlock& block) {
-    std::unique_lock lock(mutex_);
-    parsed_.wait(lock, [&] { return block.parsed; });
-  }
-
- private:
-  void Work() {
-    for (;;) {
-      ParsedBlock* block;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return closing_ || !todo_.empty(); });
-        if (todo_.empty()) return;
-        block = todo_.front();
-        todo_.pop_front();
-      }
+    pool_.Post([this, block](int) {
       try {
         ParseBlock(*block);
       } catch (...) {
@@ -341,13 +306,19 @@ class BlockParsers {
         block->parsed = true;
       }
       parsed_.notify_all();
-    }
+    });
   }
+  void WaitFor(const ParsedBlock& block) {
+    std::unique_lock lock(mutex_);
+    parsed_.wait(lock, [&] { return block.parsed; });
+  }
+
+ private:
+  // A block's `parsed` is written and read under mutex_; the rest of a
+  // posted block belongs to the thread parsing it until `parsed` is set.
   std::mutex mutex_;
-  std::condition_variable wake_, parsed_;
-  std::deque<ParsedBlock*> todo_;
-  bool closing_ = false;
-  std::vector<std::thread> threads_;
+  std::condition_variable parsed_;  // on mutex_: a block's `parsed` was set
+  WorkerPool pool_;                 // last: joined before what its tasks use goes
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -76,6 +77,11 @@ class PositionModel {
   // What the positions table says the places are ("" for the built-in
   // theory: its table has no model line and no accuracy columns).
   virtual std::string_view Description() const = 0;
+
+  // `done` is called once the exact places of the provisional ones handed
+  // out so far are known: possibly on another thread, so a window turns it
+  // into a queued call. At once for a model that hands out none.
+  virtual void WhenExactPlaces(std::function<void()> done) const { done(); }
 
  private:
   std::shared_ptr<const BodySet> bodies_;

@@ -36,8 +36,11 @@ HelioPosition TrueModel::Position(std::size_t index, double jd) const {
       break;
   }
   if (const std::shared_ptr<PerturbedTrack>& track = TrackOf(index)) {
-    return waiting_ == Waiting::Never ? PerturbedPositionWithoutWaiting(track, jd)
-                                      : PerturbedPosition(*track, jd);
+    if (waiting_ == Waiting::Never) {
+      if (const auto reached = PerturbedPositionIfReached(*track, jd)) return *reached;
+      if (integrator_.Ask(track, jd)) return ProvisionalPerturbedPosition(*track, jd);
+    }
+    return PerturbedPosition(*track, jd);
   }
   HelioPosition place = KeplerPosition(bodies.Elements(index), jd);
   place.approximate = bodies.ElementsApproximate(index) ||
@@ -137,3 +140,5 @@ SunOffset TrueModel::CentringOffset(std::size_t index, double jd, double scale,
 }
 
 std::string_view TrueModel::Description() const { return kDescription; }
+
+void TrueModel::WhenExactPlaces(std::function<void()> done) const { integrator_.WhenDone(std::move(done)); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 #include "astro/helio_position.h"
 #include "astro/perturbed_track.h"
+#include "model/background_integrator.h"
 #include "model/position_model.h"
 
 // The true positions: the planets by ERFA, Pluto by Meeus' series, the
@@ -18,9 +20,9 @@
 //
 // With Waiting::Never a small body whose path is not yet integrated to the
 // date is placed provisionally (two-body motion from the farthest point
-// reached, marked provisional and approximate) while the shared background
-// thread of astro/perturbed_worker.h integrates it; once reached, its place
-// is read between the kept checkpoints without any integration step.
+// reached, marked provisional and approximate) while the model's own
+// background thread integrates it; once reached, its place is read between
+// the kept checkpoints without any integration step.
 class TrueModel final : public PositionModel {
  public:
   explicit TrueModel(std::shared_ptr<const BodySet> bodies,
@@ -32,6 +34,7 @@ class TrueModel final : public PositionModel {
   SunOffset CentringOffset(std::size_t index, double jd, double scale,
                            Point centre) const override;
   std::string_view Description() const override;
+  void WhenExactPlaces(std::function<void()> done) const override;
 
   // Body `index`'s heliocentric place at Julian Day jd (TT).
   HelioPosition Position(std::size_t index, double jd) const;
@@ -52,6 +55,8 @@ class TrueModel final : public PositionModel {
   // the first time the body is placed; shared by every model of the run.
   const std::shared_ptr<PerturbedTrack>& TrackOf(std::size_t index) const;
   mutable std::unordered_map<std::size_t, std::shared_ptr<PerturbedTrack>> tracks_;
+  // Last: its thread, which uses the tracks, is joined before they go.
+  mutable BackgroundIntegrator integrator_;
 };
 
 // Vertices of a drawn true orbit: equal steps of half a degree in eccentric

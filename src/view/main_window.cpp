@@ -58,9 +58,6 @@
 namespace {
 
 constexpr int kAnimationIntervalMs = 20;
-// While the picture shows provisional places, it is drawn again this often
-// (milliseconds) until they are exact.
-constexpr int kComputingRedrawMs = 100;
 constexpr int kPanelHeight = 772;  // pixels: the whole panel, unscrolled
 // Down to this size every control stays reachable: the panel scrolls.
 constexpr int kSmallestWidth = 640;
@@ -104,11 +101,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
   // Places still being computed on another thread are drawn provisionally,
   // and the picture is drawn again on this thread until they are exact.
-  computingTimer_ = new QTimer(this);
-  computingTimer_->setObjectName(QStringLiteral("computingTimer"));
-  computingTimer_->setSingleShot(true);
-  computingTimer_->setInterval(kComputingRedrawMs);
-  connect(computingTimer_, &QTimer::timeout, this, &MainWindow::RedrawPositions);
 
   ConnectControls();
   errorSink_ = [this](const QString& text) { ShowErrorBox(text); };
@@ -482,7 +474,11 @@ void MainWindow::RedrawPositions() {
   scene_.DrawPositions();
   ShowSelectedFacts();
   drawingArea_->Present();
-  if (scene_.Computing() && !computingTimer_->isActive()) computingTimer_->start();
+  // The model says when the exact places are known, from its own thread.
+  if (scene_.Computing()) {
+    scene_.Model().WhenExactPlaces(
+        [this] { QMetaObject::invokeMethod(this, &MainWindow::RedrawPositions, Qt::QueuedConnection); });
+  }
 }
 
 void MainWindow::ZoomIn() { ZoomAboutCentre(ZoomAction::In); }

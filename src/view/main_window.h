@@ -232,8 +232,6 @@ class MainWindow final : public QWidget {
   std::unique_ptr<ObjectFinder> finder_;
   std::unique_ptr<QSettings> settings_;
   QTimer* animationTimer_ = nullptr;
-  // Redraws while the picture shows places still being computed.
-  QTimer* computingTimer_ = nullptr;
   ErrorSink errorSink_;
   std::function<void()> aboutOpener_;
   SaveNameChooser saveNameChooser_;

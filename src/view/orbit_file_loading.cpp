@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kProgressAfterMs = 500;
-constexpr int kPollMs = 30;
+constexpr int kProgressStepMs = 30;
 // Set on a window whose close came during a load: the files after it are
 // not read.
 constexpr const char* kClosingAfterLoad = "orreryClosingAfterLoad";
@@ -103,6 +104,8 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
   std::atomic<std::uint64_t> consumed{0};
   const auto fileSize = static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), 1));
 
+  // Before the worker, which posts its end to it.
+  QEventLoop loop;
   std::thread worker;
   try {
     worker = std::thread([&] {
@@ -126,6 +129,8 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
         loaded.report.error = "not enough memory to hold its orbits";
       }
       done = true;
+      // Handled by the loop below, even when it posts before the loop runs.
+      QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
   } catch (const std::system_error& e) {
     loaded.report.error =
@@ -137,8 +142,11 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
   QElapsedTimer clock;
   clock.start();
   std::unique_ptr<QProgressDialog> progress;
-  QEventLoop loop;
-  while (!done) {
+  // Only the progress bar is brought up to date on a timer; the end of the
+  // reading stops the loop by itself.
+  QTimer progressStep;
+  progressStep.setInterval(kProgressStepMs);
+  QObject::connect(&progressStep, &QTimer::timeout, [&] {
     if (!progress && !cancel && clock.elapsed() > kProgressAfterMs) {
       progress = std::make_unique<QProgressDialog>(QCoreApplication::translate("MainWindow", "Чтение %1…").arg(loaded.fileName),
                                                    QCoreApplication::translate("MainWindow", "Отмена"), 0, 1000, parent);
@@ -150,9 +158,10 @@ LoadedOrbitFile LoadOrbitFile(QWidget* parent, const QString& path, std::uint64_
       progress->show();
     }
     if (progress) progress->setValue(static_cast<int>(std::min<std::uint64_t>(1000, consumed * 1000 / fileSize)));
-    loop.processEvents(QEventLoop::AllEvents, kPollMs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs / 3));
-  }
+  });
+  progressStep.start();
+  if (!done) loop.exec();
+  progressStep.stop();
   worker.join();
   if (guard.CloseRequested()) {
     loaded.report.cancelled = true;

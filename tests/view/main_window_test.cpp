@@ -393,15 +393,12 @@ TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
   SetDate("1", "1", "2000");
   form.SetPrecise(true);
   ASSERT_TRUE(WaitForExactPlaces(form));
-  const auto* redraw = form.findChild<QTimer*>(QStringLiteral("computingTimer"));
-  ASSERT_NE(redraw, nullptr);
 
   SetDate("1", "1", "1000");
   form.RedrawAll();
   // Returned before the integration back to 1600 (a few seconds of work):
   // Halley and Encke stand in provisionally, the note is in the corner.
   EXPECT_TRUE(S().Computing());
-  EXPECT_TRUE(redraw->isActive());
   // The place as drawn: asked again now, the background thread may already
   // have finished.
   std::optional<Place> early;
@@ -418,8 +415,8 @@ TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
   }
   EXPECT_TRUE(white) << "no computing note";
 
+  // Told by the model, not polled: only the window's events run meanwhile.
   ASSERT_TRUE(WaitForExactPlaces(form));
-  EXPECT_FALSE(redraw->isActive());
   // The exact places, as `render` and `positions` compute them.
   const auto waiting =
       MakePositionModel(ModelChoice::True, std::make_shared<BodySet>(S().Bodies()));
@@ -441,7 +438,6 @@ TEST_F(WindowTest, BuiltInModelNeverComputesInTheBackground) {
   SetDate("1", "1", "1000");
   form.RedrawAll();
   EXPECT_FALSE(S().Computing());
-  EXPECT_FALSE(form.findChild<QTimer*>(QStringLiteral("computingTimer"))->isActive());
   for (const DrawnMarker& m : S().DrawnMarkers()) EXPECT_FALSE(m.place.provisional);
 }
 
