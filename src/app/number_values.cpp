@@ -5,7 +5,7 @@
 #include "app/decimal_number.h"
 #include "app/value_text.h"
 #include "canvas/pixel_ratio.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 Parsed<double> ParseScale(std::string_view text) {
   double value = 0;

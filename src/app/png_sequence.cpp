@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "encode/output_target.h"
-#include "view/picture_file.h"
+#include "picture/picture_file.h"
 
 namespace {
 

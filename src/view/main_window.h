@@ -11,9 +11,9 @@
 
 #include "astro/calendar.h"
 #include "view/drawing_area.h"
-#include "view/scene.h"
-#include "view/window_options.h"
-#include "view/zoom.h"
+#include "picture/scene.h"
+#include "picture/window_options.h"
+#include "picture/zoom.h"
 
 class QLabel;
 class QLineEdit;

@@ -25,7 +25,7 @@
 #include "view/object_list.h"
 #include "view/view_actions.h"
 #include "view/view_settings.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 namespace {
 

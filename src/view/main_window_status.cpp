@@ -11,7 +11,7 @@
 #include "view/drawing_area.h"
 #include "view/main_window.h"
 #include "view/view_settings.h"
-#include "view/window_layout.h"
+#include "picture/window_layout.h"
 
 namespace {
 
