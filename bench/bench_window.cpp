@@ -15,7 +15,7 @@
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/object_list.h"
-#include "view/window_layout.h"
+#include "picture/window_layout.h"
 #include "tests/catalogue_indices.h"
 
 namespace {

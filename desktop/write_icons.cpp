@@ -15,7 +15,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "view/app_icon.h"
+#include "picture/app_icon.h"
 
 namespace {
 

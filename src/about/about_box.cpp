@@ -8,8 +8,8 @@
 #include "about/build_stamp.h"
 #include "about/build_time_text.h"
 #include "canvas/qt_text.h"
-#include "view/pictures.h"
-#include "view/product.h"
+#include "picture/pictures.h"
+#include "picture/product.h"
 
 namespace {
 

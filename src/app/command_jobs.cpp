@@ -15,8 +15,8 @@
 #include "encode/file_format.h"
 #include "encode/video_encoder.h"
 #include "encode/video_size.h"
-#include "view/window_layout.h"
-#include "view/zoom.h"
+#include "picture/window_layout.h"
+#include "picture/zoom.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/command_jobs.h"
 #include "app/command_options.h"
 #include "canvas/qt_text.h"
-#include "view/product.h"
+#include "picture/product.h"
 
 namespace {
 

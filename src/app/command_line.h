@@ -9,7 +9,7 @@
 #include "app/catalogue_snapshot.h"
 #include "app/positions_table.h"
 #include "app/render_job.h"
-#include "view/window_options.h"
+#include "picture/window_options.h"
 
 enum class RunMode { Window, Render, Positions, List, Help, Version, Error };
 

@@ -1,7 +1,7 @@
 #include "app/fit_option.h"
 
 #include "model/position_model.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 std::vector<PlaneXy> TickedPlaces(const CatalogueSnapshot& catalogue,
                                   const std::vector<bool>& ticked, double jd, bool precise) {

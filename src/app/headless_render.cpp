@@ -20,10 +20,10 @@
 #include "model/population_loading.h"
 #include "model/true_model.h"
 #include "canvas/qt_text.h"
-#include "view/object_names.h"
-#include "view/overlay_text.h"
-#include "view/picture_file.h"
-#include "view/ui_language.h"
+#include "picture/object_names.h"
+#include "picture/overlay_text.h"
+#include "picture/picture_file.h"
+#include "picture/ui_language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -7,7 +7,7 @@
 #include "app/catalogue_snapshot.h"
 #include "app/command_error.h"
 #include "app/render_job.h"
-#include "view/scene.h"
+#include "picture/scene.h"
 
 // Draws the window's drawing area without a window, through the same Scene,
 // so that the pixels are the window's for the same size, date, scale,

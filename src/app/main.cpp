@@ -31,8 +31,8 @@
 #include "view/control_panel.h"
 #include "view/today.h"
 #include "view/main_window.h"
-#include "view/product.h"
-#include "view/ui_language.h"
+#include "picture/product.h"
+#include "picture/ui_language.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "base/decimal_text.h"
 #include "app/value_text.h"
 #include "canvas/pixel_ratio.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 Result<double> ParseScale(std::string_view text) {
   const Result<double> read = ReadDecimal(text);

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "encode/output_target.h"
+#include "picture/picture_file.h"
 #include "threads/thread_count.h"
-#include "view/picture_file.h"
 
 namespace {
 

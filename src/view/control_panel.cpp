@@ -8,7 +8,7 @@
 
 #include "canvas/qt_text.h"
 #include "view/object_list.h"
-#include "view/pictures.h"
+#include "picture/pictures.h"
 #include "view/up_down.h"
 
 namespace {

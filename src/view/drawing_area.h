@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "picture/facts_separator.h"
 #include "view/wheel_notches.h"
 
 class QImage;
@@ -48,7 +49,7 @@ class DrawingArea final : public QWidget {
   void SetMarkerLookup(std::function<bool(QPoint)> markerAt, std::function<Tip(QPoint)> tipAt);
 
   // Between two facts of the facts line: where it may break.
-  static inline const QString kFactsSeparator = QStringLiteral("  ·  ");
+  static inline const QString kFactsSeparator = ::kFactsSeparator;
   // The line of facts over the picture's bottom left, broken between facts
   // where it would reach the scale bar's corner; an empty text hides it.
   void ShowFacts(const QString& text);

@@ -1,59 +1,52 @@
 #include "view/main_window.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QLabel>
 #include <QLocale>
-#include <QMimeData>
-#include <QUrl>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QCloseEvent>
 #include <QCompleter>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
 #include "astro/julian_day.h"
 #include "catalogue/orbit_file_formats.h"
+#include "drawing/overlay_places.h"
 #include "canvas/qt_text.h"
-#include "encode/file_format.h"
 #include "model/built_in_bodies.h"
 #include "view/control_panel.h"
+#include "view/date_fields.h"
 #include "view/drawing_area.h"
 #include "view/population_facts_text.h"
 #include "view/facts_text.h"
 #include "view/int_text.h"
 #include "view/object_list.h"
+#include "view/object_rows.h"
 #include "view/object_finder.h"
 #include "view/step_field_mark.h"
 #include "view/today.h"
-#include "view/object_names.h"
+#include "picture/object_names.h"
 #include "view/orbit_file_loading.h"
-#include "view/overlay_text.h"
+#include "picture/overlay_text.h"
 #include "view/view_actions.h"
 #include "view/view_settings.h"
-#include "view/picture_file.h"
-#include "view/pictures.h"
-#include "view/product.h"
+#include "view/picture_saving.h"
+#include "view/status_line.h"
+#include "view/window_keys.h"
+#include "picture/pictures.h"
+#include "picture/product.h"
 #include "view/up_down.h"
 #include "view/wheel_notches.h"
-#include "view/window_layout.h"
-#include "view/zoom.h"
+#include "picture/window_layout.h"
+#include "picture/zoom.h"
 
 namespace {
 
@@ -99,12 +92,28 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   animationTimer_->setInterval(kAnimationIntervalMs);
   animationTimer_->setTimerType(Qt::PreciseTimer);
 
-  // Places still being computed on another thread are drawn provisionally,
-  // and the picture is drawn again on this thread until they are exact.
+  // The window's parts, each driven through its own methods.
+  dateFields_ = std::make_unique<DateFields>(*panel_, [this](const QString& text) { ReportError(text); });
+  rows_ = std::make_unique<ObjectRows>(scene_, *panel_);
+  saving_ = std::make_unique<PictureSaving>(this);
+  status_ = std::make_unique<StatusLine>(drawingArea_, [this](const QRect& covered) {
+    // The edge arrows and labels make room for the line.
+    scene_.SetNewsCorner(covered.isNull() ? TextSize{}
+                                          : TextSize{covered.right() + 1 + kOverlayMarginPx,
+                                                     covered.bottom() + 1 + kOverlayMarginPx});
+    RedrawPositions();
+  });
 
   ConnectControls();
+  AddWindowShortcuts(*this, *dateFields_, *panel_);
+  // Orbit files: Ctrl+O, a file dropped on the window, or --elements.
+  setAcceptDrops(true);
+  openNameChooser_ = [this] {
+    return QFileDialog::getOpenFileName(this, tr("Открыть файл орбит"), QString(),
+                                        tr("Файлы орбит (%1);;Все файлы (*)").arg(QString::fromStdString(OrbitFileDialogPatterns())));
+  };
   errorSink_ = [this](const QString& text) { ShowErrorBox(text); };
-  saveNameChooser_ = [this] { return AskSaveName(); };
+  saveNameChooser_ = [this] { return saving_->AskName(); };
 
   // The catalogue fills the object list once; later resizes keep the ticks.
   // The markers are labelled in the user's language.
@@ -125,6 +134,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // Long names are cut in the narrow list: the tooltip shows them whole.
     panel_->Objects()->item(i)->setToolTip(panel_->Objects()->item(i)->text());
   }
+  MakeFindField();
+  AddContextMenus(*this, *drawingArea_, *panel_->Objects(), *actions_);
   ConnectViewActions();
 
   setMinimumSize(kSmallestWidth, kSmallestHeight);
@@ -206,150 +217,6 @@ void MainWindow::ConnectControls() {
                          QPoint(r.right + kHitMarginPx - 1, r.bottom + kHitMarginPx - 1));
         return tip;
       });
-
-  // Esc closes the program from anywhere in the window; Enter draws the
-  // typed date in a date field and does nothing elsewhere.
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, &MainWindow::Quit);
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
-      QWidget* focus = QApplication::focusWidget();
-      if (focus == panel_->DayField() || focus == panel_->MonthField() || focus == panel_->YearField()) {
-        RedrawAll();
-      }
-    });
-  }
-  auto* save = new QShortcut(QKeySequence::Save, this);
-  connect(save, &QShortcut::activated, this, &MainWindow::SavePictureAs);
-  auto* open = new QShortcut(QKeySequence::Open, this);
-  connect(open, &QShortcut::activated, this, &MainWindow::OpenOrbitFile);
-  AddShortcuts();
-
-  // Orbit files: Ctrl+O, a file dropped on the window, or --elements.
-  setAcceptDrops(true);
-  openNameChooser_ = [this] {
-    return QFileDialog::getOpenFileName(this, tr("Открыть файл орбит"), QString(),
-                                        tr("Файлы орбит (%1);;Все файлы (*)").arg(QString::fromStdString(OrbitFileDialogPatterns())));
-  };
-  SetUpStatusLine();
-}
-
-void MainWindow::OpenOrbitFile() {
-  const QString path = openNameChooser_();
-  if (!path.isEmpty()) LoadOrbitFiles({path});
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-  QStringList paths;
-  for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) paths << url.toLocalFile();
-  }
-  if (paths.isEmpty()) return;
-  event->acceptProposedAction();
-  LoadOrbitFiles(paths);
-}
-
-std::size_t MainWindow::PopulationBodyCount() const {
-  std::size_t count = 0;
-  for (std::size_t k = 0; k < scene_.PopulationCount(); ++k) {
-    count += scene_.LoadedPopulation(k).Bodies()->Size();
-  }
-  return count;
-}
-
-std::size_t MainWindow::AddLoadedBodies(std::span<const LoadedBody> bodies) {
-  const std::size_t before = scene_.Bodies().Size();
-  const std::size_t added = scene_.AddLoadedBodies(bodies);
-  // The rows go after the bodies already listed, before any population's.
-  for (std::size_t i = before; i < before + added; ++i) {
-    panel_->InsertObjectRow(static_cast<int>(i), scene_.Bodies().Name(i));
-  }
-  if (added > 0) RebuildFinder();
-  return added;
-}
-
-void MainWindow::AddPopulation(std::shared_ptr<const Population> population, const QString& name) {
-  scene_.AddPopulation(std::move(population));
-  panel_->InsertObjectRow(panel_->ObjectRowCount(), ToUtf8(name));
-}
-
-void MainWindow::ApplyTicks() {
-  std::vector<bool> ticks = panel_->Objects()->Ticks();
-  const std::size_t bodies = scene_.Bodies().Size();
-  for (std::size_t k = 0; k < scene_.PopulationCount(); ++k) {
-    const bool shown = bodies + k < ticks.size() && ticks[bodies + k];
-    if (!shown && selectedBody_ && selectedBody_->population == k) selectedBody_.reset();
-    scene_.SetPopulationShown(k, shown);
-  }
-  ticks.resize(bodies);
-  scene_.DrawOrbits(ticks, panel_->BeltsCheckBox()->isChecked());
-}
-
-QString MainWindow::LoadStatus() const { return loadStatus_->isVisible() || !loadStatus_->text().isEmpty() ? loadStatus_->text() : QString(); }
-
-void MainWindow::LoadOrbitFiles(const QStringList& paths) {
-  ShowStatus({});  // the last load's news is old now
-  QStringList problems;  // one message for all the files that failed
-  for (const QString& path : paths) {
-    const std::uint64_t already = LoadedBodyCount() + PopulationBodyCount();
-    LoadedOrbitFile file = LoadOrbitFile(this, path, already);
-    if (file.report.cancelled) continue;
-    if (!file.report.error.empty()) {
-      problems << LoadProblem(path, file.report.error);
-      continue;
-    }
-    std::uint64_t alreadyShown = 0;
-    if (file.population) {
-      const QString name =
-          tr("%1 (%2 тел)")
-              .arg(file.fileName,
-                   QLocale().toString(static_cast<qulonglong>(file.population->Size())));
-      AddPopulation(std::move(file.population), name);
-    } else {
-      alreadyShown = file.bodies.size() - AddLoadedBodies(file.bodies);
-    }
-    ShowStatus(LoadedSummary(file, alreadyShown));
-  }
-  if (!problems.isEmpty()) ReportError(problems.join(QLatin1Char('\n')));
-  RedrawAll();
-}
-
-void MainWindow::AddShortcuts() {
-  const auto add = [this](std::initializer_list<QKeyCombination> keys, auto handler) {
-    for (const QKeyCombination key : keys) {
-      connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, handler);
-    }
-  };
-  add({Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus}, &MainWindow::ZoomIn);
-  add({Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}, &MainWindow::ZoomOut);
-  add({Qt::Key_0, Qt::KeypadModifier | Qt::Key_0}, &MainWindow::ResetZoom);
-  add({Qt::Key_Space}, &MainWindow::ToggleAnimation);
-  add({Qt::Key_Left}, [this] { MoveDate(-1); });
-  add({Qt::Key_Right}, [this] { MoveDate(+1); });
-  add({Qt::Key_Home}, &MainWindow::ShowToday);
-
-  // A text field keeps every key it types or moves with (it claims them
-  // before shortcuts are looked up); the space bar also stays with a
-  // focused button, check box or the object list, which it presses or ticks.
-  panel_->Objects()->installEventFilter(this);
-  for (QAbstractButton* button : panel_->findChildren<QAbstractButton*>()) {
-    button->installEventFilter(this);
-  }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-      event->accept();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
@@ -379,6 +246,14 @@ void MainWindow::showEvent(QShowEvent*) {
 
 bool MainWindow::AnimationRunning() const { return animationTimer_->isActive(); }
 
+std::size_t MainWindow::PopulationBodyCount() const { return rows_->PopulationBodyCount(); }
+
+std::size_t MainWindow::AddLoadedBodies(std::span<const LoadedBody> bodies) {
+  const std::size_t added = rows_->AddBodies(bodies);
+  if (added > 0) RebuildFinder();
+  return added;
+}
+
 void MainWindow::RebuildLayers() {
   scene_.Resize(drawingArea_->width(), drawingArea_->height(), drawingArea_->FramePixelRatio());
   RedrawAll();
@@ -393,7 +268,7 @@ void MainWindow::StartAtToday() {
   scene_.SetScale(kDefaultScale);
 }
 
-void MainWindow::WriteDateFields(const CalendarDate& date) { panel_->ShowDate(date); }
+void MainWindow::WriteDateFields(const CalendarDate& date) { dateFields_->Show(date); }
 
 void MainWindow::ShowDate(const CalendarDate& date) {
   WriteDateFields(date);
@@ -421,51 +296,33 @@ void MainWindow::Apply(const WindowOptions& options) {
   if (options.animate) ToggleAnimation();
 }
 
-bool MainWindow::ReadFields(std::initializer_list<QLineEdit*> fields, std::int32_t* values) {
-  for (QLineEdit* field : fields) {
-    const auto value = TextToInt(ToUtf8(field->text()));
-    if (!value) {
-      // The Russian window has always said this in German.
-      ReportError(tr("'%1' ist kein gültiger Integerwert.").arg(field->text()));
-      return false;
-    }
-    *values++ = *value;
-  }
-  return true;
-}
-
 bool MainWindow::ReadDate() {
-  std::int32_t read[3] = {};  // day, month, year
-  if (!ReadFields({panel_->DayField(), panel_->MonthField(), panel_->YearField()}, read)) return false;
-  scene_.SetDisplayedDay(JulianDay(read[2], read[1], read[0]));
+  const std::optional<CalendarDate> date = dateFields_->Read();
+  if (!date) return false;
+  scene_.SetDisplayedDay(JulianDay(date->year, date->month, date->day));
   return true;
 }
 
 void MainWindow::RedrawAll() {
   if (!scene_.HasLayers() || !ReadDate()) return;
   scene_.CentreOnFollowed();
-  ApplyTicks();
+  rows_->ApplyTicks(panel_->BeltsCheckBox()->isChecked(), selectedBody_);
   RedrawPositions();
 }
 
 void MainWindow::ShowPopulation(std::shared_ptr<const Population> population) {
   selectedBody_.reset();
-  for (std::size_t k = scene_.PopulationCount(); k-- > 0;) {
-    panel_->RemoveObjectRow(static_cast<int>(scene_.Bodies().Size() + k));
-  }
-  scene_.ClearPopulations();
+  rows_->RemovePopulations();
   if (population) {
     const QString name = tr("Популяция (%1 тел)")
                              .arg(QLocale().toString(static_cast<qulonglong>(population->Size())));
-    AddPopulation(std::move(population), name);
+    rows_->AddPopulation(std::move(population), name);
   }
   RedrawAll();
 }
 
 void MainWindow::SetPopulationShown(bool shown) {
-  for (std::size_t k = 0; k < scene_.PopulationCount(); ++k) {
-    panel_->TickObjectRow(static_cast<int>(scene_.Bodies().Size() + k), shown);
-  }
+  rows_->TickPopulations(shown);
   RedrawAll();
 }
 
@@ -571,9 +428,9 @@ void MainWindow::ShowToday() {
 }
 
 void MainWindow::MoveDate(int direction) {
-  std::int32_t read[3] = {};  // year, month, day
-  if (!ReadFields({panel_->YearField(), panel_->MonthField(), panel_->DayField()}, read)) return;
-  WriteDateFields(StepDate({read[0], read[1], read[2]}, direction < 0 ? -Step() : Step()));
+  const std::optional<CalendarDate> read = dateFields_->Read();
+  if (!read) return;
+  WriteDateFields(StepDate(*read, direction < 0 ? -Step() : Step()));
   RedrawAll();
 }
 
@@ -620,14 +477,14 @@ void MainWindow::NudgeStep(int delta) {
 }
 
 void MainWindow::AnimationStep() {
-  std::int32_t read[3] = {};  // year, month, day
-  if (!ReadFields({panel_->YearField(), panel_->MonthField(), panel_->DayField()}, read)) {
+  const std::optional<CalendarDate> read = dateFields_->Read();
+  if (!read) {
     // Every further step would fail the same way and open another report
     // as soon as this one closes: stop, so the field can be corrected.
     StopAnimation();
     return;
   }
-  const CalendarDate date = StepDate({read[0], read[1], read[2]}, Step());
+  const CalendarDate date = StepDate(*read, Step());
   WriteDateFields(date);
   scene_.SetDisplayedDay(JulianDayOf(date));
   scene_.CentreOnFollowed();  // a move redraws the orbit layer as well
@@ -645,51 +502,13 @@ void MainWindow::OpenAbout() {
   if (aboutOpener_) aboutOpener_();
 }
 
-QString MainWindow::AskSaveName() {
-  QFileDialog dialog(this, tr("Сохранить картинку"), saveFolder_);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  // One filter a format the window saves; a name typed without an extension
-  // takes the chosen filter's.
-  QStringList filters;
-  QStringList suffixes;
-  for (const FileFormatRow& row : kFileFormats) {
-    if (row.dialogFilter.empty()) continue;
-    filters << QCoreApplication::translate("MainWindow", std::string(row.dialogFilter).c_str());
-    suffixes << QString::fromUtf8(row.extension.data(), static_cast<qsizetype>(row.extension.size()));
-  }
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(suffixes.value(0));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog,
-          [&dialog, filters, suffixes](const QString& filter) {
-            const qsizetype chosen = filters.indexOf(filter);
-            if (chosen >= 0) dialog.setDefaultSuffix(suffixes.at(chosen));
-          });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
-}
-
 void MainWindow::SavePictureAs() {
   if (!scene_.HasLayers()) return;
   const QString path = saveNameChooser_();
   if (path.isEmpty()) return;
-  const QString shown = QDir::toNativeSeparators(path);
-  const FileFormatRow* format = FormatRowWithExtension(ToUtf8(path));
-  if (format == nullptr || format->dialogFilter.empty()) {
-    const std::string saved =
-        ExtensionList([](const FileFormatRow& row) { return !row.dialogFilter.empty(); });
-    errorSink_(tr("Картинку можно сохранить только в файл с расширением %1, не как «%2».")
-                   .arg(ToQString(saved), shown));
-    return;
-  }
   // A save is the user's own request: its error is reported at once.
-  // The file keeps what is shown: the overlays are in the picture, and the
-  // facts line, a widget over it, is written into the file too.
-  const QString reason = SavePicture(scene_, path, ToUtf8(drawingArea_->FactsShown()));
-  if (!reason.isEmpty()) {
-    errorSink_(tr("Не удалось сохранить «%1»: %2").arg(shown, reason));
-    return;
-  }
-  saveFolder_ = QFileInfo(path).absolutePath();
+  const QString problem = saving_->Save(scene_, drawingArea_->FactsShown(), path);
+  if (!problem.isEmpty()) errorSink_(problem);
 }
 
 void MainWindow::ReportError(const QString& text) {

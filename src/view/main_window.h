@@ -4,18 +4,16 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "astro/calendar.h"
 #include "view/drawing_area.h"
-#include "view/scene.h"
-#include "view/window_options.h"
-#include "view/zoom.h"
+#include "picture/scene.h"
+#include "picture/window_options.h"
+#include "picture/zoom.h"
 
-class QLabel;
 class QLineEdit;
 class QDragEnterEvent;
 class QDropEvent;
@@ -25,7 +23,11 @@ class QTimer;
 class ObjectFinder;
 class ViewActions;
 class ControlPanel;
+class DateFields;
 class DrawingArea;
+class ObjectRows;
+class PictureSaving;
+class StatusLine;
 
 // The main window: the drawing area on the left and the control panel on
 // the right. It keeps the scene (what is drawn) in step with the controls:
@@ -183,24 +185,20 @@ class MainWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectControls();
   void ConnectViewActions();
   // Puts the point (AU) at the drawing area's centre at `scale`; ends following.
   void ShowPoint(double xAu, double yAu, double scale);
-  void AddShortcuts();
   void ZoomAboutCentre(ZoomAction action);
   // The facts of a drawn object, one per line.
   QStringList FactsLines(const DrawnMarker& drawn) const;
   // Adds bodies from an orbit file as ticked rows of the list and of the
-  // scene (each designation once), giving how many were new; a population
-  // as one ticked row after them, named `name`.
+  // scene, giving how many were new; the find field learns their names.
   std::size_t AddLoadedBodies(std::span<const LoadedBody> bodies);
-  void AddPopulation(std::shared_ptr<const Population> population, const QString& name);
-  // The list's ticks into the scene: the bodies' and the populations'.
-  void ApplyTicks();
+  // The find field over the picture, hidden until asked for.
+  void MakeFindField();
   // Enter in the find field: the object the text names, else the first
   // suggestion for it; else the status line says that nothing matched.
   void TakeFindText();
@@ -210,16 +208,11 @@ class MainWindow final : public QWidget {
   // there is none).
   DrawingArea::Tip PopulationTipAt(QPoint at) const;
   void ShowSelectedFacts();
-  void SetUpStatusLine();
-  // Reads the fields' integers in order; reports the first field that holds
-  // none and gives false.
-  bool ReadFields(std::initializer_list<QLineEdit*> fields, std::int32_t* values);
   void ReportError(const QString& text);
   void ShowErrorBox(const QString& text);
   void NudgeStep(int delta);
   void TakeStepText(const QString& text);
   void WriteDateFields(const CalendarDate& date);
-  QString AskSaveName();
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -228,6 +221,10 @@ class MainWindow final : public QWidget {
   ControlPanel* panel_ = nullptr;
   QScrollArea* panelScroll_ = nullptr;  // the panel, scrolled on a small screen
   ViewActions* actions_ = nullptr;
+  std::unique_ptr<DateFields> dateFields_;
+  std::unique_ptr<ObjectRows> rows_;
+  std::unique_ptr<StatusLine> status_;
+  std::unique_ptr<PictureSaving> saving_;
   QLineEdit* findField_ = nullptr;
   std::unique_ptr<ObjectFinder> finder_;
   std::unique_ptr<QSettings> settings_;
@@ -236,12 +233,9 @@ class MainWindow final : public QWidget {
   std::function<void()> aboutOpener_;
   SaveNameChooser saveNameChooser_;
   OpenNameChooser openNameChooser_;
-  QLabel* loadStatus_ = nullptr;
-  QTimer* statusFade_ = nullptr;  // takes the status line away
   // The stored values the command line replaced for this run.
   QVariantMap setByOptions_;
   mutable bool settingsWarned_ = false;  // "not kept" said once a run
-  QString saveFolder_;  // where the last picture was saved
   std::int32_t lastStep_ = 1;
   std::uint64_t stepsDelivered_ = 0;
   std::uint64_t dragRedraws_ = 0;

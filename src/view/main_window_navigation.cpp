@@ -1,5 +1,4 @@
-// The main window's ways of looking at the objects: the picture's context
-// menu and its overlays, fitting the ticked objects or the inner system,
+// The main window's ways of looking at the objects: the overlays, fitting the ticked objects or the inner system,
 // finding an object by name, the object list's clicks, and the settings
 // kept between runs.
 
@@ -9,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStringListModel>
@@ -25,7 +23,7 @@
 #include "view/object_list.h"
 #include "view/view_actions.h"
 #include "view/view_settings.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 namespace {
 
@@ -65,27 +63,14 @@ void MainWindow::ConnectViewActions() {
   connect(actions_->innerSystem, &QAction::triggered, this, &MainWindow::ShowInnerSystem);
   connect(actions_->find, &QAction::triggered, this, &MainWindow::OpenFind);
 
-  drawingArea_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(drawingArea_, &QWidget::customContextMenuRequested, this,
-          [this](QPoint at) { actions_->Menu()->popup(drawingArea_->mapToGlobal(at)); });
-
   ObjectList* list = panel_->Objects();
   connect(list, &QListWidget::itemClicked, this,
           [this, list](QListWidgetItem* item) { SelectObject(list->row(item)); });
   connect(list, &QListWidget::itemDoubleClicked, this,
           [this, list](QListWidgetItem* item) { FollowObject(list->row(item)); });
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
-  auto* listMenu = new QMenu(list);
-  listMenu->setObjectName(QStringLiteral("listMenu"));
-  QAction* all = listMenu->addAction(tr("Отметить все"));
-  QAction* none = listMenu->addAction(tr("Снять все отметки"));
-  all->setObjectName(QStringLiteral("tickAllAction"));
-  none->setObjectName(QStringLiteral("tickNoneAction"));
-  connect(all, &QAction::triggered, this, [this] { TickAll(true); });
-  connect(none, &QAction::triggered, this, [this] { TickAll(false); });
-  connect(list, &QWidget::customContextMenuRequested, this,
-          [list, listMenu](QPoint at) { listMenu->popup(list->viewport()->mapToGlobal(at)); });
+}
 
+void MainWindow::MakeFindField() {
   findField_ = new QLineEdit(drawingArea_);
   findField_->setObjectName(QStringLiteral("findField"));
   findField_->setPlaceholderText(tr("Название или обозначение"));

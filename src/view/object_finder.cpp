@@ -4,7 +4,7 @@
 
 #include "canvas/qt_text.h"
 #include "model/name_matching.h"
-#include "view/object_names.h"
+#include "picture/object_names.h"
 
 QString FoldedForFind(const QString& text) {
   QString folded = text.simplified().toCaseFolded();

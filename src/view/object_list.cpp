@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "canvas/qt_text.h"
-#include "view/object_names.h"
+#include "picture/object_names.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "view/int_text.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
-#include "view/window_options.h"
+#include "picture/window_options.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "view/exact_places.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
-#include "view/picture_file.h"
-#include "view/zoom.h"
+#include "picture/picture_file.h"
+#include "picture/zoom.h"
 
 namespace {
 

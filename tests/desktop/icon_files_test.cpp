@@ -5,7 +5,7 @@
 
 #include <QSvgRenderer>
 
-#include "view/icon_compare.h"
+#include "picture/icon_compare.h"
 
 namespace {
 

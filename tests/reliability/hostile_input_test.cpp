@@ -16,7 +16,7 @@
 #include "astro/julian_day.h"
 #include "reliability/shown_window.h"
 #include "view/object_list.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 namespace reliability {
 namespace {

@@ -12,7 +12,7 @@
 #include "reliability/shown_window.h"
 #include "view/drawing_area.h"
 #include "view/object_list.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 #include "catalogue_indices.h"
 
 namespace reliability {

@@ -12,7 +12,7 @@
 
 #include "view/control_panel.h"
 #include "view/main_window.h"
-#include "view/ui_language.h"
+#include "picture/ui_language.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "view/shown_window_fixture.h"
 #include "view/object_list.h"
 #include "view/up_down.h"
-#include "view/window_layout.h"
-#include "view/zoom.h"
+#include "picture/window_layout.h"
+#include "picture/zoom.h"
 #include "catalogue_indices.h"
 #include "pixel_rgb.h"
 

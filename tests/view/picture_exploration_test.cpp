@@ -27,7 +27,7 @@
 #include "view/main_window.h"
 #include "view/object_list.h"
 #include "view/shown_window_fixture.h"
-#include "view/window_layout.h"
+#include "picture/window_layout.h"
 #include "model/population.h"
 #include "model/orbit_class.h"
 #include "catalogue_indices.h"

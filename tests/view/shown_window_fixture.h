@@ -9,7 +9,7 @@
 
 #include "view/control_panel.h"
 #include "view/main_window.h"
-#include "view/scene.h"
+#include "picture/scene.h"
 
 // A shown main window whose error reports are collected instead of shown.
 struct ShownWindowTest : ::testing::Test {

@@ -16,11 +16,11 @@
 #include "view/control_panel.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
-#include "view/object_names.h"
-#include "view/overlay_text.h"
+#include "picture/object_names.h"
+#include "picture/overlay_text.h"
 #include "view/population_facts_text.h"
-#include "view/product.h"
-#include "view/ui_language.h"
+#include "picture/product.h"
+#include "picture/ui_language.h"
 #include "catalogue_indices.h"
 
 namespace {

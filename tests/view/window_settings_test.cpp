@@ -14,8 +14,8 @@
 #include "view/main_window.h"
 #include "view/object_list.h"
 #include "view/view_settings.h"
-#include "view/window_layout.h"
-#include "view/window_options.h"
+#include "picture/window_layout.h"
+#include "picture/window_options.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/object_names.h"
+#include "picture/object_names.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "view/product.h"
+#include "picture/product.h"
 
 #include <QCoreApplication>
 

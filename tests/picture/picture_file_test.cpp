@@ -1,4 +1,4 @@
-#include "view/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "drawing/catalogue_fixture.h"
 #include "drawing/orbit_layer.h"
 #include "drawing/recording_canvas.h"
-#include "view/scene.h"
+#include "picture/scene.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "view/pictures.h"
+#include "picture/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "view/app_icon.h"
+#include "picture/app_icon.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/app_icon.h"
+#include "picture/app_icon.h"
 
 #include <QPainter>
 #include <algorithm>

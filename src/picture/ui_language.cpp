@@ -1,4 +1,4 @@
-#include "view/ui_language.h"
+#include "picture/ui_language.h"
 
 #include <QDir>
 #include <QLibraryInfo>

@@ -1,11 +1,11 @@
 // The application icon: one drawing at every size, and at 64 pixels the very
 // picture that the window and the about box have always shown.
-#include "view/app_icon.h"
+#include "picture/app_icon.h"
 
 #include <gtest/gtest.h>
 
-#include "view/icon_compare.h"
-#include "view/pictures.h"
+#include "picture/icon_compare.h"
+#include "picture/pictures.h"
 
 TEST(AppIcon, WindowAndAboutBoxPictureIsUnchanged) {
   // Recorded from the 64-pixel icon before its drawing served other sizes.

@@ -1,4 +1,4 @@
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 #include <gtest/gtest.h>
 

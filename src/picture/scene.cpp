@@ -1,4 +1,4 @@
-#include "view/scene.h"
+#include "picture/scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "astro/date_of_julian_day.h"
 #include "drawing/orbit_layer.h"
 #include "drawing/picture_text.h"
-#include "view/zoom.h"
+#include "picture/zoom.h"
 
 Scene::Scene() { model_ = MakePositionModel(choice_, bodies_, waiting_); }
 

@@ -1,4 +1,4 @@
-#include "view/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,9 +12,9 @@
 #include "canvas/svg_canvas.h"
 #include "encode/output_target.h"
 #include "encode/file_format.h"
-#include "view/drawing_area.h"
-#include "view/product.h"
-#include "view/scene.h"
+#include "picture/facts_separator.h"
+#include "picture/product.h"
+#include "picture/scene.h"
 
 PixelView PixelsOf(const QImage& image) {
   return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
@@ -25,7 +25,7 @@ PixelView PixelsOf(const QImage& image) {
 // would reach the scale bar's corner.
 void DrawCaption(Canvas& canvas, const Rect& area, const std::string& caption) {
   const std::vector<std::string> lines =
-      WrapAtSeparators(caption, DrawingArea::kFactsSeparator.toStdString(), CaptionWidth(area),
+      WrapAtSeparators(caption, kFactsSeparator.toStdString(), CaptionWidth(area),
                        [&canvas](std::string_view part) { return canvas.MeasureText(part).width; });
   DrawBottomLeftLines(canvas, area, lines);
 }

@@ -1,4 +1,4 @@
-#include "view/overlay_text.h"
+#include "picture/overlay_text.h"
 
 #include <QCoreApplication>
 #include <iterator>

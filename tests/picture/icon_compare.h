@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "view/app_icon.h"
+#include "picture/app_icon.h"
 
 // The icon drawn at `sizePx` on a transparent square.
 inline QImage IconAt(int sizePx) {
