@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
-double JulianDay(std::int32_t year, std::int32_t month, std::int32_t day) {
+double JulianDayAtMidnight(std::int32_t year, std::int32_t month, std::int32_t day) {
   // Date key yyyymmdd; 64-bit so that years beyond +-214748 choose their
   // calendar by the true key instead of a wrapped one.
   const std::int64_t key = std::int64_t{10000} * year + std::int64_t{100} * month + day;
@@ -29,9 +29,14 @@ double JulianDay(std::int32_t year, std::int32_t month, std::int32_t day) {
     B = std::trunc(0.25 * A) - A - 25.5;
   }
 
-  // Every term before the last is whole or half-whole and exact; the 1/24
-  // day (one hour) comes off last so that the result rounds only once. The
-  // year term rounds down: before March of year -4712 (Y below 0) rounding
-  // toward zero would count a day too many and repeat or skip days.
-  return std::floor(365.25 * Y) + std::trunc(30.6001 * M) + day + B - 1.0 / 24;
+  // Every term is whole or half-whole and exact. The year term rounds down:
+  // before March of year -4712 (Y below 0) rounding toward zero would count
+  // a day too many and repeat or skip days.
+  return std::floor(365.25 * Y) + std::trunc(30.6001 * M) + day + B;
+}
+
+double JulianDay(std::int32_t year, std::int32_t month, std::int32_t day) {
+  // The 1/24 day (one hour) comes off the exact midnight, so the result
+  // rounds only once.
+  return JulianDayAtMidnight(year, month, day) - 1.0 / 24;
 }

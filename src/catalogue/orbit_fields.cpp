@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/julian_day.h"
 #include "base/decimal_text.h"
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -65,16 +66,8 @@ std::optional<double> JulianDayOfDate(long year, int month, double day) {
   if (month < 1 || month > 12 || !(day >= 1 && day < 32) || year < -1000000 || year > 1000000) {
     return std::nullopt;
   }
-  // Days from 1970-01-01 of a proleptic Gregorian date (the civil-from-days
-  // algorithm run backwards), in whole numbers first.
-  const std::int64_t y = year - (month <= 2 ? 1 : 0);
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yearOfEra = y - era * 400;
-  const std::int64_t shiftedMonth = month > 2 ? month - 3 : month + 9;
-  const std::int64_t dayOfYear = (153 * shiftedMonth + 2) / 5;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  const std::int64_t daysFrom1970 = era * 146097 + dayOfEra - 719468;
-  return 2440587.5 + static_cast<double>(daysFrom1970) + (day - 1);
+  // The first of the month is exact; the day's fraction rounds once.
+  return JulianDayAtMidnight(static_cast<std::int32_t>(year), month, 1) + (day - 1);
 }
 
 namespace {

@@ -17,8 +17,9 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
 // or without a leading zero (".07"), optional exponent, nothing else.
 std::optional<double> DecimalNumber(std::string_view text);
 
-// Julian Day (TT) of a proleptic Gregorian date, the day with its fraction
-// (day 1.0 is 0h of the 1st). Empty for a month outside 1..12, a day
+// Julian Day (TT) of a date on the program's calendars (JulianDayAtMidnight:
+// Julian before 15 October 1582), the day with its fraction (day 1.0 is 0h
+// of the 1st). Empty for a month outside 1..12, a day
 // outside [1, 32) or a year beyond +-1 000 000.
 std::optional<double> JulianDayOfDate(long year, int month, double day);
 

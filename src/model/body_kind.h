@@ -4,9 +4,24 @@
 #include <string_view>
 
 // What a body is. A kind is a field of the body's row, never read from its
-// name. To add a kind: add it here and to KindName, then give it a marker
-// size (drawing/position_layer.cpp, MarkerRect) and a word in the window's
-// facts (view/facts_text.cpp); the compiler points at every switch left.
+// name. The compiler points only at the switches (KindName below,
+// LabelRankOf in drawing/overlays.cpp, the facts' word in
+// view/facts_text.cpp); a new kind must also be added where it is tested
+// with `==` or listed:
+//  - drawing/position_layer.cpp, MarkerRect: its marker's size (anything but
+//    a planet gets the large one);
+//  - drawing/label_placement.h, LabelRank: where its labels stand among the
+//    others when spots are contested;
+//  - drawing/overlay_words.cpp, KindLegend, with the legend's word in
+//    OverlayWords (drawing/overlay_words.h) and its translation
+//    (view/overlay_text.cpp);
+//  - model/built_in_model.cpp, BuiltInModel::Sketched: whether the built-in
+//    model moves it by its own elements;
+//  - model/loaded_bodies.h, LoadedKind: whether an orbit file's row can be
+//    one;
+//  - the class word in front of its names, if it has one:
+//    model/name_matching.cpp (kClassPrefixes) and view/object_names.cpp
+//    (kKinds, for the translation).
 enum class BodyKind : std::uint8_t { Planet, DwarfPlanet, Comet, Asteroid };
 
 // The kind's word in the tables of the command line: "planet", "dwarf",

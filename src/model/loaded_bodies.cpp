@@ -8,22 +8,6 @@
 
 namespace {
 
-// ASCII letters in lower case, blanks trimmed and each run made one.
-std::string Folded(std::string_view text) {
-  std::string folded;
-  bool blank = false;
-  for (const char c : TrimBlanks(text)) {
-    if (c == ' ' || c == '\t') {
-      blank = true;
-      continue;
-    }
-    if (blank) folded += ' ';
-    blank = false;
-    folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return folded;
-}
-
 // "(1) Ceres" without its number: "Ceres"; other names as they are.
 std::string_view WithoutNumber(std::string_view name) {
   if (name.empty() || name.front() != '(') return name;
@@ -77,11 +61,11 @@ std::size_t AddLoadedBodies(BodySet& set, std::span<const LoadedBody> bodies) {
 HelioPosition LoadedBodyPosition(const LoadedBody& body, double jd) { return ConicPosition(body.orbit, jd); }
 
 bool NamesBody(std::string_view typed, std::string_view name, std::string_view designation) {
-  const std::string wanted = Folded(typed);
+  const std::string wanted = FoldedName(typed);
   if (wanted.empty()) return false;
-  if (wanted == Folded(name) || wanted == Folded(designation) || wanted == Folded(WithoutNumber(name))) return true;
+  if (wanted == FoldedName(name) || wanted == FoldedName(designation) || wanted == FoldedName(WithoutNumber(name))) return true;
   for (const std::string_view own : OwnNameSpellings(name, designation)) {
-    if (wanted == Folded(own)) return true;
+    if (wanted == FoldedName(own)) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "catalogue/utf8.h"
+#include "model/case_folding.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ std::u32string CodePoints(std::string_view text) {
   }
   return out;
 }
-
-char32_t LowerCase(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 0x20;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1 capitals
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;             // А..Я
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;             // Ѐ..Џ
-  return c;
-}
-
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
 
 }  // namespace
 
@@ -51,13 +42,13 @@ std::string FoldedName(std::string_view name) {
   std::string folded;
   bool pendingBlank = false;
   for (char32_t c : CodePoints(name)) {
-    if (IsBlank(c)) {
+    if (IsNameBlank(c)) {
       pendingBlank = !folded.empty();
       continue;
     }
     if (pendingBlank) folded += ' ';
     pendingBlank = false;
-    c = LowerCase(c);
+    c = CaseFolded(c);
     if (c == 0x451) c = 0x435;  // ё as е
     AppendUtf8(folded, c);
   }

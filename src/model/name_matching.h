@@ -21,8 +21,8 @@ struct NameSpelling {
 // Галлея" as "Галлея"). More spellings (other languages) may be appended.
 std::vector<NameSpelling> CatalogueSpellings(std::span<const std::string> names);
 
-// A name as compared: letters in lower case (Latin, Latin-1, Cyrillic; "ё"
-// as "е"), blanks trimmed and each run of blanks made one.
+// A name as compared, wherever one is typed: letters case folded (any
+// script; "ё" as "е"), blanks trimmed and each run of blanks made one.
 std::string FoldedName(std::string_view name);
 
 // Edits (insertions, deletions, substitutions of one character) between

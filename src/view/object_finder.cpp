@@ -6,11 +6,7 @@
 #include "model/name_matching.h"
 #include "picture/object_names.h"
 
-QString FoldedForFind(const QString& text) {
-  QString folded = text.simplified().toCaseFolded();
-  folded.replace(QChar(0x0451), QChar(0x0435));  // ё -> е
-  return folded;
-}
+QString FoldedForFind(const QString& text) { return ToQString(FoldedName(ToUtf8(text))); }
 
 ObjectFinder::ObjectFinder(const BodySet& bodies) {
   for (std::size_t i = 0; i < bodies.Size(); ++i) {

@@ -35,6 +35,5 @@ class ObjectFinder {
   QStringList shown_;
 };
 
-// A name as compared: case folded, "ё" as "е", blanks trimmed and runs of
-// blanks made one.
+// FoldedName, the rule the command line compares names by, over a QString.
 QString FoldedForFind(const QString& text);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -375,6 +376,24 @@ std::string WithLineEnds(const std::string& text, const std::string& end) {
 }
 
 }  // namespace
+
+// An orbit file's epoch falls on the same calendars as the window's dates:
+// Julian before the reform, Gregorian from 15 October 1582.
+TEST(OrbitFields, EpochsFollowTheDateFieldsCalendars) {
+  struct Case {
+    long year;
+    int month;
+    double day;
+    double jd;
+  };
+  for (const Case& c : {Case{2000, 1, 1.5, 2451545.0}, Case{2024, 10, 17.0, 2460600.5},
+                        Case{1582, 10, 15.0, 2299160.5}, Case{1582, 10, 4.0, 2299159.5},
+                        Case{1500, 3, 1.0, 2268992.5}, Case{-4712, 1, 1.25, 0.25}}) {
+    const std::optional<double> jd = JulianDayOfDate(c.year, c.month, c.day);
+    ASSERT_TRUE(jd) << c.year << "-" << c.month;
+    EXPECT_EQ(*jd, c.jd) << c.year << "-" << c.month;
+  }
+}
 
 TEST(OrbitFile, CrLfAndCrLineEndsReadAlike) {
   for (const char* file : {"/mpcorb-ceres-pallas.dat", "/comets.txt", "/bright-2018.edb",

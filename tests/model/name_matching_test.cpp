@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/built_in_bodies.h"
 
 namespace {
@@ -84,10 +86,16 @@ TEST_F(ObjectNamesTest, AddedSpellingsMatchAndAmbiguityIsRefused) {
   EXPECT_EQ(Match("Earth").Value(), 2);  // a spelling equal as written wins
 }
 
-TEST(FoldedName, LowersLatinAndCyrillicAndTidiesBlanks) {
-  EXPECT_EQ(FoldedName("  Кп.   ПЛУТОН "), "кп. плутон");
-  EXPECT_EQ(FoldedName("ЁЖ Ѐ"), "еж ѐ");
-  EXPECT_EQ(FoldedName("Halley ÉÇ"), "halley éç");
+TEST(FoldedName, FoldsEveryScriptAndTidiesBlanks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  Кп.   ПЛУТОН ", "кп. плутон"},
+      {"ЁЖ Ѐ", "еж ѐ"},
+      {"Halley ÉÇ", "halley éç"},
+      {"ŠTEINS Ωμέγα", "šteins ωμέγα"},   // beyond Latin-1 and Cyrillic
+      {"ß µ", "ß μ"},                      // simple folding: one code point each
+      {"\nHale\u00a0\u2003-\tBopp\r\n", "hale - bopp"},  // every white space is a blank
+  };
+  for (const auto& [typed, folded] : cases) EXPECT_EQ(FoldedName(typed), folded) << typed;
 }
 
 TEST(EditDistance, CountsCodePointEdits) {
