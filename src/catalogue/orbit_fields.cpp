@@ -66,8 +66,10 @@ std::optional<double> JulianDayOfDate(long year, int month, double day) {
   if (month < 1 || month > 12 || !(day >= 1 && day < 32) || year < -1000000 || year > 1000000) {
     return std::nullopt;
   }
-  // The first of the month is exact; the day's fraction rounds once.
-  return JulianDayAtMidnight(static_cast<std::int32_t>(year), month, 1) + (day - 1);
+  // The whole day picks the calendar and is exact; its fraction rounds once.
+  const double whole = std::floor(day);
+  return JulianDayAtMidnight(static_cast<std::int32_t>(year), month, static_cast<std::int32_t>(whole)) +
+         (day - whole);
 }
 
 namespace {

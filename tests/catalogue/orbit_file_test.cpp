@@ -388,7 +388,7 @@ TEST(OrbitFields, EpochsFollowTheDateFieldsCalendars) {
   };
   for (const Case& c : {Case{2000, 1, 1.5, 2451545.0}, Case{2024, 10, 17.0, 2460600.5},
                         Case{1582, 10, 15.0, 2299160.5}, Case{1582, 10, 4.0, 2299159.5},
-                        Case{1500, 3, 1.0, 2268992.5}, Case{-4712, 1, 1.25, 0.25}}) {
+                        Case{1500, 3, 1.0, 2268992.5}, Case{-4712, 1, 1.25, -0.25}, Case{1582, 10, 15.75, 2299161.25}}) {
     const std::optional<double> jd = JulianDayOfDate(c.year, c.month, c.day);
     ASSERT_TRUE(jd) << c.year << "-" << c.month;
     EXPECT_EQ(*jd, c.jd) << c.year << "-" << c.month;
