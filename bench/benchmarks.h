@@ -13,8 +13,8 @@ std::string FrameCopyName(AreaSize area);
 void RegisterFrameCopy(AreaSize area);
 
 // PositionLayer/default, PositionLayer/all36, AnimationStep/1461/all36,
-// AnimationStep/1461/all36/precise, AnimationStep/1461/all36/overlays, FullRedraw/all36,
-// FullRedraw/all36/precise, Pan/all36, WheelZoom/all36 and Present, each
+// AnimationStep/1461/all36/truePositions, AnimationStep/1461/all36/overlays, FullRedraw/all36,
+// FullRedraw/all36/truePositions, Pan/all36, WheelZoom/all36 and Present, each
 // name followed by `suffix`.
 void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix);
 

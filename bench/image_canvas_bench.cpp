@@ -12,7 +12,7 @@ namespace {
 // layers (device pixels), as the position layer's first step does: the cost
 // every frame must pay, and the unit the other frame figures are given in.
 void FrameCopy(benchmark::State& state, AreaSize area) {
-  const Scene& scene = BenchWindow(area).DisplayState();
+  const Scene& scene = BenchWindow(area).ShownScene();
   ImageCanvas& foreground = scene.Picture();
   // Without the wanted screen every figure at this size would be measured
   // on another frame: the baseline is refused, and their ratios with it.

@@ -43,7 +43,7 @@ void PositionLayer(benchmark::State& state, AreaSize area, Selection selection) 
 // every model of the run, so a waiting model over the same bodies fills
 // them, and a step from a checkpoint per body then remains.
 void IntegrateWholePaths(const MainWindow& form) {
-  const auto bodies = std::make_shared<BodySet>(form.DisplayState().Bodies());
+  const auto bodies = std::make_shared<BodySet>(form.ShownScene().Bodies());
   const auto model = MakePositionModel(ModelChoice::True, bodies);
   for (std::size_t i = 0; i < bodies->Size(); ++i) {
     model->PlaceOf(i, {kPerturbedFirstJd - 1, 1, {}});
@@ -56,9 +56,9 @@ void IntegrateWholePaths(const MainWindow& form) {
 // when the window did not take it.
 bool UseModel(benchmark::State& state, MainWindow& form, ModelChoice choice) {
   if (choice == ModelChoice::True) IntegrateWholePaths(form);
-  form.SetPrecise(choice == ModelChoice::True);
+  form.SetTruePositions(choice == ModelChoice::True);
   DeliverPaints();
-  if (form.DisplayState().Choice() != choice) {
+  if (form.ShownScene().Choice() != choice) {
     state.SkipWithError("the window did not switch models");
     return false;
   }
@@ -68,7 +68,7 @@ bool UseModel(benchmark::State& state, MainWindow& form, ModelChoice choice) {
 // The window goes back to the built-in model and the plain picture
 // afterwards, so that every benchmark starts from the default view.
 void RestoreDefaultView(MainWindow& form) {
-  form.SetPrecise(false);
+  form.SetTruePositions(false);
   form.SetOverlayChoices({});
   DeliverPaints();
 }

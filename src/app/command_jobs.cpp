@@ -133,14 +133,14 @@ HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const Co
 // With --fit, the scale and centre that show every selected object on the
 // first date; sets `error` when --scale is given too.
 void ApplyFit(const QCommandLineParser& parser, const CommandOptions& o,
-              const CatalogueSnapshot& catalogue, bool precise, HeadlessSettings& settings,
+              const CatalogueSnapshot& catalogue, bool truePositions, HeadlessSettings& settings,
               std::string& error) {
   if (!error.empty() || !parser.isSet(o.fit)) return;
   if (parser.isSet(o.scale)) {
     error = "--fit chooses the scale: leave out --scale";
     return;
   }
-  const auto view = FitTicked(catalogue, settings.ticked, JulianDayOf(settings.dates.from), precise,
+  const auto view = FitTicked(catalogue, settings.ticked, JulianDayOf(settings.dates.from), truePositions,
                               settings.size.width, settings.size.height, settings.centre);
   if (!view) return;  // nothing to fit: the default view
   settings.scale = view->scale;
@@ -184,7 +184,7 @@ CommandLine WindowCommand(const QCommandLineParser& parser, const CommandOptions
   CommandLine result;
   result.mode = RunMode::Window;
   result.window = {date, ticked, scale, parser.isSet(o.noBelts), step, parser.isSet(o.animate)};
-  result.window.precise = parser.isSet(o.precise);
+  result.window.truePositions = parser.isSet(o.truePositions);
   result.windowElements = ElementFiles(parser, o);
   return result;
 }
@@ -193,7 +193,7 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
                           const CatalogueSnapshot& catalogue, const CalendarDate& today) {
   std::string error;
   HeadlessSettings settings = ReadHeadlessSettings(parser, o, catalogue, today, error);
-  ApplyFit(parser, o, catalogue, parser.isSet(o.precise), settings, error);
+  ApplyFit(parser, o, catalogue, parser.isSet(o.truePositions), settings, error);
   if (!error.empty()) return Failure(error);
   bool english = false;
   if (parser.isSet(o.language)) {
@@ -234,7 +234,7 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
                    settings.size,
                    settings.centre,
                    ArgumentBytes(output)};
-  result.render.precise = parser.isSet(o.precise);
+  result.render.truePositions = parser.isSet(o.truePositions);
   result.render.pixelRatio = ratio;
   result.render.loaded = std::move(settings.loaded);
   result.render.overlays = {parser.isSet(o.stamp), parser.isSet(o.scaleBar), parser.isSet(o.legend),
@@ -279,7 +279,7 @@ CommandLine PositionsCommand(const QCommandLineParser& parser, const CommandOpti
                              const CatalogueSnapshot& catalogue, const CalendarDate& today) {
   std::string error;
   HeadlessSettings settings = ReadHeadlessSettings(parser, o, catalogue, today, error);
-  ApplyFit(parser, o, catalogue, parser.isSet(o.precise), settings, error);
+  ApplyFit(parser, o, catalogue, parser.isSet(o.truePositions), settings, error);
   const auto format = ReadOption<TableFormat>(parser, o.format, ParseTableFormat, error);
   if (!error.empty()) return Failure(error);
 
@@ -287,7 +287,7 @@ CommandLine PositionsCommand(const QCommandLineParser& parser, const CommandOpti
   result.mode = RunMode::Positions;
   result.positions = {settings.dates, std::move(settings.objects), settings.scale, settings.size,
                       format.value_or(TableFormat::Tsv)};
-  result.positions.precise = parser.isSet(o.precise);
+  result.positions.truePositions = parser.isSet(o.truePositions);
   result.positions.centre = settings.centre;
   result.positions.loaded = std::move(settings.loaded);
   return result;

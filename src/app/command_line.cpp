@@ -59,7 +59,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  if (!list) parser.addOptions({o.date, o.objects, o.scale, o.precise});
+  if (!list) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
   if (!positions && !list) parser.addOption(o.noBelts);  // positions draw nothing
   parser.addOption(o.elements);
 

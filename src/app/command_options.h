@@ -26,7 +26,7 @@ struct CommandOptions {
   QCommandLineOption scale{"scale", "Pixels per AU, above 0 and at most 500 (default 60).",
                            "PX_PER_AU"};
   QCommandLineOption noBelts{"no-belts", "Leave out the asteroid and Kuiper belts."};
-  QCommandLineOption precise{"precise",
+  QCommandLineOption truePositions{"precise",
                              "True positions: ERFA for the planets, Meeus' series for Pluto, "
                              "the other small bodies perturbed by the planets from JPL "
                              "osculating elements (1600-2500); at the same instant as the "

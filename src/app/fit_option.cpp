@@ -4,9 +4,9 @@
 #include "picture/zoom.h"
 
 std::vector<PlaneXy> TickedPlaces(const CatalogueSnapshot& catalogue,
-                                  const std::vector<bool>& ticked, double jd, bool precise) {
+                                  const std::vector<bool>& ticked, double jd, bool truePositions) {
   const std::shared_ptr<const PositionModel> model =
-      MakePositionModel(precise ? ModelChoice::True : ModelChoice::BuiltIn, catalogue.bodies);
+      MakePositionModel(truePositions ? ModelChoice::True : ModelChoice::BuiltIn, catalogue.bodies);
   std::vector<PlaneXy> places;
   for (std::size_t i = 0; i < model->Bodies().Size() && i < ticked.size(); ++i) {
     if (!ticked[i]) continue;
@@ -17,7 +17,7 @@ std::vector<PlaneXy> TickedPlaces(const CatalogueSnapshot& catalogue,
 }
 
 std::optional<FittedView> FitTicked(const CatalogueSnapshot& catalogue,
-                                    const std::vector<bool>& ticked, double jd, bool precise,
+                                    const std::vector<bool>& ticked, double jd, bool truePositions,
                                     int width, int height, const ViewCentre& centre) {
   std::optional<PlaneXy> fixed;
   switch (centre.on) {
@@ -31,11 +31,11 @@ std::optional<FittedView> FitTicked(const CatalogueSnapshot& catalogue,
       if (centre.object >= 0 && static_cast<std::size_t>(centre.object) < only.size()) {
         only[static_cast<std::size_t>(centre.object)] = true;
       }
-      const std::vector<PlaneXy> at = TickedPlaces(catalogue, only, jd, precise);
+      const std::vector<PlaneXy> at = TickedPlaces(catalogue, only, jd, truePositions);
       if (!at.empty()) fixed = at.front();
       break;
     }
   }
-  return FitPoints(TickedPlaces(catalogue, ticked, jd, precise), width, height, kFitMarginPx,
+  return FitPoints(TickedPlaces(catalogue, ticked, jd, truePositions), width, height, kFitMarginPx,
                    kMaxScale, fixed);
 }

@@ -256,7 +256,7 @@ HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
   ready_ = !scene_.Frame().isNull() && !scene_.OrbitLayer().Image().isNull();
   if (!ready_) return;
   scene_.SetScale(job.scale);
-  scene_.SetPositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn);
+  scene_.SetPositionModel(job.truePositions ? ModelChoice::True : ModelChoice::BuiltIn);
   std::vector<bool> ticked = job.ticked;
   ticked.resize(scene_.Bodies().Size());
   // The loaded bodies are all drawn, each with its orbit, marker and label.

@@ -40,7 +40,7 @@ void PositionsWriter::Begin() {
     out_ << "[";
     return;
   }
-  if (precise_) out_ << "# model: " << model_ << '\n';
+  if (truePositions_) out_ << "# model: " << model_ << '\n';
   const char separator = FieldSeparator(format_);
   for (std::size_t i = 0; i < std::size(kColumns); ++i) {
     if (i > 0) out_ << separator;
@@ -66,7 +66,7 @@ void PositionsWriter::BeginBlock(const CalendarDate& date, double jd) {
   if (format_ == TableFormat::Json) {
     out_ << (firstBlock_ ? "\n" : ",\n") << "  {\"date\": " << JsonString(blockDate_)
          << ", \"jd\": " << JsonNumber(jd);
-    if (precise_) out_ << ", \"model\": " << JsonString(model_);
+    if (truePositions_) out_ << ", \"model\": " << JsonString(model_);
     out_ << ", \"objects\": [";
   }
 }
@@ -160,7 +160,7 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
     bodies = std::move(set);
   }
   const std::shared_ptr<const PositionModel> model =
-      MakePositionModel(job.precise ? ModelChoice::True : ModelChoice::BuiltIn, bodies);
+      MakePositionModel(job.truePositions ? ModelChoice::True : ModelChoice::BuiltIn, bodies);
   PositionsWriter writer(out, job.format, range, model->Description(), loaded);
   writer.Begin();
   for (CalendarDate date = job.dates.from; out && job.dates.Contains(date);

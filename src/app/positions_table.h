@@ -33,7 +33,7 @@ class PositionsWriter {
   // no description, as bodies from orbit files have them.
   PositionsWriter(std::ostream& out, TableFormat format, bool range = false,
                   std::string_view model = {}, bool placeColumns = false)
-      : out_(out), format_(format), range_(range), model_(model), precise_(!model.empty()),
+      : out_(out), format_(format), range_(range), model_(model), truePositions_(!model.empty()),
         placeColumns_(!model.empty() || placeColumns) {}
   void Begin();
   void Block(const CalendarDate& date, double jd, std::span<const PositionRow> rows);
@@ -50,7 +50,7 @@ class PositionsWriter {
   TableFormat format_;
   bool range_;
   std::string model_;
-  bool precise_;
+  bool truePositions_;
   bool placeColumns_;
   bool firstBlock_ = true;
   std::string blockDate_;
@@ -68,7 +68,7 @@ struct PositionsJob {
   double scale = 60;         // pixels per AU
   PictureSize size;
   TableFormat format = TableFormat::Tsv;
-  bool precise = false;    // true positions instead of the built-in theory
+  bool truePositions = false;    // true positions instead of the built-in theory
   ViewCentre centre = {};  // the Sun unless told otherwise
   LoadedRequest loaded = {};  // bodies from orbit files, after the built-in ones
 };

@@ -25,7 +25,7 @@ struct RenderJob {
   // The file name; for more than one frame (or whenever it holds a "%d" or
   // "%0Nd" field) the frame number, counted from 0, is written into it.
   std::string output;
-  bool precise = false;  // true positions instead of the built-in theory
+  bool truePositions = false;  // true positions instead of the built-in theory
   // Device pixels per pixel: the picture is written at this many times the
   // size, drawn at that resolution.
   double pixelRatio = 1;

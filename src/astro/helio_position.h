@@ -13,7 +13,7 @@ struct HelioPosition {
   bool approximate = false;  // the date lies outside the range the theory is made for
   // A provisional place (and approximate): the integration that reaches the
   // date is still running on another thread.
-  bool computing = false;
+  bool provisional = false;
 };
 
 // The place at x, y, z (AU), with its distance, longitude and latitude.

@@ -67,6 +67,6 @@ std::optional<HelioPosition> PerturbedPositionIfReached(PerturbedTrack& track, d
 HelioPosition ProvisionalPerturbedPosition(PerturbedTrack& track, double jd) {
   const auto& r = track.ProvisionalStateAt(jd).state.position;
   HelioPosition place = HelioPositionAt(r[0], r[1], r[2], true);
-  place.computing = true;
+  place.provisional = true;
   return place;
 }

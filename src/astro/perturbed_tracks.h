@@ -31,6 +31,6 @@ HelioPosition PerturbedPosition(PerturbedTrack& track, double jd);
 std::optional<HelioPosition> PerturbedPositionIfReached(PerturbedTrack& track, double jd);
 
 // A stand-in while the path is integrated toward jd elsewhere: two-body
-// motion from the farthest point reached, marked `computing` and
+// motion from the farthest point reached, marked `provisional` and
 // approximate.
 HelioPosition ProvisionalPerturbedPosition(PerturbedTrack& track, double jd);

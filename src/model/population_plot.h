@@ -34,7 +34,7 @@ struct PlottedPixel {
   OrbitClass orbitClass = OrbitClass::InnerMainBelt;
 };
 
-// Plots a population as one pixel per body in its class colour, computing
+// Plots a population as one pixel per body in its class colour, provisional
 // every body's place at the date on all cores on the way (see
 // population_kernels.h). Bodies are drawn in their order in the population,
 // a later one covering an earlier one on a shared pixel, whatever the number

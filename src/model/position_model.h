@@ -94,9 +94,9 @@ enum class ModelChoice { BuiltIn, True };
 // every time), or a place that takes long to compute is answered at once
 // with a provisional stand-in while a background thread computes it (the
 // window, which must not stall). A model whose places are all quick ignores it.
-enum class Waiting { ForExactPlaces, Never };
+enum class Waiting { ForTruePositions, Never };
 
 // Models are thread-safe: their caches may be filled from any thread.
 std::shared_ptr<const PositionModel> MakePositionModel(ModelChoice choice,
                                                        std::shared_ptr<const BodySet> bodies,
-                                                       Waiting waiting = Waiting::ForExactPlaces);
+                                                       Waiting waiting = Waiting::ForTruePositions);

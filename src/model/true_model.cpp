@@ -80,7 +80,7 @@ Place TrueModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {
   place.rAu = p.rAu;
   place.latitudeDeg = p.latitudeDeg;
   place.approximate = p.approximate;
-  place.provisional = p.computing;
+  place.provisional = p.provisional;
   return place;
 }
 

@@ -26,7 +26,7 @@
 class TrueModel final : public PositionModel {
  public:
   explicit TrueModel(std::shared_ptr<const BodySet> bodies,
-                     Waiting waiting = Waiting::ForExactPlaces)
+                     Waiting waiting = Waiting::ForTruePositions)
       : PositionModel(std::move(bodies)), waiting_(waiting) {}
   Place PlaceOf(std::size_t index, const PlacementFrame& frame) const override;
   void OrbitPolyline(std::size_t index, double scale, Point sun,

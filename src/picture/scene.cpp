@@ -158,8 +158,8 @@ void Scene::DrawPositions() {
   PositionLayerInput input = shownPositions_;
   if (!populations_.empty()) input.underMarkers = [this] { DrawPopulation(); };
   DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, *model_, &drawnMarkers_);
-  computing_ = false;
-  for (const DrawnMarker& m : drawnMarkers_) computing_ = computing_ || m.place.provisional;
+  provisional_ = false;
+  for (const DrawnMarker& m : drawnMarkers_) provisional_ = provisional_ || m.place.provisional;
   earthPlace_.reset();
   for (const DrawnMarker& m : drawnMarkers_) {
     if (earthIndex_ && m.index == *earthIndex_) earthPlace_ = m.place;
@@ -172,21 +172,21 @@ void Scene::DrawPositions() {
     DrawOverlays(*picture_, overlayPainter_);
     Apply(kept, *picture_);
   }
-  if (computing_) {
+  if (provisional_) {
     const PenAndBrush kept = SettingsOf(*picture_);
-    DrawComputingNote(*picture_);
+    DrawProvisionalNote(*picture_);
     Apply(kept, *picture_);
   }
 }
 
-void Scene::DrawComputingNote(Canvas& canvas) const {
-  if (computingNote_.empty()) return;
+void Scene::DrawProvisionalNote(Canvas& canvas) const {
+  if (provisionalNote_.empty()) return;
   Rect area = area_;
   if (overlays_.dateStamp) {
     // The stamp's band and a gap: the note goes on the line below it.
-    area.top += picture_->MeasureText(computingNote_).height + 8;
+    area.top += picture_->MeasureText(provisionalNote_).height + 8;
   }
-  DrawCornerText(canvas, area, Corner::TopLeft, computingNote_);
+  DrawCornerText(canvas, area, Corner::TopLeft, provisionalNote_);
 }
 
 void Scene::DrawOverlays(Canvas& canvas, OverlayPainter& painter) const {
@@ -386,5 +386,5 @@ void Scene::DrawOn(Canvas& canvas) const {
     OverlayPainter painter = overlayPainter_;
     DrawOverlays(canvas, painter);
   }
-  if (computing_) DrawComputingNote(canvas);
+  if (provisional_) DrawProvisionalNote(canvas);
 }

@@ -76,10 +76,10 @@ class Scene {
   // may be drawn provisionally while another thread computes them (the
   // window); and the note the picture then shows.
   void SetWaiting(Waiting waiting);
-  void SetComputingNote(std::string note) { computingNote_ = std::move(note); }
+  void SetProvisionalNote(std::string note) { provisionalNote_ = std::move(note); }
   // The last picture drew provisional places (and the note): it should be
   // drawn again soon, until they are exact.
-  bool Computing() const { return computing_; }
+  bool Provisional() const { return provisional_; }
   // The model that places the bodies.
   const PositionModel& Model() const { return *model_; }
   // The object's place on the displayed day and its marker's pixel at the
@@ -189,16 +189,16 @@ class Scene {
   // text on the picture's canvas so that every canvas places labels alike.
   void DrawOverlays(Canvas& canvas, OverlayPainter& painter) const;
   void UpdateLegend();
-  // The computing note, below the date stamp when that is shown.
-  void DrawComputingNote(Canvas& canvas) const;
+  // The provisional note, below the date stamp when that is shown.
+  void DrawProvisionalNote(Canvas& canvas) const;
 
   std::shared_ptr<const BodySet> bodies_ = std::make_shared<BodySet>();
   std::shared_ptr<const PositionModel> model_;
   ModelChoice choice_ = ModelChoice::BuiltIn;
   std::size_t builtInCount_ = 0;
-  Waiting waiting_ = Waiting::ForExactPlaces;
-  bool computing_ = false;
-  std::string computingNote_;
+  Waiting waiting_ = Waiting::ForTruePositions;
+  bool provisional_ = false;
+  std::string provisionalNote_;
   std::vector<int> tickedObjects_;
   std::optional<int> earthIndex_;
 

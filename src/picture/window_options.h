@@ -15,6 +15,6 @@ struct WindowOptions {
   bool noBelts = false;
   std::optional<std::int32_t> step;  // the step field, days
   bool animate = false;              // start the animation once shown
-  bool precise = false;              // tick "Точные положения"
-  bool Any() const { return date || ticked || scale || noBelts || step || animate || precise; }
+  bool truePositions = false;              // tick "Точные положения"
+  bool Any() const { return date || ticked || scale || noBelts || step || animate || truePositions; }
 };

@@ -39,7 +39,7 @@ constexpr Place kZoomOutButton = {64, 660, 23, 22};
 constexpr Place kZoomCaption = {96, 664, 58, 14};
 constexpr Place kBeltsCheckBox = {16, 696, 193, 19};
 constexpr Place kAboutButton = {16, 720, 81, 25};
-constexpr Place kPreciseCheckBox = {16, 748, 193, 19};
+constexpr Place kTruePositionsCheckBox = {16, 748, 193, 19};
 constexpr Place kSaveButton = {104, 720, 97, 25};
 
 const QColor kPanelGrey(0xF0, 0xF0, 0xF0);
@@ -153,10 +153,10 @@ ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
   aboutButton_ = button("aboutButton_", tr("Около ..."), kAboutButton);
   saveButton_ = button("saveButton_", tr("Сохранить…"), kSaveButton);
 
-  preciseCheckBox_ = new QCheckBox(tr("Точные положения"), this);
-  preciseCheckBox_->setObjectName(QStringLiteral("preciseCheckBox_"));
-  PlaceWidget(preciseCheckBox_, kPreciseCheckBox);
-  preciseCheckBox_->setFont(ProgramFont(11));
+  truePositionsCheckBox_ = new QCheckBox(tr("Точные положения"), this);
+  truePositionsCheckBox_->setObjectName(QStringLiteral("preciseCheckBox_"));
+  PlaceWidget(truePositionsCheckBox_, kTruePositionsCheckBox);
+  truePositionsCheckBox_->setFont(ProgramFont(11));
 
   // The keys that do the same as the buttons.
   todayButton_->setToolTip(tr("Сегодняшняя дата (Home)"));
@@ -170,7 +170,7 @@ ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
   // about, and then the controls added later.
   QWidget* order[] = {objectList_,      dayEdit_,     yearEdit_,   animationButton_, drawButton_,
                       beltsCheckBox_,   stepEdit_,    stepArrows_, monthEdit_,       aboutButton_,
-                      preciseCheckBox_, todayButton_, saveButton_};
+                      truePositionsCheckBox_, todayButton_, saveButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -58,7 +58,7 @@ class ControlPanel final : public QWidget {
   QToolButton* ZoomOutButton() const { return zoomOutButton_; }
   QCheckBox* BeltsCheckBox() const { return beltsCheckBox_; }
   QPushButton* AboutButton() const { return aboutButton_; }
-  QCheckBox* PreciseCheckBox() const { return preciseCheckBox_; }
+  QCheckBox* TruePositionsCheckBox() const { return truePositionsCheckBox_; }
   QPushButton* SaveButton() const { return saveButton_; }
 
  private:
@@ -77,6 +77,6 @@ class ControlPanel final : public QWidget {
   QCheckBox* beltsCheckBox_ = nullptr;
   QPushButton* aboutButton_ = nullptr;
   // True positions instead of the built-in theory; unchecked at start.
-  QCheckBox* preciseCheckBox_ = nullptr;
+  QCheckBox* truePositionsCheckBox_ = nullptr;
   QPushButton* saveButton_ = nullptr;  // saves the picture to a file
 };

@@ -128,7 +128,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   scene_.SetBodies(std::move(bodies));
   scene_.SetOverlayWords(TranslatedOverlayWords());
   scene_.SetWaiting(Waiting::Never);
-  scene_.SetComputingNote(tr("Идёт расчёт…").toStdString());
+  scene_.SetProvisionalNote(tr("Идёт расчёт…").toStdString());
   finder_ = std::make_unique<ObjectFinder>(scene_.Bodies());
   for (int i = 0; i < panel_->Objects()->count(); ++i) {
     // Long names are cut in the narrow list: the tooltip shows them whole.
@@ -186,7 +186,7 @@ void MainWindow::ConnectControls() {
   connect(panel_->ZoomOutButton(), &QToolButton::clicked, this, &MainWindow::ZoomOut);
   connect(panel_->BeltsCheckBox(), &QCheckBox::clicked, this, &MainWindow::RedrawAll);
   connect(panel_->AboutButton(), &QPushButton::clicked, this, &MainWindow::OpenAbout);
-  connect(panel_->PreciseCheckBox(), &QCheckBox::toggled, this, &MainWindow::SetPrecise);
+  connect(panel_->TruePositionsCheckBox(), &QCheckBox::toggled, this, &MainWindow::SetTruePositions);
   connect(panel_->SaveButton(), &QPushButton::clicked, this, &MainWindow::SavePictureAs);
   connect(animationTimer_, &QTimer::timeout, this, &MainWindow::AnimationStep);
   // The next step would overwrite what the user is typing into a date
@@ -286,7 +286,7 @@ void MainWindow::Apply(const WindowOptions& options) {
   }
   if (options.noBelts) panel_->BeltsCheckBox()->setChecked(false);
   if (options.step) panel_->ShowStep(*options.step);
-  if (options.precise) panel_->PreciseCheckBox()->setChecked(true);  // redraws everything
+  if (options.truePositions) panel_->TruePositionsCheckBox()->setChecked(true);  // redraws everything
   if (options.scale) {
     SetScale(*options.scale);  // redraws everything
   } else {
@@ -332,7 +332,7 @@ void MainWindow::RedrawPositions() {
   ShowSelectedFacts();
   drawingArea_->Present();
   // The model says when the exact places are known, from its own thread.
-  if (scene_.Computing()) {
+  if (scene_.Provisional()) {
     scene_.Model().WhenExactPlaces(
         [this] { QMetaObject::invokeMethod(this, &MainWindow::RedrawPositions, Qt::QueuedConnection); });
   }
@@ -439,12 +439,12 @@ void MainWindow::SetScale(double pixelsPerAu) {
   RedrawAll();
 }
 
-void MainWindow::SetPrecise(bool precise) {
-  if (panel_->PreciseCheckBox()->isChecked() != precise) {
-    panel_->PreciseCheckBox()->setChecked(precise);  // toggled() comes back here
+void MainWindow::SetTruePositions(bool truePositions) {
+  if (panel_->TruePositionsCheckBox()->isChecked() != truePositions) {
+    panel_->TruePositionsCheckBox()->setChecked(truePositions);  // toggled() comes back here
     return;
   }
-  scene_.SetPositionModel(precise ? ModelChoice::True : ModelChoice::BuiltIn);
+  scene_.SetPositionModel(truePositions ? ModelChoice::True : ModelChoice::BuiltIn);
   RedrawAll();
 }
 

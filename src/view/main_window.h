@@ -69,7 +69,7 @@ class MainWindow final : public QWidget {
   void SetScale(double pixelsPerAu);
   // True positions (on) or the built-in theory (off), then a full redraw;
   // the check box in the panel calls it.
-  void SetPrecise(bool precise);
+  void SetTruePositions(bool truePositions);
   // Zoom by whole wheel notches (positive: in) about a pixel of the drawing
   // area; about its centre while an object is followed.
   void WheelZoom(QPoint at, int notches);
@@ -171,7 +171,7 @@ class MainWindow final : public QWidget {
   // field held (each change of its text that is one sets it at once).
   std::int32_t Step() const { return lastStep_; }
 
-  const Scene& DisplayState() const { return scene_; }
+  const Scene& ShownScene() const { return scene_; }
   ControlPanel& Panel() const { return *panel_; }
   DrawingArea& Drawing() const { return *drawingArea_; }
   QTimer& AnimationTimer() const { return *animationTimer_; }

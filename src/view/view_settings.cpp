@@ -25,7 +25,7 @@ constexpr char kDeclutter[] = "picture/declutter";
 constexpr char kEdgeMarkers[] = "picture/edgeMarkers";
 constexpr char kTicked[] = "objects/ticked";  // catalogue names
 constexpr char kBelts[] = "objects/belts";
-constexpr char kPrecise[] = "objects/truePositions";
+constexpr char kTruePositions[] = "objects/truePositions";
 constexpr char kStep[] = "animation/step";
 constexpr char kGeometry[] = "window/geometry";
 
@@ -80,8 +80,8 @@ void LoadViewSettings(MainWindow& window, QSettings& s) {
   }
   QCheckBox* belts = panel.BeltsCheckBox();
   belts->setChecked(Stored(s, kBelts, belts->isChecked()));
-  QCheckBox* precise = panel.PreciseCheckBox();
-  precise->setChecked(Stored(s, kPrecise, precise->isChecked()));
+  QCheckBox* truePositions = panel.TruePositionsCheckBox();
+  truePositions->setChecked(Stored(s, kTruePositions, truePositions->isChecked()));
   if (s.contains(Key(kStep))) {
     // Only a step the field itself would take.
     const auto step = TextToInt(ToUtf8(s.value(Key(kStep)).toString()));
@@ -120,7 +120,7 @@ QVariantMap ValuesSetByOptions(const MainWindow& window, const WindowOptions& op
   QVariantMap values;
   if (options.ticked) values.insert(Key(kTicked), TickedNames(window));
   if (options.noBelts) values.insert(Key(kBelts), panel.BeltsCheckBox()->isChecked());
-  if (options.precise) values.insert(Key(kPrecise), panel.PreciseCheckBox()->isChecked());
+  if (options.truePositions) values.insert(Key(kTruePositions), panel.TruePositionsCheckBox()->isChecked());
   if (options.step) values.insert(Key(kStep), window.Step());
   return values;
 }
@@ -141,7 +141,7 @@ bool SaveViewSettings(const MainWindow& window, QSettings& s, const QVariantMap&
   const ControlPanel& panel = window.Panel();
   put(kTicked, TickedNames(window));
   put(kBelts, panel.BeltsCheckBox()->isChecked());
-  put(kPrecise, panel.PreciseCheckBox()->isChecked());
+  put(kTruePositions, panel.TruePositionsCheckBox()->isChecked());
   put(kStep, window.Step());
   put(kGeometry, window.saveGeometry());
   s.sync();

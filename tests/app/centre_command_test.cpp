@@ -68,7 +68,7 @@ TEST(CentreOption, ARenderedRangeFollowsTheObjectAsTheWindowDoes) {
   form.Panel().StepField()->setText("20");
   form.RedrawAll();
   QPoint mars;
-  for (const DrawnMarker& m : form.DisplayState().DrawnMarkers()) {
+  for (const DrawnMarker& m : form.ShownScene().DrawnMarkers()) {
     if (m.index == kMars) mars = {m.place.pixel.x, m.place.pixel.y};
   }
   form.FollowAt(mars);
@@ -78,7 +78,7 @@ TEST(CentreOption, ARenderedRangeFollowsTheObjectAsTheWindowDoes) {
   CalendarDate date = kFeb9;
   for (int frame = 0; frame < 4; ++frame, date = StepDate(date, 20)) {
     const QImage headless = scene.Draw(date);
-    EXPECT_EQ(headless, form.DisplayState().Frame()) << "frame " << frame;
+    EXPECT_EQ(headless, form.ShownScene().Frame()) << "frame " << frame;
     EXPECT_EQ(headless.pixelColor(436, 389), QColor(255, 0, 0)) << "frame " << frame;  // Mars
     form.AnimationStep();
   }

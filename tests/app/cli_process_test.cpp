@@ -59,7 +59,7 @@ TEST_F(ProgramTest, RenderOfFeb9IsPixelIdenticalToTheWindow) {
   form.Panel().MonthField()->setText("2");
   form.Panel().YearField()->setText("2017");
   form.RedrawAll();
-  const QImage window = form.DisplayState().Frame();
+  const QImage window = form.ShownScene().Frame();
   const QImage rendered = QImage(dir.filePath("feb9.png"), "PNG").convertToFormat(window.format());
   ASSERT_EQ(rendered.size(), QSize(872, 778));
   EXPECT_EQ(rendered, window);
@@ -215,7 +215,7 @@ TEST_F(ProgramTest, PositionsFollowTheOrderAndNamesAsTyped) {
 
 // Each run is a new process with nothing integrated: a place must not depend
 // on which dates were asked before it, nor in what order.
-TEST_F(ProgramTest, PrecisePositionsNameThePerturbedModelAndDependOnTheDateAlone) {
+TEST_F(ProgramTest, TruePositionsNameThePerturbedModelAndDependOnTheDateAlone) {
   const Outcome range = RunProgram({"positions", "--precise", "--date", "2061-07-26", "--to",
                                     "2061-07-30", "--objects", "Галлея,Энке"},
                                    dir.path());

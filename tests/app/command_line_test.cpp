@@ -276,14 +276,14 @@ TEST(IsHeadlessCommand, KnowsTheThreeCommands) {
   EXPECT_FALSE(IsHeadlessCommand(nullptr));
 }
 
-TEST_F(CommandLineTest, PreciseSwitchesEveryCommandToTruePositions) {
-  EXPECT_TRUE(Parse({"--precise"}).window.precise);
+TEST_F(CommandLineTest, TruePositionsSwitchesEveryCommandToTruePositions) {
+  EXPECT_TRUE(Parse({"--precise"}).window.truePositions);
   EXPECT_TRUE(Parse({"--precise"}).window.Any());
-  EXPECT_TRUE(Parse({"render", "--precise", "-o", "x.png"}).render.precise);
-  EXPECT_TRUE(Parse({"positions", "--precise"}).positions.precise);
+  EXPECT_TRUE(Parse({"render", "--precise", "-o", "x.png"}).render.truePositions);
+  EXPECT_TRUE(Parse({"positions", "--precise"}).positions.truePositions);
   // Off unless asked for.
-  EXPECT_FALSE(Parse({}).window.precise);
-  EXPECT_FALSE(Parse({"render", "-o", "x.png"}).render.precise);
-  EXPECT_FALSE(Parse({"positions"}).positions.precise);
+  EXPECT_FALSE(Parse({}).window.truePositions);
+  EXPECT_FALSE(Parse({"render", "-o", "x.png"}).render.truePositions);
+  EXPECT_FALSE(Parse({"positions"}).positions.truePositions);
   EXPECT_EQ(Parse({"positions", "--precise=yes"}).mode, RunMode::Error);
 }

@@ -14,7 +14,7 @@
 #include "encode/video_reader.h"
 #include "qt_application.h"
 #include "view/control_panel.h"
-#include "view/exact_places.h"
+#include "view/true_positions_wait.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
 #include "picture/picture_file.h"
@@ -40,7 +40,7 @@ class WindowTest : public ::testing::Test {
     form = std::make_unique<MainWindow>();
     form->show();
   }
-  QImage WindowFrame() const { return form->DisplayState().Frame().copy(); }
+  QImage WindowFrame() const { return form->ShownScene().Frame().copy(); }
   std::unique_ptr<MainWindow> form;
 };
 
@@ -74,7 +74,7 @@ TEST_F(WindowTest, OptionsAndAnimationStepsMatchTheHeadlessRange) {
   EXPECT_EQ(form->Panel().MonthField()->text(), "2");
   EXPECT_EQ(form->Panel().YearField()->text(), "2016");
   EXPECT_EQ(form->Panel().Objects()->Ticks(), std::vector<bool>(36, true));
-  EXPECT_EQ(form->DisplayState().Scale(), 120.0);
+  EXPECT_EQ(form->ShownScene().Scale(), 120.0);
   EXPECT_FALSE(form->Panel().BeltsCheckBox()->isChecked());
   EXPECT_EQ(form->Panel().StepField()->text(), "5");
   EXPECT_TRUE(form->AnimationRunning());
@@ -99,34 +99,34 @@ TEST_F(WindowTest, OptionsAndAnimationStepsMatchTheHeadlessRange) {
   }
 }
 
-TEST_F(WindowTest, PreciseOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
+TEST_F(WindowTest, TruePositionsOptionTicksTheCheckBoxAndMatchesTheHeadlessPicture) {
   WindowOptions options;
   options.date = CalendarDate{1986, 2, 9};
   options.ticked = std::vector<bool>(36, true);
-  options.precise = true;
+  options.truePositions = true;
   form->Apply(options);
-  EXPECT_TRUE(form->Panel().PreciseCheckBox()->isChecked());
-  EXPECT_EQ(form->DisplayState().Choice(), ModelChoice::True);
+  EXPECT_TRUE(form->Panel().TruePositionsCheckBox()->isChecked());
+  EXPECT_EQ(form->ShownScene().Choice(), ModelChoice::True);
   // The window draws provisional places while the paths are integrated on
   // another thread, then the exact ones: those are the headless picture's.
-  ASSERT_TRUE(WaitForExactPlaces(*form));
+  ASSERT_TRUE(WaitForTruePositions(*form));
 
   RenderJob job = DefaultJob(*options.date);
   job.ticked = *options.ticked;
-  job.precise = true;
-  const QImage precise = HeadlessScene(job).Draw(*options.date).copy();
-  EXPECT_EQ(precise, WindowFrame());
-  job.precise = false;
-  EXPECT_NE(HeadlessScene(job).Draw(*options.date), precise);
+  job.truePositions = true;
+  const QImage truePositions = HeadlessScene(job).Draw(*options.date).copy();
+  EXPECT_EQ(truePositions, WindowFrame());
+  job.truePositions = false;
+  EXPECT_NE(HeadlessScene(job).Draw(*options.date), truePositions);
 }
 
 TEST_F(WindowTest, NoOptionsLeaveTheWindowAsItsFirstShowSetIt) {
   const QString day = form->Panel().DayField()->text();
   form->Apply(WindowOptions{});
   EXPECT_EQ(form->Panel().DayField()->text(), day);
-  EXPECT_EQ(form->DisplayState().Scale(), 60.0);
+  EXPECT_EQ(form->ShownScene().Scale(), 60.0);
   EXPECT_TRUE(form->Panel().BeltsCheckBox()->isChecked());
-  EXPECT_FALSE(form->Panel().PreciseCheckBox()->isChecked());
+  EXPECT_FALSE(form->Panel().TruePositionsCheckBox()->isChecked());
   EXPECT_FALSE(form->AnimationRunning());
 }
 

@@ -48,7 +48,7 @@ class HiDpiWindow : public ::testing::Test {
     form->Panel().YearField()->setText("2017");
     form->RedrawAll();
   }
-  QImage WindowFrame() const { return form->DisplayState().Frame().copy(); }
+  QImage WindowFrame() const { return form->ShownScene().Frame().copy(); }
   std::unique_ptr<MainWindow> form;
 };
 
@@ -58,7 +58,7 @@ TEST_F(HiDpiWindow, DrawingAreaShowsAFrameOfDevicePixels) {
   const QImage frame = WindowFrame();
   EXPECT_EQ(frame.size(), QSize(1744, 1556));
   EXPECT_EQ(frame.devicePixelRatio(), 2.0);
-  EXPECT_EQ(form->DisplayState().SunPixel().x, 436);  // layers keep logical coordinates
+  EXPECT_EQ(form->ShownScene().SunPixel().x, 436);  // layers keep logical coordinates
   // What the drawing area paints is the frame itself, pixel for pixel.
   const QImage shown = form->Drawing().grab().toImage();
   EXPECT_EQ(shown.size(), frame.size());

@@ -310,8 +310,8 @@ TEST_F(PositionsWriterTest, JsonIsAnArrayOfDateBlocks) {
   EXPECT_EQ(objects[8].toObject()["y_px"].toInt(), 350);
 }
 
-TEST_F(PositionsWriterTest, PreciseTsvAndCsvSayWhichModelAndAddDistanceLatitudeAccuracy) {
-  job.precise = true;
+TEST_F(PositionsWriterTest, TruePositionsTsvAndCsvSayWhichModelAndAddDistanceLatitudeAccuracy) {
+  job.truePositions = true;
   for (const TableFormat format : {TableFormat::Tsv, TableFormat::Csv}) {
     const char separator = format == TableFormat::Csv ? ',' : '\t';
     const std::string text = Write(format);
@@ -337,8 +337,8 @@ TEST_F(PositionsWriterTest, PreciseTsvAndCsvSayWhichModelAndAddDistanceLatitudeA
   }
 }
 
-TEST_F(PositionsWriterTest, PreciseJsonNamesTheModelAndFlagsApproximatePlaces) {
-  job.precise = true;
+TEST_F(PositionsWriterTest, TruePositionsJsonNamesTheModelAndFlagsApproximatePlaces) {
+  job.truePositions = true;
   job.dates = {{1986, 2, 9}, {1986, 2, 9}, 1};
   job.objects = {2, 16, 35};  // Earth, Halley, 2001 FR85
   const QJsonDocument doc =
@@ -357,7 +357,7 @@ TEST_F(PositionsWriterTest, PreciseJsonNamesTheModelAndFlagsApproximatePlaces) {
   EXPECT_EQ(objects[2].toObject()["accuracy"].toString(), "approximate");
 }
 
-TEST_F(PositionsWriterTest, WithoutPreciseNoneOfTheTrueColumnsAppear) {
+TEST_F(PositionsWriterTest, WithoutTruePositionsNoneOfTheTrueColumnsAppear) {
   for (const TableFormat format : {TableFormat::Tsv, TableFormat::Csv, TableFormat::Json}) {
     const std::string text = Write(format);
     EXPECT_EQ(text.find("model"), std::string::npos);

@@ -59,10 +59,10 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
         EXPECT_EQ(model->PlaceOf(index, {jd, 60, sun}).pixel, centre) << c.what;
       }
     }
-    std::vector<Point> fromBuiltIn, fromExact;
+    std::vector<Point> fromBuiltIn, fromTrue;
     builtIn.OrbitPolyline(index, 60, {436, 389}, fromBuiltIn);
-    exact.OrbitPolyline(index, 60, {436, 389}, fromExact);
-    EXPECT_EQ(fromBuiltIn, fromExact) << c.what;
+    exact.OrbitPolyline(index, 60, {436, 389}, fromTrue);
+    EXPECT_EQ(fromBuiltIn, fromTrue) << c.what;
     ASSERT_EQ(fromBuiltIn.size(), static_cast<std::size_t>(kConicOrbitSteps + 1));
     // The ellipse closes; an open orbit does not.
     EXPECT_EQ(fromBuiltIn.front() == fromBuiltIn.back(), c.orbit.eccentricity < 1) << c.what;

@@ -56,8 +56,8 @@ TEST_F(HostileInput, StepsAtTheEndsOfTheIntegerRangeStopAtTheLastDate) {
     for (int step = 0; step < 3; ++step) form.AnimationStep();
     DeliverReports();
     EXPECT_EQ(Fields(), c.afterOneStep);
-    EXPECT_EQ(form.DisplayState().DisplayedDay(), JulianDay(c.year, c.month, c.day));
-    EXPECT_TRUE(std::isfinite(form.DisplayState().DisplayedDay()));
+    EXPECT_EQ(form.ShownScene().DisplayedDay(), JulianDay(c.year, c.month, c.day));
+    EXPECT_TRUE(std::isfinite(form.ShownScene().DisplayedDay()));
     EXPECT_TRUE(errors.empty());
   }
 }
@@ -68,7 +68,7 @@ TEST_F(HostileInput, TruePositionsAtTheEndsOfTheIntegerRangeAtEveryZoom) {
   for (int i = 0; i < form.Panel().Objects()->count(); ++i) {
     form.Panel().Objects()->item(i)->setCheckState(Qt::Checked);
   }
-  form.SetPrecise(true);
+  form.SetTruePositions(true);
   for (const double scale : {kDefaultScale, 500.0, std::ldexp(kDefaultScale, -1000)}) {
     form.SetScale(scale);
     for (const RangeEndCase& c : kRangeEndCases) {
@@ -81,7 +81,7 @@ TEST_F(HostileInput, TruePositionsAtTheEndsOfTheIntegerRangeAtEveryZoom) {
       EXPECT_TRUE(errors.empty());
     }
   }
-  const Scene& scene = form.DisplayState();
+  const Scene& scene = form.ShownScene();
   EXPECT_EQ(scene.OrbitLayer().Image().pixelColor(scene.SunPixel().x, scene.SunPixel().y),
             QColor(255, 255, 0));
 }
@@ -114,7 +114,7 @@ TEST_F(HostileInput, FailedStepsBeforeTheReportIsShownGiveOneReportAndChangeNoth
     texts[static_cast<std::size_t>(field)] = "";
     SetFields(texts);
     const QImage picture = Picture();
-    const double julianDay = form.DisplayState().DisplayedDay();
+    const double julianDay = form.ShownScene().DisplayedDay();
     const std::uint64_t steps = form.StepsDelivered();
 
     for (int step = 0; step < 5; ++step) form.AnimationStep();
@@ -124,7 +124,7 @@ TEST_F(HostileInput, FailedStepsBeforeTheReportIsShownGiveOneReportAndChangeNoth
     EXPECT_EQ(errors[0], QString::fromUtf8("'' ist kein g\u00FCltiger Integerwert."));
     EXPECT_EQ(Fields(), texts);
     EXPECT_EQ(Picture(), picture);
-    EXPECT_EQ(form.DisplayState().DisplayedDay(), julianDay);
+    EXPECT_EQ(form.ShownScene().DisplayedDay(), julianDay);
     EXPECT_EQ(form.StepsDelivered(), steps);
   }
 }
@@ -164,7 +164,7 @@ TEST_F(HostileInput, EmptyYearFieldDuringTheAnimationOpensExactlyOneBoxAndStopsI
   form.Panel().YearField()->setText("");
   const FieldTexts texts = Fields();
   const QImage picture = Picture();
-  const double julianDay = form.DisplayState().DisplayedDay();
+  const double julianDay = form.ShownScene().DisplayedDay();
   const std::uint64_t steps = form.StepsDelivered();
 
   // Long enough for the box to open and close, and for a second one to come.
@@ -184,18 +184,18 @@ TEST_F(HostileInput, EmptyYearFieldDuringTheAnimationOpensExactlyOneBoxAndStopsI
   EXPECT_EQ(errors.front(), QString::fromUtf8("'' ist kein g\u00FCltiger Integerwert."));
   EXPECT_EQ(Fields(), texts);
   EXPECT_EQ(Picture(), picture);
-  EXPECT_EQ(form.DisplayState().DisplayedDay(), julianDay);
+  EXPECT_EQ(form.ShownScene().DisplayedDay(), julianDay);
   EXPECT_EQ(form.StepsDelivered(), steps);
 }
 
 TEST_F(HostileInput, TwoThousandZoomOutClicksKeepTheSunDrawn) {
   constexpr int kClicks = 2000;
-  ASSERT_EQ(form.DisplayState().Scale(), kDefaultScale);
+  ASSERT_EQ(form.ShownScene().Scale(), kDefaultScale);
   for (int i = 0; i < kClicks; ++i) form.Panel().ZoomOutButton()->click();
 
   // Two clicks halve the scale exactly: 60 / 2^1000, still a normal double.
-  EXPECT_EQ(form.DisplayState().Scale(), std::ldexp(kDefaultScale, -kClicks / 2));
-  const Scene& scene = form.DisplayState();
+  EXPECT_EQ(form.ShownScene().Scale(), std::ldexp(kDefaultScale, -kClicks / 2));
+  const Scene& scene = form.ShownScene();
   ASSERT_TRUE(scene.HasLayers());
   // Every orbit has shrunk into the Sun's pixel; the Sun, drawn last, is on top.
   EXPECT_EQ(scene.OrbitLayer().Image().pixelColor(scene.SunPixel().x, scene.SunPixel().y),
@@ -205,7 +205,7 @@ TEST_F(HostileInput, TwoThousandZoomOutClicksKeepTheSunDrawn) {
       << "the Sun's outline, right of the markers";
 
   form.Panel().ZoomResetButton()->click();
-  EXPECT_EQ(form.DisplayState().Scale(), kDefaultScale);
+  EXPECT_EQ(form.ShownScene().Scale(), kDefaultScale);
   DeliverReports();
   EXPECT_TRUE(errors.empty());
 }

@@ -21,7 +21,7 @@ namespace {
 class HostileView : public ShownWindow {};
 
 TEST_F(HostileView, HugeDragsAndWheelTurnsStopAtTheViewsLimits) {
-  const Scene& scene = form.DisplayState();
+  const Scene& scene = form.ShownScene();
   const Point centre = scene.Centre();
   for (int i = 0; i < 3; ++i) form.PanBy({INT_MAX, INT_MIN});
   EXPECT_EQ(scene.SunPixel(), (Point{centre.x + 16777216, centre.y - 16777216}));

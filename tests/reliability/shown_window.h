@@ -45,7 +45,7 @@ class ShownWindow : public ::testing::Test {
   // Reports queued by failing handlers arrive on the next event loop turn.
   void DeliverReports() { QCoreApplication::processEvents(); }
 
-  QImage Picture() const { return form.DisplayState().Frame().copy(); }
+  QImage Picture() const { return form.ShownScene().Frame().copy(); }
 
   MainWindow form;
   std::vector<QString> errors;

@@ -87,7 +87,7 @@ TEST(Soak, LongAnimationOfAllObjectsKeepsMemoryFlat) {
   QCoreApplication::processEvents();
   for (int i = 0; i < kCatalogueObjects; ++i) form.Panel().Objects()->SetChecked(i, true);
   form.RedrawAll();  // as a click on the list: the orbit layer with all 36
-  ASSERT_EQ(form.DisplayState().TickedObjects().size(), std::size_t{kCatalogueObjects});
+  ASSERT_EQ(form.ShownScene().TickedObjects().size(), std::size_t{kCatalogueObjects});
 
   const std::int64_t steps = SoakSteps();
   std::int64_t failedSteps = 0;

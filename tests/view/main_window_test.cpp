@@ -19,7 +19,7 @@
 #include "model/position_model.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
-#include "view/exact_places.h"
+#include "view/true_positions_wait.h"
 #include "view/shown_window_fixture.h"
 #include "view/object_list.h"
 #include "view/up_down.h"
@@ -41,7 +41,7 @@ TEST_F(WindowTest, StartsWithTodayAtSixtyPixelsPerAu) {
   const QDate today = QDate::currentDate();
   EXPECT_EQ(Fields(), (QStringList{QString::number(today.day()), QString::number(today.month()),
                                    QString::number(today.year())}));
-  EXPECT_EQ(form.DisplayState().Scale(), 60.0);
+  EXPECT_EQ(form.ShownScene().Scale(), 60.0);
   EXPECT_EQ(S().DisplayedDay(), JulianDay(today.year(), today.month(), today.day()));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Солнечная система"));
   EXPECT_EQ(form.Drawing().size(), QSize(872, 778));
@@ -123,13 +123,13 @@ TEST_F(WindowTest, AnInvalidStepFieldShowsTheStepStillInUse) {
 
 TEST_F(WindowTest, ZoomButtonsReachTheCapAndReturnToSixty) {
   for (int i = 0; i < 7; ++i) form.Panel().ZoomInButton()->click();
-  EXPECT_EQ(form.DisplayState().Scale(), 500.0);
+  EXPECT_EQ(form.ShownScene().Scale(), 500.0);
   form.Panel().ZoomInButton()->click();
-  EXPECT_EQ(form.DisplayState().Scale(), 500.0);
+  EXPECT_EQ(form.ShownScene().Scale(), 500.0);
   form.Panel().ZoomOutButton()->click();
-  EXPECT_EQ(form.DisplayState().Scale(), 353.5533905932738);
+  EXPECT_EQ(form.ShownScene().Scale(), 353.5533905932738);
   form.Panel().ZoomResetButton()->click();
-  EXPECT_EQ(form.DisplayState().Scale(), 60.0);
+  EXPECT_EQ(form.ShownScene().Scale(), 60.0);
 }
 
 TEST_F(WindowTest, AnimationStepsMoveTheDateByTheStep) {
@@ -307,7 +307,7 @@ TEST_F(WindowTest, LaterActivationKeepsTheUsersDateAndZoom) {
   form.Panel().ZoomInButton()->click();
   form.StartAtToday();
   EXPECT_EQ(Fields(), (QStringList{"9", "2", "2017"}));
-  EXPECT_EQ(form.DisplayState().Scale(), 84.8528137423857);
+  EXPECT_EQ(form.ShownScene().Scale(), 84.8528137423857);
   form.Panel().ZoomResetButton()->click();
 }
 
@@ -342,10 +342,10 @@ TEST_F(WindowTest, OwnFramesAreShownWithoutAnotherFullRedraw) {
 }
 
 TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
-  QCheckBox* precise = form.Panel().PreciseCheckBox();
-  EXPECT_FALSE(precise->isChecked());
-  EXPECT_EQ(precise->text(), QStringLiteral("Точные положения"));
-  EXPECT_EQ(precise->geometry(), QRect(16, 748, 193, 19));
+  QCheckBox* truePositionsBox = form.Panel().TruePositionsCheckBox();
+  EXPECT_FALSE(truePositionsBox->isChecked());
+  EXPECT_EQ(truePositionsBox->text(), QStringLiteral("Точные положения"));
+  EXPECT_EQ(truePositionsBox->geometry(), QRect(16, 748, 193, 19));
   // The whole check box shows: in a lower window the panel scrolls to it.
   EXPECT_GE(form.Panel().minimumHeight(), 748 + 19);
 
@@ -354,10 +354,10 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   form.RedrawAll();
   const QImage builtIn = S().Frame().copy();
 
-  QTest::mouseClick(precise, Qt::LeftButton, {}, QPoint(8, precise->height() / 2));
-  EXPECT_TRUE(precise->isChecked());
+  QTest::mouseClick(truePositionsBox, Qt::LeftButton, {}, QPoint(8, truePositionsBox->height() / 2));
+  EXPECT_TRUE(truePositionsBox->isChecked());
   EXPECT_EQ(S().Choice(), ModelChoice::True);
-  ASSERT_TRUE(WaitForExactPlaces(form));
+  ASSERT_TRUE(WaitForTruePositions(form));
   const QImage truePositions = S().Frame().copy();
   EXPECT_NE(truePositions, builtIn);
   // Halley's marker, in its colour, behind the Sun at about (454, 417).
@@ -379,26 +379,26 @@ TEST_F(WindowTest, TruePositionsCheckBoxRedrawsEverythingAndBack) {
   form.Panel().StepField()->setText("0");
   form.AnimationStep();
   EXPECT_EQ(S().Frame(), truePositions);
-  precise->click();
+  truePositionsBox->click();
   EXPECT_EQ(S().Choice(), ModelChoice::BuiltIn);
   EXPECT_EQ(S().Frame(), builtIn);
   EXPECT_TRUE(errors.isEmpty());
 }
 
 // A jump of a thousand years in true mode: the window draws at once with
-// provisional places and says it is still computing, then draws the exact
+// provisional places and says it is still provisional, then draws the exact
 // places when the background integration has reached the date.
-TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
+TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheTruePositions) {
   form.Panel().Objects()->SetChecked(kHalley, true);
   SetDate("1", "1", "2000");
-  form.SetPrecise(true);
-  ASSERT_TRUE(WaitForExactPlaces(form));
+  form.SetTruePositions(true);
+  ASSERT_TRUE(WaitForTruePositions(form));
 
   SetDate("1", "1", "1000");
   form.RedrawAll();
   // Returned before the integration back to 1600 (a few seconds of work):
   // Halley and Encke stand in provisionally, the note is in the corner.
-  EXPECT_TRUE(S().Computing());
+  EXPECT_TRUE(S().Provisional());
   // The place as drawn: asked again now, the background thread may already
   // have finished.
   std::optional<Place> early;
@@ -416,7 +416,7 @@ TEST_F(WindowTest, TrueModeJumpDrawsAtOnceThenTheExactPlaces) {
   EXPECT_TRUE(white) << "no computing note";
 
   // Told by the model, not polled: only the window's events run meanwhile.
-  ASSERT_TRUE(WaitForExactPlaces(form));
+  ASSERT_TRUE(WaitForTruePositions(form));
   // The exact places, as `render` and `positions` compute them.
   const auto waiting =
       MakePositionModel(ModelChoice::True, std::make_shared<BodySet>(S().Bodies()));
@@ -437,7 +437,7 @@ TEST_F(WindowTest, BuiltInModelNeverComputesInTheBackground) {
   form.Panel().Objects()->SetChecked(kHalley, true);
   SetDate("1", "1", "1000");
   form.RedrawAll();
-  EXPECT_FALSE(S().Computing());
+  EXPECT_FALSE(S().Provisional());
   for (const DrawnMarker& m : S().DrawnMarkers()) EXPECT_FALSE(m.place.provisional);
 }
 

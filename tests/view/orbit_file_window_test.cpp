@@ -53,8 +53,8 @@ TEST_F(OrbitFileWindowTest, FewBodiesJoinThePictureAndTheLineSaysSo) {
             "один раз");
   // Their markers can be hovered like the built-in objects'.
   bool found = false;
-  for (const DrawnMarker& m : form.DisplayState().DrawnMarkers()) {
-    if (form.DisplayState().NameOf(m.index) == "C/2023 A3 (Tsuchinshan-ATLAS)") found = true;
+  for (const DrawnMarker& m : form.ShownScene().DrawnMarkers()) {
+    if (form.ShownScene().NameOf(m.index) == "C/2023 A3 (Tsuchinshan-ATLAS)") found = true;
   }
   EXPECT_TRUE(found);
 }
@@ -85,22 +85,22 @@ TEST_F(OrbitFileWindowTest, ALargeFileBecomesAPopulation) {
 }
 
 TEST_F(OrbitFileWindowTest, LoadedBodiesAreRowsOfTheListThatTickFindAndFollow) {
-  const std::size_t builtIn = form.DisplayState().Bodies().Size();
+  const std::size_t builtIn = form.ShownScene().Bodies().Size();
   form.LoadOrbitFiles({kData + "/comets.txt"});
   ObjectList& list = *form.Panel().Objects();
   ASSERT_EQ(static_cast<std::size_t>(list.count()), builtIn + 4);
-  const int atlas = static_cast<int>(*form.DisplayState().Bodies().IndexOfDesignation("C/2023 A3"));
+  const int atlas = static_cast<int>(*form.ShownScene().Bodies().IndexOfDesignation("C/2023 A3"));
   ASSERT_GE(atlas, static_cast<int>(builtIn));
   EXPECT_EQ(list.item(atlas)->text().toStdString(), "C/2023 A3 (Tsuchinshan-ATLAS)");
   EXPECT_TRUE(list.IsChecked(atlas));
   const auto drawn = [&] {
-    for (const DrawnMarker& m : form.DisplayState().DrawnMarkers()) {
+    for (const DrawnMarker& m : form.ShownScene().DrawnMarkers()) {
       if (m.index == atlas) return true;
     }
     return false;
   };
   EXPECT_TRUE(drawn());
-  EXPECT_EQ(form.DisplayState().TickedObjects().back(), static_cast<int>(builtIn) + 3);
+  EXPECT_EQ(form.ShownScene().TickedObjects().back(), static_cast<int>(builtIn) + 3);
 
   // Unticked, neither orbit nor marker; ticked again, both.
   form.Panel().TickObjectRow(atlas, false);
@@ -113,37 +113,37 @@ TEST_F(OrbitFileWindowTest, LoadedBodiesAreRowsOfTheListThatTickFindAndFollow) {
   // Its place is its own elements' in the built-in model too: no word of
   // the built-in theory's sketch, which a built-in comet's facts carry.
   const auto tipOf = [&](int index) {
-    const std::optional<Place> place = form.DisplayState().PlaceOf(index);
+    const std::optional<Place> place = form.ShownScene().PlaceOf(index);
     return place ? form.TipAt({place->pixel.x, place->pixel.y}) : QString();
   };
   const QString sketch = QStringLiteral("встроенная теория");
   EXPECT_TRUE(tipOf(atlas).startsWith("C/2023 A3")) << tipOf(atlas).toStdString();
   EXPECT_FALSE(tipOf(atlas).contains(sketch)) << tipOf(atlas).toStdString();
-  const int encke = static_cast<int>(*form.DisplayState().Bodies().IndexOfDesignation("2P/Encke"));
+  const int encke = static_cast<int>(*form.ShownScene().Bodies().IndexOfDesignation("2P/Encke"));
   EXPECT_TRUE(tipOf(encke).contains(sketch)) << tipOf(encke).toStdString();
 
   // Followed like any object: its marker sits at the centre, in both models.
-  for (const bool precise : {false, true}) {
-    form.SetPrecise(precise);
+  for (const bool truePositions : {false, true}) {
+    form.SetTruePositions(truePositions);
     form.FollowObject(atlas);
-    const std::optional<Place> at = form.DisplayState().PlaceOf(atlas);
+    const std::optional<Place> at = form.ShownScene().PlaceOf(atlas);
     ASSERT_TRUE(at);
-    EXPECT_EQ(at->pixel, form.DisplayState().Centre()) << precise;
+    EXPECT_EQ(at->pixel, form.ShownScene().Centre()) << truePositions;
   }
 
   // The find field knows it by its designation, and by its name alone.
   form.ResetZoom();
   form.Panel().TickObjectRow(atlas, false);
   EXPECT_TRUE(form.FindObject(QStringLiteral("c/2023 a3")));
-  EXPECT_EQ(form.DisplayState().Selected(), atlas);
+  EXPECT_EQ(form.ShownScene().Selected(), atlas);
   EXPECT_TRUE(list.IsChecked(atlas));
   form.ResetZoom();
   EXPECT_TRUE(form.FindObject(QStringLiteral("Tsuchinshan-ATLAS")));
-  EXPECT_EQ(form.DisplayState().Selected(), atlas);
+  EXPECT_EQ(form.ShownScene().Selected(), atlas);
 }
 
 TEST_F(OrbitFileWindowTest, ASecondSmallFileAddsItsRowsEachDesignationOnce) {
-  const std::size_t builtIn = form.DisplayState().Bodies().Size();
+  const std::size_t builtIn = form.ShownScene().Bodies().Size();
   form.LoadOrbitFiles({kData + "/comets.txt"});
   form.LoadOrbitFiles({kData + "/comets.txt"});
   EXPECT_EQ(form.LoadedBodyCount(), 4u);
@@ -152,7 +152,7 @@ TEST_F(OrbitFileWindowTest, ASecondSmallFileAddsItsRowsEachDesignationOnce) {
   form.LoadOrbitFiles({kData + "/mpcorb-ceres-pallas.dat"});
   EXPECT_EQ(form.LoadedBodyCount(), 6u);
   EXPECT_EQ(form.LoadStatus(), "mpcorb-ceres-pallas.dat: объектов — 2");
-  const BodySet& bodies = form.DisplayState().Bodies();
+  const BodySet& bodies = form.ShownScene().Bodies();
   EXPECT_EQ(bodies.Name(builtIn + 4), "(1) Ceres");
   EXPECT_EQ(bodies.Name(builtIn + 5), "(2) Pallas");
   EXPECT_EQ(bodies.Label(builtIn + 4), "Ceres");
@@ -165,7 +165,7 @@ TEST_F(OrbitFileWindowTest, EachLargeFileIsOneRowThatShowsAndHidesItsPoints) {
   form.LoadOrbitFiles({kData + "/comets.txt"});  // bodies go before the populations' rows
   form.LoadOrbitFiles({WriteManyRows(dir, 400, 1001, false, "second.dat")});
   ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-  const Scene& scene = form.DisplayState();
+  const Scene& scene = form.ShownScene();
   ASSERT_EQ(scene.PopulationCount(), 2u);
   const int first = static_cast<int>(scene.Bodies().Size());
   ObjectList& list = *form.Panel().Objects();
@@ -208,14 +208,14 @@ TEST_F(OrbitFileWindowTest, TheLegendNamesTheShownPopulationsClasses) {
   form.LoadOrbitFiles({WriteManyRows(dir, 400)});
   const auto dots = [&] {
     QStringList texts;
-    for (const LegendEntry& e : form.DisplayState().Legend()) {
+    for (const LegendEntry& e : form.ShownScene().Legend()) {
       if (e.sample == LegendSample::Dot) texts << QString::fromStdString(e.text);
     }
     return texts;
   };
   // Ceres' orbit: the middle main belt, in the points' colour.
   EXPECT_EQ(dots(), QStringList{"Средний главный пояс"});
-  const LegendEntry& entry = form.DisplayState().Legend().back();
+  const LegendEntry& entry = form.ShownScene().Legend().back();
   EXPECT_EQ(entry.color, 0xC0D040u);  // 0xFF40D0C0 as 0x00BBGGRR
   form.SetPopulationShown(false);
   EXPECT_TRUE(dots().isEmpty());

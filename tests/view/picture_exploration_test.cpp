@@ -21,7 +21,7 @@
 
 #include "astro/julian_day.h"
 #include "drawing/orbit_layer.h"
-#include "view/exact_places.h"
+#include "view/true_positions_wait.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
 #include "view/main_window.h"
@@ -167,7 +167,7 @@ TEST_F(ExploreTest, AResizeKeepsTheSunsOffsetFromTheCentre) {
 
 // True places far from their theory's span are marked approximate.
 TEST_F(ExploreTest, TheTooltipSaysWhenATruePlaceIsApproximate) {
-  form.SetPrecise(true);
+  form.SetTruePositions(true);
   ASSERT_TRUE(MarkerOf(kMars));
   EXPECT_FALSE(form.TipAt(*MarkerOf(kMars)).contains(QStringLiteral("приблизительно")));
   SetDate("1", "1", "3500");  // 1500 years from the planets' theory's centre
@@ -175,7 +175,7 @@ TEST_F(ExploreTest, TheTooltipSaysWhenATruePlaceIsApproximate) {
   ASSERT_TRUE(MarkerOf(kMars));
   EXPECT_TRUE(form.TipAt(*MarkerOf(kMars)).endsWith(QStringLiteral("\nприблизительно")))
       << form.TipAt(*MarkerOf(kMars)).toStdString();
-  form.SetPrecise(false);
+  form.SetTruePositions(false);
   EXPECT_FALSE(form.TipAt(*MarkerOf(kMars)).contains(QStringLiteral("приблизительно")));
 }
 
@@ -208,8 +208,8 @@ TEST_F(ExploreTest, HoveringAMarkerTellsItsFacts) {
   // the tooltip says so and names the switch that gives the true place.
   EXPECT_TRUE(encke[6].startsWith(QStringLiteral("место приблизительное")));
   EXPECT_TRUE(encke[6].contains(QStringLiteral("«Точные положения»")));
-  form.Panel().PreciseCheckBox()->setChecked(true);
-  ASSERT_TRUE(WaitForExactPlaces(form));
+  form.Panel().TruePositionsCheckBox()->setChecked(true);
+  ASSERT_TRUE(WaitForTruePositions(form));
   EXPECT_EQ(form.TipAt(*MarkerOf(kEncke)).split('\n').size(), 6);
 }
 

@@ -61,20 +61,20 @@ TEST_F(ScreenChange, MovingToAScreenOfAnotherRatioRedrawsAtThatRatio) {
   moveTo(plain);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  EXPECT_EQ(form.DisplayState().Frame().size(), QSize(872, 778));
+  EXPECT_EQ(form.ShownScene().Frame().size(), QSize(872, 778));
 
   moveTo(hidpi);
-  QTRY_COMPARE_WITH_TIMEOUT(form.DisplayState().Frame().devicePixelRatio(), 2.0, 5000);
-  EXPECT_EQ(form.DisplayState().Frame().size(), QSize(1744, 1556));
+  QTRY_COMPARE_WITH_TIMEOUT(form.ShownScene().Frame().devicePixelRatio(), 2.0, 5000);
+  EXPECT_EQ(form.ShownScene().Frame().size(), QSize(1744, 1556));
   QImage shown = form.Drawing().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QImage frame = form.DisplayState().Frame().copy();
+  QImage frame = form.ShownScene().Frame().copy();
   shown.setDevicePixelRatio(1.0);
   frame.setDevicePixelRatio(1.0);
   EXPECT_EQ(shown, frame);
 
   moveTo(plain);
-  QTRY_COMPARE_WITH_TIMEOUT(form.DisplayState().Frame().devicePixelRatio(), 1.0, 5000);
-  EXPECT_EQ(form.DisplayState().Frame().size(), QSize(872, 778));
+  QTRY_COMPARE_WITH_TIMEOUT(form.ShownScene().Frame().devicePixelRatio(), 1.0, 5000);
+  EXPECT_EQ(form.ShownScene().Frame().size(), QSize(872, 778));
 }
 
 }  // namespace

@@ -33,5 +33,5 @@ struct ShownWindowTest : ::testing::Test {
     return {form.Panel().DayField()->text(), form.Panel().MonthField()->text(),
             form.Panel().YearField()->text()};
   }
-  const Scene& S() const { return form.DisplayState(); }
+  const Scene& S() const { return form.ShownScene(); }
 };

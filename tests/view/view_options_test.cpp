@@ -188,12 +188,12 @@ TEST(ViewSettings, AreReadAndWrittenOnlyWhereTheWindowIsTold) {
     EXPECT_EQ(form.Panel().Objects()->Ticks(), bare.Panel().Objects()->Ticks());
     EXPECT_EQ(form.Step(), bare.Step());
     EXPECT_EQ(form.size(), bare.size());
-    EXPECT_EQ(form.DisplayState().Frame(), bare.DisplayState().Frame());
+    EXPECT_EQ(form.ShownScene().Frame(), bare.ShownScene().Frame());
     // Choices made, then the window closed: they are stored.
     form.SetOverlayChoices({.legend = true, .edgeMarkers = true});
     form.TickAll(false);
     form.Panel().Objects()->SetChecked(kNeptune, true);
-    form.Panel().PreciseCheckBox()->setChecked(true);
+    form.Panel().TruePositionsCheckBox()->setChecked(true);
     form.Panel().StepField()->setText(QStringLiteral("-30"));
     form.close();
   }
@@ -203,7 +203,7 @@ TEST(ViewSettings, AreReadAndWrittenOnlyWhereTheWindowIsTold) {
   std::vector<bool> onlyNeptune(36, false);
   onlyNeptune[kNeptune] = true;
   EXPECT_EQ(again.Panel().Objects()->Ticks(), onlyNeptune);
-  EXPECT_TRUE(again.Panel().PreciseCheckBox()->isChecked());
+  EXPECT_TRUE(again.Panel().TruePositionsCheckBox()->isChecked());
   EXPECT_EQ(again.Step(), -30);
   // A window told nothing reads nothing.
   MainWindow fresh;

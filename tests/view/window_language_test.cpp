@@ -160,13 +160,13 @@ TEST_F(LanguageTest, EnglishPictureKeepsEveryMarkerAndChangesTheLabels) {
     w->Panel().YearField()->setText("2017");
     w->RedrawAll();
   }
-  const QImage english = form->DisplayState().Frame().copy();
-  const QImage native = russian.DisplayState().Frame().copy();
+  const QImage english = form->ShownScene().Frame().copy();
+  const QImage native = russian.ShownScene().Frame().copy();
   EXPECT_NE(english, native);
   // Encke's marker (its colour $7FFFFF) at its Russian place.
   EXPECT_EQ(english.pixelColor(434, 350), QColor(255, 255, 127));
   EXPECT_EQ(native.pixelColor(434, 350), QColor(255, 255, 127));
-  EXPECT_EQ(form->DisplayState().TickedObjects(), russian.DisplayState().TickedObjects());
+  EXPECT_EQ(form->ShownScene().TickedObjects(), russian.ShownScene().TickedObjects());
 }
 
 // The labels on the picture come from the shown names as the Russian ones

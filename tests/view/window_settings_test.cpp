@@ -30,12 +30,12 @@ void WriteFile(const QString& path, const QByteArray& text) {
 }
 
 struct Switches {
-  bool precise, belts;
+  bool truePositions, belts;
   OverlayOptions overlays;
 };
 
 Switches SwitchesOf(const MainWindow& w) {
-  return {w.Panel().PreciseCheckBox()->isChecked(), w.Panel().BeltsCheckBox()->isChecked(),
+  return {w.Panel().TruePositionsCheckBox()->isChecked(), w.Panel().BeltsCheckBox()->isChecked(),
           w.OverlayChoices()};
 }
 
@@ -49,7 +49,7 @@ TEST(ViewSettings, ATextThatIsNoSwitchReadsAsTheDefault) {
   MainWindow form;
   form.UseSettings(SettingsAt(path));
   const Switches read = SwitchesOf(form);
-  EXPECT_EQ(read.precise, SwitchesOf(bare).precise);
+  EXPECT_EQ(read.truePositions, SwitchesOf(bare).truePositions);
   EXPECT_EQ(read.belts, SwitchesOf(bare).belts);
   EXPECT_EQ(read.overlays, (OverlayOptions{.dateStamp = true, .scaleBar = true}));
 }
@@ -85,14 +85,14 @@ TEST(ViewSettings, CommandLineOptionsHoldForTheirRunOnlyTheUsersChangesAreSaved)
   options.ticked = onlyEarth;
   options.noBelts = true;
   options.step = 7;
-  options.precise = true;
+  options.truePositions = true;
   {
     MainWindow form;
     form.UseSettings(SettingsAt(path));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Apply(options);
-    ASSERT_TRUE(form.Panel().PreciseCheckBox()->isChecked());  // the run has them
+    ASSERT_TRUE(form.Panel().TruePositionsCheckBox()->isChecked());  // the run has them
     ASSERT_EQ(form.Step(), 7);
     ASSERT_FALSE(form.Panel().BeltsCheckBox()->isChecked());
     form.close();
@@ -100,7 +100,7 @@ TEST(ViewSettings, CommandLineOptionsHoldForTheirRunOnlyTheUsersChangesAreSaved)
   {
     MainWindow plain;
     plain.UseSettings(SettingsAt(path));
-    EXPECT_EQ(SwitchesOf(plain).precise, SwitchesOf(bare).precise);
+    EXPECT_EQ(SwitchesOf(plain).truePositions, SwitchesOf(bare).truePositions);
     EXPECT_EQ(SwitchesOf(plain).belts, SwitchesOf(bare).belts);
     EXPECT_EQ(plain.Step(), bare.Step());
     EXPECT_EQ(plain.Panel().Objects()->Ticks(), bare.Panel().Objects()->Ticks());
@@ -113,14 +113,14 @@ TEST(ViewSettings, CommandLineOptionsHoldForTheirRunOnlyTheUsersChangesAreSaved)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Apply(options);
     form.Panel().StepField()->setText(QStringLiteral("30"));
-    form.Panel().PreciseCheckBox()->setChecked(false);
-    form.Panel().PreciseCheckBox()->setChecked(true);  // back as the option set it
+    form.Panel().TruePositionsCheckBox()->setChecked(false);
+    form.Panel().TruePositionsCheckBox()->setChecked(true);  // back as the option set it
     form.close();
   }
   MainWindow again;
   again.UseSettings(SettingsAt(path));
   EXPECT_EQ(again.Step(), 30);
-  EXPECT_EQ(SwitchesOf(again).precise, SwitchesOf(bare).precise);
+  EXPECT_EQ(SwitchesOf(again).truePositions, SwitchesOf(bare).truePositions);
   EXPECT_EQ(SwitchesOf(again).belts, SwitchesOf(bare).belts);
 }
 
