@@ -76,7 +76,9 @@ inline constexpr OrbitFileFormatRow kOrbitFileFormats[] = {
 };
 
 // Every row is read one way: a line at a time with all three of its
-// functions, or as a whole text with both of its.
+// functions, or as a whole text with both of its. Checked by the tests, not
+// by a static_assert: a sanitizer build cannot compare function addresses
+// at compile time.
 constexpr bool ReadOneWay(const OrbitFileFormatRow& row) {
   const bool byLine = row.looksLikeLine && row.readLine && row.lineNames;
   const bool whole = row.looksLikeText && row.readText;
@@ -84,7 +86,6 @@ constexpr bool ReadOneWay(const OrbitFileFormatRow& row) {
   const bool anyWhole = row.looksLikeText || row.readText;
   return byLine ? !anyWhole : whole && !anyLine && row.wholeRowColumns == 0 && !row.hashComments;
 }
-static_assert(std::ranges::all_of(kOrbitFileFormats, ReadOneWay));
 
 // The format's row; null for Unknown.
 const OrbitFileFormatRow* OrbitFileFormatRowOf(OrbitFileFormat format);

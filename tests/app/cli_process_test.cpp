@@ -369,12 +369,7 @@ TEST_F(ProgramTest, AStepLogThatIsNoRegularFileIsRefusedBeforeTheWindowOpens) {
 }
 
 // AddressSanitizer reserves far more address space than any limit here.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORRERY_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if !defined(__SANITIZE_ADDRESS__) && !defined(ORRERY_ADDRESS_SANITIZER)
+#if !defined(ORRERY_ADDRESS_SANITIZER)
 TEST_F(ProgramTest, APictureBeyondTheMemoryLimitIsReportedAsSuch) {
   const auto limited = [](QProcess& p) {
     p.setChildProcessModifier([] {

@@ -14,12 +14,7 @@
 namespace {
 
 // AddressSanitizer reserves far more address space than any limit here.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORRERY_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if !defined(__SANITIZE_ADDRESS__) && !defined(ORRERY_ADDRESS_SANITIZER)
+#if !defined(ORRERY_ADDRESS_SANITIZER)
 
 // `count` distinct MPCORB rows with Ceres's elements.
 void WritePopulation(const QString& path, int count) {

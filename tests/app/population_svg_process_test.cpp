@@ -13,13 +13,8 @@ namespace {
 
 const QString kData = QStringLiteral(ORRERY_DATA_DIR);
 
-// AddressSanitizer reserves far more address space than the limit here.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORRERY_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if !defined(__SANITIZE_ADDRESS__) && !defined(ORRERY_ADDRESS_SANITIZER)
+// AddressSanitizer reserves far more address space than any limit here.
+#if !defined(ORRERY_ADDRESS_SANITIZER)
 TEST(PopulationSvgProcess, ALargeDocumentOfManyPointsNeedsNoPictureSizedBuffer) {
   // 400 rows of Ceres' elements spread along its orbit: a population.
   QTemporaryDir dir;

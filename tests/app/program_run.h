@@ -14,6 +14,16 @@
 #include <memory>
 #include <vector>
 
+// Set in a build under AddressSanitizer, whose shadow memory takes more
+// address space than any limit a test puts on the program.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORRERY_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORRERY_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 struct Outcome {
   int status = -1;
   QString out;

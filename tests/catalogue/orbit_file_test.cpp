@@ -250,6 +250,10 @@ TEST(OrbitFile, TheFormatsTableNamesWhatTheUserSees) {
   EXPECT_EQ(OrbitFileFormatList(), "MPCORB, CometEls, SBDB JSON or XEphem .edb");
   EXPECT_EQ(OrbitFileFormatName(OrbitFileFormat::XephemEdb), "XEphem .edb");
   EXPECT_EQ(OrbitFileFormatName(OrbitFileFormat::Unknown), "unknown");
+  // Each row is read by lines or as a whole text, never half of each.
+  for (const OrbitFileFormatRow& row : kOrbitFileFormats) {
+    EXPECT_TRUE(ReadOneWay(row)) << row.name;
+  }
 }
 
 TEST(OrbitFile, WholeFileErrors) {
