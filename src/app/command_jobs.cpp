@@ -1,6 +1,7 @@
 #include "app/command_jobs.h"
 
 #include "app/argument_text.h"
+#include "app/catalogue_store.h"
 
 #include <algorithm>
 
@@ -34,9 +35,20 @@ struct HeadlessSettings {
   LoadedRequest loaded;
 };
 
-std::vector<std::string> ElementFiles(const QCommandLineParser& parser, const CommandOptions& o) {
+// The orbit files of --elements, then the local copies --catalogue names,
+// read alike from here on. A name without a copy sets `error`.
+std::vector<std::string> ElementFiles(const QCommandLineParser& parser, const CommandOptions& o,
+                                      std::string& error) {
   std::vector<std::string> files;
   for (const QString& file : parser.values(o.elements)) files.push_back(ArgumentBytes(file));
+  for (const QString& name : parser.values(o.catalogue)) {
+    const Result<std::string> copy = DownloadedCatalogue(ArgumentBytes(name));
+    if (!copy) {
+      if (error.empty()) error = "--catalogue: " + copy.Reason();
+      continue;
+    }
+    files.push_back(*copy);
+  }
   return files;
 }
 
@@ -76,7 +88,7 @@ HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const Co
                                       std::string& error) {
   const auto date = ReadOption<CalendarDate>(parser, o.date, ParseDate, error);
   LoadedRequest loaded;
-  loaded.files = ElementFiles(parser, o);
+  loaded.files = ElementFiles(parser, o, error);
   const auto objects = ReadOption<std::vector<int>>(
       parser, o.objects,
       [&](const std::string& text) {
@@ -185,7 +197,8 @@ CommandLine WindowCommand(const QCommandLineParser& parser, const CommandOptions
   result.mode = RunMode::Window;
   result.window = {date, ticked, scale, parser.isSet(o.noBelts), step, parser.isSet(o.animate)};
   result.window.truePositions = parser.isSet(o.truePositions);
-  result.windowElements = ElementFiles(parser, o);
+  result.windowElements = ElementFiles(parser, o, error);
+  if (!error.empty()) return Failure(error);
   return result;
 }
 
@@ -300,6 +313,30 @@ CommandLine ListCommand(const QCommandLineParser& parser, const CommandOptions& 
   CommandLine result;
   result.mode = RunMode::List;
   result.listFormat = format.value_or(TableFormat::Tsv);
-  result.listElements = ElementFiles(parser, o);
+  result.listElements = ElementFiles(parser, o, error);
+  if (!error.empty()) return Failure(error);
+  return result;
+}
+
+CommandLine UpdateCommand(const QCommandLineParser& parser, const CommandOptions& o) {
+  std::string error;
+  const auto timeout = ReadOption<std::int32_t>(
+      parser, o.timeout,
+      [](const std::string& t) {
+        Result<std::int32_t> seconds = ParseDays(t, 3600, false);
+        if (seconds && *seconds < 0) return Result<std::int32_t>::Fail("'" + t + "' is not a number of seconds within 1..3600");
+        return seconds;
+      },
+      error);
+  if (!error.empty()) return Failure(error);
+  CommandLine result;
+  result.mode = RunMode::Update;
+  for (const QString& name : parser.positionalArguments()) result.update.names.push_back(ArgumentBytes(name));
+  result.update.stallSeconds = timeout.value_or(30);
+  result.update.force = parser.isSet(o.force);
+  if (parser.isSet(o.url)) {
+    if (result.update.names.size() != 1) return Failure("--url replaces the URL of one source: name exactly one");
+    result.update.url = ArgumentBytes(parser.value(o.url));
+  }
   return result;
 }

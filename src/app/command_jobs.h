@@ -14,6 +14,7 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
 CommandLine PositionsCommand(const QCommandLineParser& parser, const CommandOptions& options,
                              const CatalogueSnapshot& catalogue, const CalendarDate& today);
 CommandLine ListCommand(const QCommandLineParser& parser, const CommandOptions& options);
+CommandLine UpdateCommand(const QCommandLineParser& parser, const CommandOptions& options);
 
 // A command line that only reports `why`.
 CommandLine Failure(std::string why);

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kRender = "render";
 constexpr const char* kPositions = "positions";
 constexpr const char* kList = "list";
+constexpr const char* kUpdate = "update";
+constexpr const char* kCatalogues = "catalogues";
 
 const char* const kDescription =
     "Solar-system viewer. Without a command it opens the window; a command runs\n"
@@ -24,6 +26,8 @@ const char* const kDescription =
     "  render     write the drawing area's picture to a PNG or SVG file, or a video\n"
     "  positions  print the selected objects' positions as a table\n"
     "  list       print the catalogue: index, name and class of every object\n"
+    "  update     download fresh orbit catalogues from the Minor Planet Center and JPL\n"
+    "  catalogues list the catalogue sources and the local copies\n"
     "\n"
     "Run '<program> <command> --help' for a command's options.";
 
@@ -41,7 +45,8 @@ std::string HelpText(const QCommandLineParser& parser, const QString& program) {
 bool IsHeadlessCommand(const char* firstArgument) {
   return firstArgument != nullptr &&
          (std::strcmp(firstArgument, kRender) == 0 || std::strcmp(firstArgument, kPositions) == 0 ||
-          std::strcmp(firstArgument, kList) == 0);
+          std::strcmp(firstArgument, kList) == 0 || std::strcmp(firstArgument, kUpdate) == 0 ||
+          std::strcmp(firstArgument, kCatalogues) == 0);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapshot& catalogue,
@@ -52,19 +57,35 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   const bool render = command == QLatin1String(kRender);
   const bool positions = command == QLatin1String(kPositions);
   const bool list = command == QLatin1String(kList);
-  const bool headless = render || positions || list;
+  const bool update = command == QLatin1String(kUpdate);
+  const bool catalogues = command == QLatin1String(kCatalogues);
+  const bool headless = render || positions || list || update || catalogues;
 
   CommandOptions o;
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  if (!list) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
-  if (!positions && !list) parser.addOption(o.noBelts);  // positions draw nothing
-  parser.addOption(o.elements);
+  const bool drawing = !list && !update && !catalogues;
+  if (drawing) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
+  if (drawing && !positions) parser.addOption(o.noBelts);  // positions draw nothing
+  if (!update && !catalogues) parser.addOptions({o.elements, o.catalogue});
 
   QStringList rest = arguments;
-  if (list) {
+  if (update) {
+    rest.removeAt(1);
+    parser.setApplicationDescription(
+        "Downloads orbit catalogues into the user's data folder (orrery/catalogues), asking "
+        "conditionally for what is already there; the local copy is replaced only by a complete, "
+        "readable one. Without names it updates the catalogues already downloaded.");
+    parser.addOptions({o.url, o.timeout, o.force});
+    parser.addPositionalArgument("names", "mpcorb, nea, comets, distant or sbdb:DESIGNATION",
+                                 "[NAME...]");
+  } else if (catalogues) {
+    rest.removeAt(1);
+    parser.setApplicationDescription(
+        "Lists the catalogue sources: each local copy's date, size and body count, and its URL.");
+  } else if (list) {
     rest.removeAt(1);
     parser.setApplicationDescription(
         "Prints the catalogue: index, name and class of every object.");
@@ -86,7 +107,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   } else {
     parser.setApplicationDescription(kDescription);
     parser.addOptions({o.windowStep, o.animate});
-    parser.addPositionalArgument("command", "render, positions or list (none: open the window)",
+    parser.addPositionalArgument("command", "render, positions, list, update or catalogues (none: open the window)",
                                  "[command]");
     AddQtApplicationOptions(parser);
   }
@@ -107,13 +128,19 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   }
   if (!parsed) return Failure(ArgumentBytes(parser.errorText()));
   const QStringList positional = parser.positionalArguments();
-  if (headless && !positional.isEmpty()) {
+  if (headless && !update && !positional.isEmpty()) {
     return Failure("unexpected argument '" + ArgumentBytes(positional.first()) + "'");
   }
 
   if (render) return RenderCommand(parser, o, catalogue, today);
   if (positions) return PositionsCommand(parser, o, catalogue, today);
   if (list) return ListCommand(parser, o);
+  if (update) return UpdateCommand(parser, o);
+  if (catalogues) {
+    CommandLine result;
+    result.mode = RunMode::Catalogues;
+    return result;
+  }
   CommandLine result = WindowCommand(parser, o, catalogue);
   if (result.mode == RunMode::Window && !positional.isEmpty()) {
     // A launcher or file manager may pass a file: the window opens anyway.
@@ -121,7 +148,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
     for (const QString& argument : positional) {
       ignored += (ignored.empty() ? "'" : ", '") + ArgumentBytes(argument) + "'";
     }
-    result.warning = "ignoring " + ignored + ": not a command (commands: render, positions, list)";
+    result.warning = "ignoring " + ignored + ": not a command (commands: render, positions, list, update, catalogues)";
   }
   return result;
 }

@@ -80,6 +80,19 @@ struct CommandOptions {
                               "name, number or designation ('Ceres', '(1) Ceres', '2024 PT5', "
                               "'C/2023 A3'). May be given more than once.",
                               "FILE"};
+  QCommandLineOption catalogue{"catalogue",
+                               "A downloaded catalogue by its source name (mpcorb, nea, comets, "
+                               "distant, sbdb:DESIGNATION), read as --elements reads a file; "
+                               "'orrery update NAME' downloads it. May be given more than once.",
+                               "NAME"};
+  QCommandLineOption url{"url",
+                         "Fetch the one named source from this URL instead (a mirror, a proxy).",
+                         "URL"};
+  QCommandLineOption timeout{"timeout",
+                             "Give up a transfer after this many seconds without data, 1..3600 "
+                             "(default 30).",
+                             "S"};
+  QCommandLineOption force{"force", "Ask even within a minute of the last request for a source."};
 };
 
 // Accepts, hidden from the help, the options that QApplication itself takes

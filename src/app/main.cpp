@@ -16,6 +16,7 @@
 #include "app/argument_text.h"
 #include "app/catalogue_list.h"
 #include "app/catalogue_snapshot.h"
+#include "app/catalogue_update.h"
 #include "app/command_error.h"
 #include "app/command_line.h"
 #include "app/descriptor_stream.h"
@@ -274,6 +275,17 @@ int main(int argc, char* argv[]) {
       return RunList(commandLine.listFormat, commandLine.listElements);
     case RunMode::Render:
       return RunRenderCommand(argv[0], commandLine.render);
+    case RunMode::Update: {
+      StandardOutput out;
+      const int status = RunUpdate(commandLine.update, out.Stream(), Say);
+      const int written = Report(out.Finish());
+      return status != 0 ? status : written;
+    }
+    case RunMode::Catalogues: {
+      StandardOutput out;
+      WriteCatalogueSources(out.Stream());
+      return Report(out.Finish());
+    }
     case RunMode::Window:
       break;
   }
