@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include "app/local_http_server.h"
@@ -83,7 +84,9 @@ struct UpdateSetup {
     }
   }
   QString Folder() const { return home.path() + "/orrery/catalogues"; }
-  Outcome Run(const QStringList& args) const { return RunProgram(args, QDir::tempPath(), env); }
+  Outcome Run(const QStringList& args, const std::function<void(QProcess&)>& before = {}) const {
+    return RunProgram(args, QDir::tempPath(), env, before);
+  }
 };
 
 QStringList FolderFiles(const QString& folder) {
@@ -143,6 +146,7 @@ TEST(CatalogueUpdate, EveryFailureLeavesTheCopyAndNoTemporaryFile) {
     const char* goodPath;
     const char* badPath;
     const char* cause;
+    bool fullDisk = false;  // no file may grow beyond 100 bytes, as on a full disk
   };
   const Case cases[] = {
       {"comets", "/CometEls.txt", "/error-page", "comets: the answer is an HTML page, not an orbit file"},
@@ -152,6 +156,7 @@ TEST(CatalogueUpdate, EveryFailureLeavesTheCopyAndNoTemporaryFile) {
       {"comets", "/CometEls.txt", "/500", "comets: the server answered HTTP 500"},
       {"comets", "/CometEls.txt", "/stall", "comets: no data for 1 s (stalled transfer)"},
       {"comets", "/CometEls.txt", "/README.md", "comets: the server answered HTTP 404"},
+      {"comets", "/CometEls.txt", "/CometEls.txt", "comets: cannot write ", true},
   };
   LocalHttpServer server(Script);
   for (const Case& c : cases) {
@@ -164,13 +169,27 @@ TEST(CatalogueUpdate, EveryFailureLeavesTheCopyAndNoTemporaryFile) {
     const QString copy = setup.Folder() + '/' + files[0];
     const std::string before = FileBytes(copy);
 
+    const auto limitFiles = [](QProcess& p) {
+      p.setChildProcessModifier([] {
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead
+      });
+    };
+    // Without a validator the server's full answer comes again.
+    if (c.fullDisk) QFile::remove(setup.Folder() + '/' + files[1]);
+    // The note may be written (it records the request); nothing else may appear.
+    const auto copies = [&] { return FolderFiles(setup.Folder()).filter(QRegularExpression("^(?!.*\\.note$)")); };
+    const QStringList left = copies();
     const Outcome bad = setup.Run(
-        {"update", c.source, "--url", QString::fromStdString(server.Url(c.badPath)), "--force", "--timeout", "1"});
+        {"update", c.source, "--url", QString::fromStdString(server.Url(c.badPath)), "--force", "--timeout", "1"},
+        c.fullDisk ? std::function<void(QProcess&)>(limitFiles) : std::function<void(QProcess&)>());
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.startsWith(QString("orrery: ") + c.cause)) << bad.err.toStdString();
     EXPECT_EQ(bad.err.count('\n'), 1);
     EXPECT_EQ(FileBytes(copy), before);
-    EXPECT_EQ(FolderFiles(setup.Folder()), files);
+    EXPECT_EQ(copies(), left);
+    EXPECT_EQ(copies(), QStringList{files[0]});
   }
 }
 
