@@ -22,7 +22,7 @@ struct CatalogueSource {
 };
 
 inline constexpr std::string_view kMpcCredit =
-    "Orbits: IAU Minor Planet Center (minorplanetcenter.net), free to use with acknowledgement";
+    "Orbits: IAU Minor Planet Center (minorplanetcenter.net); for personal use, not for redistribution";
 inline constexpr std::string_view kJplCredit =
     "Orbits: JPL Small-Body Database (ssd.jpl.nasa.gov), courtesy NASA/JPL-Caltech";
 
