@@ -64,6 +64,7 @@ LocalHttpServer::Reply Script(const std::string& path, const std::string& header
                   "Content-Type: text/html\r\n");
   }
   if (path == "/empty") return Answer("200 OK", "");
+  if (path.rfind("/sbdb?", 0) == 0) return Answer("200 OK", FileBytes(kData + "/sbdb-ceres.json"));
   if (path == "/500") return Answer("500 Internal Server Error", "<html>oops</html>");
   if (path == "/stall") {
     return {"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n" + comets.substr(0, 100),
@@ -261,4 +262,43 @@ TEST(CatalogueUpdate, CatalogueGivesTheBodiesElementsGivesForTheSameFile) {
     EXPECT_EQ(byName.outBytes, byFile.outBytes) << command.join(' ').toStdString();
     EXPECT_TRUE(byName.out.contains("C/2023 A3"));
   }
+}
+
+// The settings file replaces a source's URL, and an SBDB lookup's base: the
+// designation reaches the server encoded, and the answer is stored under a
+// name of the program's own as a one-body catalogue.
+TEST(CatalogueUpdate, SettingsReplaceTheUrlsAndALookupBecomesACatalogue) {
+  LocalHttpServer server(Script);
+  const UpdateSetup setup;
+  QDir().mkpath(setup.env.value("XDG_CONFIG_HOME") + "/orrery");
+  QFile settings(setup.env.value("XDG_CONFIG_HOME") + "/orrery/orrery.conf");
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write(("[catalogues]\ncomets\\url=" + server.Url("/CometEls.txt") + "\nsbdb\\url=" +
+                  server.Url("/sbdb") + "\n")
+                     .c_str());
+  settings.close();
+
+  const Outcome comets = setup.Run({"update", "comets"});
+  ASSERT_EQ(comets.status, 0) << comets.err.toStdString();
+  EXPECT_EQ(server.Requests("/CometEls.txt").size(), 1u);
+
+  const Outcome lookup = setup.Run({"update", "sbdb:1 Ceres/../x"});
+  ASSERT_EQ(lookup.status, 0) << lookup.err.toStdString();
+  EXPECT_EQ(lookup.out, "sbdb:1 Ceres/../x: 1 bodies, " +
+                            QString::number(FileBytes(kData + "/sbdb-ceres.json").size()) + " bytes\n");
+  const std::string query = "/sbdb?fields=full_name,epoch,e,a,q,i,om,w,ma,tp&full-prec=1&sb-cdata="
+                            "%7B%22AND%22%3A%5B%22pdes%7CEQ%7C1%20Ceres%22%5D%7D";
+  EXPECT_EQ(server.Requests(query).size(), 1u);
+  EXPECT_EQ(FolderFiles(setup.Folder()),
+            QStringList({"CometEls.txt", "CometEls.txt.note", "sbdb-312043657265732f2e2e2f78.json",
+                         "sbdb-312043657265732f2e2e2f78.json.note"}));
+
+  const Outcome list = setup.Run({"list", "--catalogue", "sbdb:1 Ceres/../x", "--catalogue", "comets"});
+  ASSERT_EQ(list.status, 0) << list.err.toStdString();
+  EXPECT_TRUE(list.out.contains("\n36\t(1) Ceres\tasteroid\n")) << list.out.toStdString();
+  // Both copies are updated again when no name is given.
+  const Outcome again = setup.Run({"update", "--force"});
+  EXPECT_EQ(again.status, 0) << again.err.toStdString();
+  EXPECT_EQ(server.Requests("/CometEls.txt").size(), 2u);
+  EXPECT_EQ(server.Requests(query).size(), 2u);
 }
