@@ -200,6 +200,13 @@
         <source>Название или обозначение</source>
         <translation>Name or designation</translation>
     </message>
+    <message numerus="yes">
+        <source>Файл %1 больше не найден: пропущен</source>
+        <translation>
+            <numerusform>File %1 is gone: skipped</numerusform>
+            <numerusform>Files %1 are gone: skipped</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 (%2 тел)</source>
         <translation>%1 (%2 bodies)</translation>

@@ -223,12 +223,14 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
   }
   window.show();
   window.Apply(options);
-  if (!elementFiles.empty()) {
-    QStringList paths;
-    for (const std::string& file : elementFiles) paths << QString::fromStdString(file);
-    // Once the window is up, so that a long load shows its progress over it.
-    QTimer::singleShot(0, &window, [&window, paths] { window.LoadOrbitFiles(paths); });
-  }
+  QStringList paths;
+  for (const std::string& file : elementFiles) paths << QString::fromStdString(file);
+  // Once the window is up, so that a long load shows its progress over it:
+  // the user's files of earlier runs, then those of the command line.
+  QTimer::singleShot(0, &window, [&window, paths] {
+    window.LoadRememberedFiles();
+    if (!paths.isEmpty()) window.LoadOrbitFiles(paths);
+  });
   if (stepLog && window.AnimationRunning()) stepLog->AnimationStarted();
 
   const int status = QApplication::exec();

@@ -121,7 +121,12 @@ class MainWindow final : public QWidget {
   // and shows their bodies, moved by their own elements in either model; a
   // line then says what was loaded. A file that cannot be used is reported
   // to the error sink, and the bodies already shown stay.
-  void LoadOrbitFiles(const QStringList& paths);
+  // With `remember`, each file read is kept in the settings and read again
+  // at the next start (LoadRememberedFiles).
+  void LoadOrbitFiles(const QStringList& paths, bool remember = false);
+  // Reads again the files the user loaded in an earlier run (Ctrl+O, a
+  // drop); one that has gone is left out, with a line on the status line.
+  void LoadRememberedFiles();
   // Asks for an orbit file (Ctrl+O) and loads it.
   void OpenOrbitFile();
   // What the last load said, as the status line shows it.
@@ -233,6 +238,8 @@ class MainWindow final : public QWidget {
   std::function<void()> aboutOpener_;
   SaveNameChooser saveNameChooser_;
   OpenNameChooser openNameChooser_;
+  // The files the user loaded (Ctrl+O, drops), saved with the settings.
+  QStringList rememberedFiles_;
   // The stored values the command line replaced for this run.
   QVariantMap setByOptions_;
   mutable bool settingsWarned_ = false;  // "not kept" said once a run

@@ -3,6 +3,8 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QSettings>
 #include <QLocale>
 #include <QMimeData>
 #include <QUrl>
@@ -11,10 +13,11 @@
 #include "view/object_rows.h"
 #include "view/orbit_file_loading.h"
 #include "view/status_line.h"
+#include "view/view_settings.h"
 
 void MainWindow::OpenOrbitFile() {
   const QString path = openNameChooser_();
-  if (!path.isEmpty()) LoadOrbitFiles({path});
+  if (!path.isEmpty()) LoadOrbitFiles({path}, true);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -28,12 +31,26 @@ void MainWindow::dropEvent(QDropEvent* event) {
   }
   if (paths.isEmpty()) return;
   event->acceptProposedAction();
-  LoadOrbitFiles(paths);
+  LoadOrbitFiles(paths, true);
 }
 
 QString MainWindow::LoadStatus() const { return status_->Text(); }
 
-void MainWindow::LoadOrbitFiles(const QStringList& paths) {
+void MainWindow::LoadRememberedFiles() {
+  if (!settings_) return;
+  const QStringList stored = settings_->value(QLatin1String(kRememberedFilesKey)).toStringList();
+  QStringList present;
+  QStringList gone;
+  for (const QString& path : stored) (QFileInfo(path).isFile() ? present : gone) << path;
+  rememberedFiles_.clear();
+  if (!present.isEmpty()) LoadOrbitFiles(present, true);
+  if (gone.isEmpty()) return;
+  const QString note = tr("Файл %1 больше не найден: пропущен", nullptr, static_cast<int>(gone.size()))
+                           .arg(gone.join(QStringLiteral(", ")));
+  ShowStatus(LoadStatus().isEmpty() ? note : LoadStatus() + QLatin1Char('\n') + note);
+}
+
+void MainWindow::LoadOrbitFiles(const QStringList& paths, bool remember) {
   ShowStatus({});  // the last load's news is old now
   QStringList problems;  // one message for all the files that failed
   for (const QString& path : paths) {
@@ -55,6 +72,8 @@ void MainWindow::LoadOrbitFiles(const QStringList& paths) {
       alreadyShown = file.bodies.size() - AddLoadedBodies(file.bodies);
     }
     ShowStatus(LoadedSummary(file, alreadyShown));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (remember && !rememberedFiles_.contains(absolute)) rememberedFiles_ << absolute;
   }
   if (!problems.isEmpty()) ReportError(problems.join(QLatin1Char('\n')));
   RedrawAll();

@@ -16,6 +16,9 @@ struct WindowOptions;
 // not one the control could hold is ignored.
 void LoadViewSettings(MainWindow& window, QSettings& settings);
 
+// The orbit files the user loaded (absolute paths), read again at the next start.
+inline constexpr char kRememberedFilesKey[] = "files/loaded";
+
 // The stored values that the command line's options replaced for this run,
 // as they stand once applied. Saving leaves those keys as they were stored
 // unless the user changed the control since.

@@ -180,3 +180,39 @@ TEST(WindowGeometry, ABrokenRecordGivesTheDefaultWindowCentredOneTooLargeFitsIns
 }
 
 }  // namespace
+
+// A file the user opened comes back at the next start; one named on the
+// command line does not; one that has gone is skipped with a note.
+TEST(ViewSettings, FilesTheUserLoadedAreLoadedAgainAtTheNextStart) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("orrery.conf"));
+  const QString opened = dir.filePath(QStringLiteral("comets.txt"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ORRERY_DATA_DIR "/comets.txt"), opened));
+  {
+    MainWindow form;
+    form.UseSettings(SettingsAt(path));
+    form.SetOpenNameChooser([&] { return opened; });
+    form.OpenOrbitFile();
+    form.LoadOrbitFiles({QStringLiteral(ORRERY_DATA_DIR "/mpcorb-ceres-pallas.dat")});
+    EXPECT_EQ(form.LoadedBodyCount(), 6u);
+    form.SaveSettings();
+  }
+  {
+    MainWindow again;
+    again.UseSettings(SettingsAt(path));
+    again.LoadRememberedFiles();
+    EXPECT_EQ(again.LoadedBodyCount(), 4u);  // the comets, not Ceres and Pallas
+    EXPECT_FALSE(again.LoadStatus().contains(QStringLiteral("пропущен")));
+    again.SaveSettings();
+  }
+  ASSERT_TRUE(QFile::remove(opened));
+  {
+    MainWindow gone;
+    gone.UseSettings(SettingsAt(path));
+    gone.LoadRememberedFiles();
+    EXPECT_EQ(gone.LoadedBodyCount(), 0u);
+    EXPECT_EQ(gone.LoadStatus(), QStringLiteral("Файл %1 больше не найден: пропущен").arg(opened));
+    gone.SaveSettings();
+  }
+  EXPECT_TRUE(SettingsAt(path)->value(QLatin1String(kRememberedFilesKey)).toStringList().isEmpty());
+}
