@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kRender = "render";
 constexpr const char* kPositions = "positions";
+constexpr const char* kEvents = "events";
 constexpr const char* kList = "list";
 
 const char* const kDescription =
@@ -23,6 +24,8 @@ const char* const kDescription =
     "Commands:\n"
     "  render     write the drawing area's picture to a PNG or SVG file, or a video\n"
     "  positions  print the selected objects' positions as a table\n"
+    "  events     print the selected objects' perihelia, aphelia, oppositions,\n"
+    "             conjunctions, greatest elongations and close approaches\n"
     "  list       print the catalogue: index, name and class of every object\n"
     "\n"
     "Run '<program> <command> --help' for a command's options.";
@@ -41,6 +44,7 @@ std::string HelpText(const QCommandLineParser& parser, const QString& program) {
 bool IsHeadlessCommand(const char* firstArgument) {
   return firstArgument != nullptr &&
          (std::strcmp(firstArgument, kRender) == 0 || std::strcmp(firstArgument, kPositions) == 0 ||
+          std::strcmp(firstArgument, kEvents) == 0 ||
           std::strcmp(firstArgument, kList) == 0);
 }
 
@@ -51,20 +55,28 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   const QString command = arguments.size() > 1 ? arguments.at(1) : QString();
   const bool render = command == QLatin1String(kRender);
   const bool positions = command == QLatin1String(kPositions);
+  const bool events = command == QLatin1String(kEvents);
   const bool list = command == QLatin1String(kList);
-  const bool headless = render || positions || list;
+  const bool headless = render || positions || events || list;
 
   CommandOptions o;
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  if (!list) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
-  if (!positions && !list) parser.addOption(o.noBelts);  // positions draw nothing
+  if (!list && !events) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
+  if (!positions && !list && !events) parser.addOption(o.noBelts);  // positions draw nothing
   parser.addOption(o.elements);
 
   QStringList rest = arguments;
-  if (list) {
+  if (events) {
+    rest.removeAt(1);
+    parser.setApplicationDescription(
+        "Prints the selected objects' events between two days, found from the true positions: "
+        "jd (TT), date (UT, to the minute), kind, name, other, distance_au (from the Sun for "
+        "the apsides, else from the other body) and accuracy.");
+    parser.addOptions({o.from, o.until, o.objects, o.kinds, o.with, o.format});
+  } else if (list) {
     rest.removeAt(1);
     parser.setApplicationDescription(
         "Prints the catalogue: index, name and class of every object.");
@@ -86,7 +98,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   } else {
     parser.setApplicationDescription(kDescription);
     parser.addOptions({o.windowStep, o.animate});
-    parser.addPositionalArgument("command", "render, positions or list (none: open the window)",
+    parser.addPositionalArgument("command", "render, positions, events or list (none: open the window)",
                                  "[command]");
     AddQtApplicationOptions(parser);
   }
@@ -113,6 +125,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
 
   if (render) return RenderCommand(parser, o, catalogue, today);
   if (positions) return PositionsCommand(parser, o, catalogue, today);
+  if (events) return EventsCommand(parser, o, catalogue);
   if (list) return ListCommand(parser, o);
   CommandLine result = WindowCommand(parser, o, catalogue);
   if (result.mode == RunMode::Window && !positional.isEmpty()) {
@@ -121,7 +134,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
     for (const QString& argument : positional) {
       ignored += (ignored.empty() ? "'" : ", '") + ArgumentBytes(argument) + "'";
     }
-    result.warning = "ignoring " + ignored + ": not a command (commands: render, positions, list)";
+    result.warning = "ignoring " + ignored + ": not a command (commands: render, positions, events, list)";
   }
   return result;
 }

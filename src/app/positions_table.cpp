@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/requested_bodies.h"
 #include "model/conic_place.h"
 #include "astro/angles.h"
 #include "model/true_model.h"
@@ -142,25 +143,18 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
   std::vector<LoadedBody> kept;  // the files' bodies, read on the first date, for the others
   // The named bodies of the files join the catalogue's in the set the model
   // places; each row keeps the body's index among the files' bodies.
-  std::shared_ptr<const BodySet> bodies = catalogue.bodies;
+  std::vector<LoadedBody> extra(chosen.begin(), chosen.end());
+  if (centreBody != nullptr) extra.push_back(*centreBody);
+  Result<std::shared_ptr<const BodySet>> bodies = CatalogueWith(catalogue, extra);
+  if (!bodies) return Status::Fail(bodies.Error());
   std::vector<int> chosenRows;
-  std::optional<std::size_t> centreRow;
-  if (!chosen.empty() || centreBody != nullptr) {
-    auto set = std::make_shared<BodySet>(*catalogue.bodies);
-    for (const LoadedBody& body : chosen) {
-      const Result<std::size_t> row = set->Add(LoadedBodyRow(body));
-      if (!row) return Status::Fail(row.Error());
-      chosenRows.push_back(static_cast<int>(*row));
-    }
-    if (centreBody != nullptr) {
-      const Result<std::size_t> row = set->Add(LoadedBodyRow(*centreBody));
-      if (!row) return Status::Fail(row.Error());
-      centreRow = *row;
-    }
-    bodies = std::move(set);
+  for (std::size_t k = 0; k < chosen.size(); ++k) {
+    chosenRows.push_back(static_cast<int>(catalogue.names.size() + k));
   }
+  std::optional<std::size_t> centreRow;
+  if (centreBody != nullptr) centreRow = catalogue.names.size() + chosen.size();
   const std::shared_ptr<const PositionModel> model =
-      MakePositionModel(job.truePositions ? ModelChoice::True : ModelChoice::BuiltIn, bodies);
+      MakePositionModel(job.truePositions ? ModelChoice::True : ModelChoice::BuiltIn, *bodies);
   PositionsWriter writer(out, job.format, range, model->Description(), loaded);
   writer.Begin();
   for (CalendarDate date = job.dates.from; out && job.dates.Contains(date);
