@@ -24,8 +24,7 @@ const char* const kDescription =
     "Commands:\n"
     "  render     write the drawing area's picture to a PNG or SVG file, or a video\n"
     "  positions  print the selected objects' positions as a table\n"
-    "  events     print the selected objects' perihelia, aphelia, oppositions,\n"
-    "             conjunctions, greatest elongations and close approaches\n"
+    "  events     print the objects' perihelia, oppositions, conjunctions, approaches\n"
     "  list       print the catalogue: index, name and class of every object\n"
     "\n"
     "Run '<program> <command> --help' for a command's options.";

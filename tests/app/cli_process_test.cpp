@@ -341,7 +341,7 @@ TEST_F(ProgramTest, AStrayArgumentStillOpensTheWindowWithOneWarning) {
   const QString err = QString::fromUtf8(errBytes);
   EXPECT_EQ(err.section('\n', 0, 0),
             "orrery: ignoring '/home/user/picture.png': not a command (commands: render, "
-            "positions, list)")
+            "positions, events, list)")
       << err.toStdString();
   EXPECT_EQ(err.count("ignoring"), 1);
 }
