@@ -42,12 +42,14 @@ SkyVector AstrometricVector(const PositionModel& model, std::size_t body, const 
   return seen;
 }
 
-EarthView ViewFromEarth(const PositionModel& model, std::size_t body, std::size_t earth, double jd) {
+EarthView ViewOf(const PlaceAt& place, const SkyVector& e, double jd) {
   EarthView view;
-  const SkyVector e = HelioVector(model, earth, jd, &view.approximate);
-  const SkyVector b = HelioVector(model, body, jd, &view.approximate);
+  const SkyVector b = place(jd, &view.approximate);
   const SkyVector geometric = Minus(b, e);
-  const SkyVector seen = AstrometricVector(model, body, e, jd, &view.approximate);
+  SkyVector seen = geometric;
+  for (int round = 0; round < 2; ++round) {
+    seen = Minus(place(jd - Length(seen) / kLightAuPerDay, &view.approximate), e);
+  }
   const double c = std::cos(kObliquityRad);
   const double s = std::sin(kObliquityRad);
   const double x = seen.x;
@@ -59,5 +61,14 @@ EarthView ViewFromEarth(const PositionModel& model, std::size_t body, std::size_
   view.rAu = Length(b);
   view.elongationDeg = AngleBetweenDeg({-e.x, -e.y, -e.z}, seen);
   view.phaseDeg = AngleBetweenDeg({-b.x, -b.y, -b.z}, {-geometric.x, -geometric.y, -geometric.z});
+  return view;
+}
+
+EarthView ViewFromEarth(const PositionModel& model, std::size_t body, std::size_t earth, double jd) {
+  bool approximate = false;
+  const SkyVector e = HelioVector(model, earth, jd, &approximate);
+  EarthView view = ViewOf(
+      [&](double t, bool* flag) { return HelioVector(model, body, t, flag); }, e, jd);
+  view.approximate = view.approximate || approximate;
   return view;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "model/position_model.h"
 
@@ -38,6 +39,11 @@ struct EarthView {
   bool approximate = false;  // either place is
 };
 EarthView ViewFromEarth(const PositionModel& model, std::size_t body, std::size_t earth, double jd);
+
+// The same for a body placed by `place` (its heliocentric place at a
+// Julian Day, flagging approximate ones), from the Earth at `earth`.
+using PlaceAt = std::function<SkyVector(double jd, bool* approximate)>;
+EarthView ViewOf(const PlaceAt& place, const SkyVector& earth, double jd);
 
 double Length(const SkyVector& v);
 double Dot(const SkyVector& a, const SkyVector& b);

@@ -83,3 +83,20 @@ TEST(EventsCli, RefusesBadOptionsWithTheReason) {
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
   }
 }
+
+// The view from the Earth follows accuracy; the Earth itself has none.
+TEST(EventsCli, PrecisePositionsAddTheViewFromTheEarth) {
+  const Outcome run = RunProgram({"positions", "--precise", "--date", "2003-08-29", "--objects",
+                                  "Земля,Марс", "--format", "csv"},
+                                 QDir::tempPath());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[1].endsWith(",accuracy,ra_deg,dec_deg,delta_au,elongation_deg,magnitude"));
+  EXPECT_TRUE(lines[2].endsWith(",in-range,,,,,")) << lines[2].toStdString();
+  const QStringList mars = lines[3].split(',');
+  ASSERT_EQ(mars.size(), 17);
+  EXPECT_NEAR(mars[14].toDouble(), 0.3729, 1e-3);  // delta_au
+  EXPECT_GT(mars[15].toDouble(), 170);             // elongation_deg: near opposition
+  EXPECT_NEAR(mars[16].toDouble(), -2.9, 0.1);     // magnitude
+}
