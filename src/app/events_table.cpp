@@ -6,6 +6,7 @@
 #include "astro/delta_t.h"
 #include "astro/julian_day.h"
 #include "catalogue/orbit_fields.h"
+#include "threads/thread_count.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ Status WriteEvents(const EventsJob& job, const CatalogueSnapshot& catalogue,
   if (!job.withLoaded.empty()) search.with = first + job.loaded.names.size();
 
   const std::shared_ptr<const PositionModel> model = MakePositionModel(ModelChoice::True, *bodies);
-  const std::vector<BodyEvent> events = FindEvents(*model, search);
+  // The bodies are searched side by side, one per core.
+  WorkerPool pool(DefaultThreadCount() - 1);
+  const std::vector<BodyEvent> events = FindEvents(*model, search, &pool);
 
   const char sep = FieldSeparator(job.format);
   if (job.format == TableFormat::Json) {

@@ -5,6 +5,7 @@
 #include <gsl/gsl_roots.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -444,17 +445,32 @@ EventFamily FamilyOf(EventKind kind) {
   return EventFamily::Perihelion;
 }
 
-std::vector<BodyEvent> FindEvents(const PositionModel& model, const EventSearch& search) {
+std::vector<BodyEvent> FindEvents(const PositionModel& model, const EventSearch& search,
+                                  WorkerPool* pool) {
   std::vector<BodyEvent> events;
   if (!(search.firstJd <= search.lastJd) || !std::isfinite(search.firstJd) ||
       !std::isfinite(search.lastJd)) {
     return events;
   }
-  Searcher searcher(model, search);
-  for (const std::size_t body : search.bodies) {
-    if (!model.Bodies().Contains(static_cast<int>(body))) continue;
-    searcher.Body(body, events);
+  // Each part takes the next body not yet taken, into its own list.
+  const int parts = pool != nullptr ? pool->Threads() + 1 : 1;
+  std::vector<std::vector<BodyEvent>> found(static_cast<std::size_t>(parts));
+  std::atomic<std::size_t> next{0};
+  const auto part = [&](int p) {
+    Searcher searcher(model, search);
+    for (std::size_t k = next++; k < search.bodies.size(); k = next++) {
+      const std::size_t body = search.bodies[k];
+      if (model.Bodies().Contains(static_cast<int>(body))) {
+        searcher.Body(body, found[static_cast<std::size_t>(p)]);
+      }
+    }
+  };
+  if (pool != nullptr && search.bodies.size() > 1) {
+    pool->RunParts(part);
+  } else {
+    part(0);
   }
+  for (const std::vector<BodyEvent>& list : found) events.insert(events.end(), list.begin(), list.end());
   SortAndMerge(events, search.bodies);
   return events;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/position_model.h"
+#include "threads/worker_pool.h"
 
 // When a body passes its perihelion or aphelion, stands in opposition or
 // conjunction with the Sun, reaches its greatest elongation, or comes
@@ -79,7 +80,9 @@ struct EventSearch {
 // The events in time order (ties in the order of `bodies`). Kinds seen from
 // the Earth need the Earth among the model's bodies and are left out for
 // the Earth itself; an approach needs two different bodies.
-std::vector<BodyEvent> FindEvents(const PositionModel& model, const EventSearch& search);
+// With a pool the bodies are searched on its threads and the caller's.
+std::vector<BodyEvent> FindEvents(const PositionModel& model, const EventSearch& search,
+                                  WorkerPool* pool = nullptr);
 
 // The first event of the body after jd (forward) or the last before it, of
 // the given families, looked for within `horizonDays`; none if there is none.

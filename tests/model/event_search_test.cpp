@@ -210,3 +210,26 @@ TEST(EventSearch, NextAndPreviousEventStepOverTheShownOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventSearch, APoolFindsTheSameEventsInTheSameOrder) {
+  const auto model = TrueModelOfBuiltIns();
+  EventSearch search;
+  search.firstJd = JulianDayAtMidnight(2020, 1, 1);
+  search.lastJd = JulianDayAtMidnight(2026, 1, 1);
+  for (const Planet planet : {Planet::Saturn, Planet::Venus, Planet::Mars, Planet::Earth}) {
+    search.bodies.push_back(Index(*model, planet));
+  }
+  WorkerPool pool(3);
+  const std::vector<BodyEvent> alone = FindEvents(*model, search);
+  const std::vector<BodyEvent> shared = FindEvents(*model, search, &pool);
+  ASSERT_EQ(alone.size(), shared.size());
+  for (std::size_t k = 0; k < alone.size(); ++k) {
+    EXPECT_EQ(alone[k].jd, shared[k].jd);
+    EXPECT_EQ(alone[k].body, shared[k].body);
+    EXPECT_EQ(alone[k].kind, shared[k].kind);
+  }
+}
+
+}  // namespace
