@@ -56,7 +56,7 @@ std::vector<std::string> ElementFiles(const QCommandLineParser& parser, const Co
 // names one, else a body the files must hold; "all" means both lists whole.
 Result<std::vector<int>> SplitObjectList(const std::string& list, std::span<const std::string> names,
                                          LoadedRequest& loaded) {
-    // "all" in any case, as SelectObjectList reads it.
+  // "all" in any case, as SelectObjectList reads it.
   if (FoldedName(TrimBlanks(list)) == "all") {
     loaded.all = true;
     return SelectObjectList(list, names);
@@ -82,20 +82,34 @@ Result<std::vector<int>> SplitObjectList(const std::string& list, std::span<cons
   return Result<std::vector<int>>::Ok(std::move(objects));
 }
 
+// Which bodies a command works on: --objects and the orbit files.
+struct BodyChoice {
+  std::optional<std::vector<int>> objects;  // the built-in ones named, if --objects is given
+  LoadedRequest loaded;
+};
+
+BodyChoice ReadBodyChoice(const QCommandLineParser& parser, const CommandOptions& o,
+                          const CatalogueSnapshot& catalogue, std::string& error) {
+  BodyChoice choice;
+  choice.loaded.files = ElementFiles(parser, o, error);
+  choice.objects = ReadOption<std::vector<int>>(
+      parser, o.objects,
+      [&](const std::string& text) {
+        return choice.loaded.Any() ? SplitObjectList(text, catalogue.names, choice.loaded)
+                                   : SelectObjectList(text, catalogue.names);
+      },
+      error);
+  return choice;
+}
+
 // Reads the shared settings; on a refused value sets `error`.
 HeadlessSettings ReadHeadlessSettings(const QCommandLineParser& parser, const CommandOptions& o,
                                       const CatalogueSnapshot& catalogue, const CalendarDate& today,
                                       std::string& error) {
   const auto date = ReadOption<CalendarDate>(parser, o.date, ParseDate, error);
-  LoadedRequest loaded;
-  loaded.files = ElementFiles(parser, o, error);
-  const auto objects = ReadOption<std::vector<int>>(
-      parser, o.objects,
-      [&](const std::string& text) {
-        return loaded.Any() ? SplitObjectList(text, catalogue.names, loaded)
-                            : SelectObjectList(text, catalogue.names);
-      },
-      error);
+  BodyChoice choice = ReadBodyChoice(parser, o, catalogue, error);
+  LoadedRequest& loaded = choice.loaded;
+  const std::optional<std::vector<int>>& objects = choice.objects;
   const auto scale = ReadOption<double>(parser, o.scale, ParseScale, error);
   const auto to = ReadOption<CalendarDate>(parser, o.to, ParseDate, error);
   const auto step = ReadOption<std::int32_t>(
@@ -303,6 +317,51 @@ CommandLine PositionsCommand(const QCommandLineParser& parser, const CommandOpti
   result.positions.truePositions = parser.isSet(o.truePositions);
   result.positions.centre = settings.centre;
   result.positions.loaded = std::move(settings.loaded);
+  return result;
+}
+
+CommandLine EventsCommand(const QCommandLineParser& parser, const CommandOptions& o,
+                          const CatalogueSnapshot& catalogue) {
+  std::string error;
+  const auto from = ReadOption<CalendarDate>(parser, o.from, ParseDate, error);
+  const auto to = ReadOption<CalendarDate>(parser, o.until, ParseDate, error);
+  BodyChoice choice = ReadBodyChoice(parser, o, catalogue, error);
+  const auto families = ReadOption<EventFamilies>(parser, o.kinds, ParseEventFamilies, error);
+  std::string withLoaded;
+  const auto with = ReadOption<std::optional<int>>(
+      parser, o.with,
+      [&](const std::string& text) {
+        Result<int> builtIn = SelectObject(TrimBlanks(text), catalogue.names);
+        if (builtIn) return Result<std::optional<int>>::Ok(*builtIn);
+        if (!choice.loaded.Any()) return Result<std::optional<int>>::Fail(builtIn.Error());
+        // Not a built-in name: a body of the orbit files, found when they are read.
+        withLoaded = std::string(TrimBlanks(text));
+        return Result<std::optional<int>>::Ok(std::nullopt);
+      },
+      error);
+  const auto format = ReadOption<TableFormat>(parser, o.format, ParseTableFormat, error);
+  if (!error.empty()) return Failure(error);
+  if (!from || !to) return Failure("events needs the days to search: --from DATE --to DATE");
+  if (*to < *from) {
+    return Failure("--to " + FormatDate(*to) + " lies before --from " + FormatDate(*from));
+  }
+  if (static_cast<std::int64_t>(to->year) - from->year > kMaxEventYears) {
+    return Failure("--to: a search covers at most " + std::to_string(kMaxEventYears) + " years");
+  }
+
+  CommandLine result;
+  result.mode = RunMode::Events;
+  result.events.from = *from;
+  result.events.to = *to;
+  result.events.objects =
+      choice.objects ? *choice.objects : TickedIndices(catalogue.defaultTicks);
+  result.events.families = families.value_or(kAllEventFamilies);
+  if (with) result.events.with = *with;
+  result.events.withLoaded = std::move(withLoaded);
+  result.events.format = format.value_or(TableFormat::Tsv);
+  result.events.loaded = std::move(choice.loaded);
+  // Without --objects the files' bodies all follow the default objects.
+  if (result.events.loaded.Any() && !choice.objects) result.events.loaded.all = true;
   return result;
 }
 

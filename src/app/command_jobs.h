@@ -13,6 +13,8 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
                           const CatalogueSnapshot& catalogue, const CalendarDate& today);
 CommandLine PositionsCommand(const QCommandLineParser& parser, const CommandOptions& options,
                              const CatalogueSnapshot& catalogue, const CalendarDate& today);
+CommandLine EventsCommand(const QCommandLineParser& parser, const CommandOptions& options,
+                          const CatalogueSnapshot& catalogue);
 CommandLine ListCommand(const QCommandLineParser& parser, const CommandOptions& options);
 CommandLine UpdateCommand(const QCommandLineParser& parser, const CommandOptions& options);
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kRender = "render";
 constexpr const char* kPositions = "positions";
+constexpr const char* kEvents = "events";
 constexpr const char* kList = "list";
 constexpr const char* kUpdate = "update";
 constexpr const char* kCatalogues = "catalogues";
@@ -25,6 +26,7 @@ const char* const kDescription =
     "Commands:\n"
     "  render     write the drawing area's picture to a PNG or SVG file, or a video\n"
     "  positions  print the selected objects' positions as a table\n"
+    "  events     print the objects' perihelia, oppositions, conjunctions, approaches\n"
     "  list       print the catalogue: index, name and class of every object\n"
     "  update     download fresh orbit catalogues from the Minor Planet Center and JPL\n"
     "  catalogues list the catalogue sources and the local copies\n"
@@ -45,8 +47,8 @@ std::string HelpText(const QCommandLineParser& parser, const QString& program) {
 bool IsHeadlessCommand(const char* firstArgument) {
   return firstArgument != nullptr &&
          (std::strcmp(firstArgument, kRender) == 0 || std::strcmp(firstArgument, kPositions) == 0 ||
-          std::strcmp(firstArgument, kList) == 0 || std::strcmp(firstArgument, kUpdate) == 0 ||
-          std::strcmp(firstArgument, kCatalogues) == 0);
+          std::strcmp(firstArgument, kEvents) == 0 || std::strcmp(firstArgument, kList) == 0 ||
+          std::strcmp(firstArgument, kUpdate) == 0 || std::strcmp(firstArgument, kCatalogues) == 0);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapshot& catalogue,
@@ -56,23 +58,31 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   const QString command = arguments.size() > 1 ? arguments.at(1) : QString();
   const bool render = command == QLatin1String(kRender);
   const bool positions = command == QLatin1String(kPositions);
+  const bool events = command == QLatin1String(kEvents);
   const bool list = command == QLatin1String(kList);
   const bool update = command == QLatin1String(kUpdate);
   const bool catalogues = command == QLatin1String(kCatalogues);
-  const bool headless = render || positions || list || update || catalogues;
+  const bool headless = render || positions || events || list || update || catalogues;
 
   CommandOptions o;
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  const bool drawing = !list && !update && !catalogues;
+  const bool drawing = !list && !events && !update && !catalogues;
   if (drawing) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
   if (drawing && !positions) parser.addOption(o.noBelts);  // positions draw nothing
   if (!update && !catalogues) parser.addOptions({o.elements, o.catalogue});
 
   QStringList rest = arguments;
-  if (update) {
+  if (events) {
+    rest.removeAt(1);
+    parser.setApplicationDescription(
+        "Prints the selected objects' events between two days, found from the true positions: "
+        "jd (TT), date (UT, to the minute), kind, name, other, distance_au (from the Sun for "
+        "the apsides, else from the other body) and accuracy.");
+    parser.addOptions({o.from, o.until, o.objects, o.kinds, o.with, o.format});
+  } else if (update) {
     rest.removeAt(1);
     parser.setApplicationDescription(
         "Downloads orbit catalogues into the user's data folder (orrery/catalogues), asking "
@@ -107,7 +117,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   } else {
     parser.setApplicationDescription(kDescription);
     parser.addOptions({o.windowStep, o.animate});
-    parser.addPositionalArgument("command", "render, positions, list, update or catalogues (none: open the window)",
+    parser.addPositionalArgument("command",
+                                 "render, positions, events, list, update or catalogues (none: open the window)",
                                  "[command]");
     AddQtApplicationOptions(parser);
   }
@@ -134,6 +145,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
 
   if (render) return RenderCommand(parser, o, catalogue, today);
   if (positions) return PositionsCommand(parser, o, catalogue, today);
+  if (events) return EventsCommand(parser, o, catalogue);
   if (list) return ListCommand(parser, o);
   if (update) return UpdateCommand(parser, o);
   if (catalogues) {
@@ -148,7 +160,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
     for (const QString& argument : positional) {
       ignored += (ignored.empty() ? "'" : ", '") + ArgumentBytes(argument) + "'";
     }
-    result.warning = "ignoring " + ignored + ": not a command (commands: render, positions, list, update, catalogues)";
+    result.warning = "ignoring " + ignored +
+                     ": not a command (commands: render, positions, events, list, update, catalogues)";
   }
   return result;
 }

@@ -8,11 +8,12 @@
 #include "app/calendar_date.h"
 #include "app/catalogue_snapshot.h"
 #include "app/catalogue_update.h"
+#include "app/events_table.h"
 #include "app/positions_table.h"
 #include "app/render_job.h"
 #include "picture/window_options.h"
 
-enum class RunMode { Window, Render, Positions, List, Update, Catalogues, Help, Version, Error };
+enum class RunMode { Window, Render, Positions, Events, List, Update, Catalogues, Help, Version, Error };
 
 struct CommandLine {
   RunMode mode = RunMode::Window;
@@ -21,6 +22,7 @@ struct CommandLine {
   WindowOptions window;
   RenderJob render;
   PositionsJob positions;
+  EventsJob events;
   TableFormat listFormat = TableFormat::Tsv;  // List
   std::vector<std::string> listElements;      // List: orbit files whose bodies follow
   std::vector<std::string> windowElements;    // Window: orbit files to load once shown

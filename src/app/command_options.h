@@ -72,6 +72,19 @@ struct CommandOptions {
                               "ru (default) or en: the language of the labels, the stamp, the "
                               "legend and the scale bar.",
                               "ru|en"};
+  QCommandLineOption from{"from", "First day of the search, from 0h UT.", "YYYY-MM-DD"};
+  QCommandLineOption until{"to", "Last day of the search, to 24h UT (at most 10000 years after --from).",
+                           "YYYY-MM-DD"};
+  QCommandLineOption kinds{"kinds",
+                           "The kinds of event, a comma list of perihelion, aphelion, opposition, "
+                           "conjunction (inferior and superior for a body inside the Earth's "
+                           "orbit), elongation (greatest, east and west) and approach (default: "
+                           "all).",
+                           "LIST"};
+  QCommandLineOption with{"with",
+                          "The other body of an approach, named as in --objects (default: the "
+                          "Earth).",
+                          "NAME"};
   QCommandLineOption format{"format", "tsv (default, with a header row), csv or json.", "FORMAT"};
   QCommandLineOption elements{"elements",
                               "An orbit file, plain or gzip-compressed: MPCORB.DAT, CometEls.txt, a "

@@ -24,6 +24,7 @@
 #include "app/headless_render.h"
 #include "app/positions_table.h"
 #include "app/progress_line.h"
+#include "app/requested_bodies.h"
 #include "app/quit_on_signal.h"
 #include "app/step_log.h"
 #include "app/stop_signals.h"
@@ -95,34 +96,23 @@ int RunPositions(const PositionsJob& job) {
   // The named bodies of the orbit files are found, and the files checked,
   // before a line is written. Each file is read once, so that a pipe can be
   // one: the bodies that every date needs are kept from that reading.
-  LoadedSelection chosen;
-  std::vector<LoadedBody> every;
-  std::vector<LoadedFileReport> reports;
+  RequestedBodies requested;
   const bool centred = !job.loaded.centre.empty();
   const bool named = job.loaded.Any() && (!job.loaded.names.empty() || centred);
   if (named) {
-    std::vector<std::string> names = job.loaded.names;
-    if (centred) names.push_back(job.loaded.centre);
-    LoadedNameFinder finder(names);
-    const Status read = ForEachLoadedBody(
-        job.loaded.files,
-        [&](const LoadedBody& body) {
-          finder.Offer(body);
-          if (job.loaded.all) every.push_back(body);
-        },
-        &reports, [&](std::string_view fileName, const SkippedRow& row) { finder.OfferSkipped(fileName, row); });
-    SayNotes(reports);
+    std::vector<std::string> extra;
+    if (centred) extra.push_back(job.loaded.centre);
+    const Status read =
+        ReadRequestedBodies(job.loaded, extra, job.loaded.all, LoadBuiltInCatalogue(), requested);
+    SayNotes(requested.reports);
     if (!read) {
       Say(read.Reason());
       return kExitBadInput;
     }
-    chosen = finder.Result();
-    SuggestNames(chosen, names, LoadBuiltInCatalogue().names);
-    if (!chosen.error.empty()) {
-      Say(chosen.error);
-      return kExitBadInput;
-    }
   }
+  LoadedSelection& chosen = requested.chosen;
+  std::vector<LoadedBody>& every = requested.every;
+  std::vector<LoadedFileReport>& reports = requested.reports;
   const LoadedBody* centre = centred ? &chosen.bodies.back() : nullptr;
   std::span<const LoadedBody> namedBodies(chosen.bodies.data(), job.loaded.names.size());
   StandardOutput out;
@@ -130,6 +120,31 @@ int RunPositions(const PositionsJob& job) {
       WritePositions(job, LoadBuiltInCatalogue(), out.Stream(), namedBodies, centre, named ? &every : nullptr, &reports);
   const int status = Report(out.Finish());
   if (!named) SayNotes(reports);
+  if (!written) {
+    Say(written.Reason());
+    return kExitBadInput;
+  }
+  return status;
+}
+
+int RunEvents(const EventsJob& job) {
+  // The bodies of the orbit files are read as positions reads them, all of
+  // them before a line is written: every event needs each body's whole path.
+  RequestedBodies requested;
+  if (job.loaded.Any()) {
+    std::vector<std::string> extra;
+    if (!job.withLoaded.empty()) extra.push_back(job.withLoaded);
+    const Status read =
+        ReadRequestedBodies(job.loaded, extra, job.loaded.all, LoadBuiltInCatalogue(), requested);
+    SayNotes(requested.reports);
+    if (!read) {
+      Say(read.Reason());
+      return kExitBadInput;
+    }
+  }
+  StandardOutput out;
+  const Status written = WriteEvents(job, LoadBuiltInCatalogue(), requested, out.Stream());
+  const int status = Report(out.Finish());
   if (!written) {
     Say(written.Reason());
     return kExitBadInput;
@@ -273,6 +288,8 @@ int main(int argc, char* argv[]) {
       return kExitBadInput;
     case RunMode::Positions:
       return RunPositions(commandLine.positions);
+    case RunMode::Events:
+      return RunEvents(commandLine.events);
     case RunMode::List:
       return RunList(commandLine.listFormat, commandLine.listElements);
     case RunMode::Render:

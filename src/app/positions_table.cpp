@@ -7,7 +7,11 @@
 #include <limits>
 #include <optional>
 
+#include "app/requested_bodies.h"
+#include "astro/constants.h"
 #include "model/conic_place.h"
+#include "model/magnitude.h"
+#include "model/sky_view.h"
 #include "astro/angles.h"
 #include "model/true_model.h"
 
@@ -17,6 +21,9 @@ constexpr std::string_view kColumns[] = {"index", "name", "class", "jd",  "longi
                                          "x_au",  "y_au", "x_px",  "y_px"};
 constexpr std::size_t kDateColumnBefore = 3;  // a range's date goes before "jd"
 constexpr std::string_view kTrueColumns[] = {"r_au", "latitude_deg", "accuracy"};
+// The view from the Earth, after accuracy: the true positions only.
+constexpr std::string_view kSkyColumns[] = {"ra_deg", "dec_deg", "delta_au", "elongation_deg",
+                                            "magnitude"};
 
 std::string JsonNumber(double value) {
   return std::isfinite(value) ? ShortestNumber(value) : "null";
@@ -27,6 +34,41 @@ std::string JsonNumber(double value) {
 std::int32_t LoadedIndex(const LoadedBody& body, std::size_t catalogueSize) {
   return static_cast<std::int32_t>(std::min<std::uint64_t>(
       catalogueSize + body.ordinal, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The Earth's view of body `index` of the model into `row`.
+void FillViewFromEarth(const PositionModel& model, std::size_t index, std::size_t earth,
+                       PositionRow& row) {
+  if (index == earth) return;
+  const EarthView view = ViewFromEarth(model, index, earth, row.jd);
+  row.seen = true;
+  row.raDeg = view.raDeg;
+  row.decDeg = view.decDeg;
+  row.deltaAu = view.deltaAu;
+  row.elongationDeg = view.elongationDeg;
+  const BodySet& bodies = model.Bodies();
+  if (bodies.TheoryOf(index) == Theory::Planet) {
+    row.magnitude = PlanetMagnitude(bodies.PlanetOf(index), HelioVector(model, index, row.jd),
+                                    HelioVector(model, earth, row.jd), row.jd);
+  }
+}
+
+// The same for a body streamed from an orbit file, placed by its conic.
+void FillViewFromEarth(const PositionModel& model, const LoadedBody& body, std::size_t earth,
+                       PositionRow& row) {
+  const SkyVector e = HelioVector(model, earth, row.jd);
+  const EarthView view = ViewOf(
+      [&](double t, bool* approximate) {
+        const Place p = ConicPlace(body.orbit, {t, 1.0, {0, 0}});
+        if (p.approximate) *approximate = true;
+        return SkyVector{p.xAu, p.yAu, p.rAu * std::sin(p.latitudeDeg * kDegToRad)};
+      },
+      e, row.jd);
+  row.seen = true;
+  row.raDeg = view.raDeg;
+  row.decDeg = view.decDeg;
+  row.deltaAu = view.deltaAu;
+  row.elongationDeg = view.elongationDeg;
 }
 
 std::string_view Accuracy(const PositionRow& row) {
@@ -49,6 +91,9 @@ void PositionsWriter::Begin() {
   }
   if (placeColumns_) {
     for (const std::string_view column : kTrueColumns) out_ << separator << column;
+  }
+  if (truePositions_) {
+    for (const std::string_view column : kSkyColumns) out_ << separator << column;
   }
   out_ << '\n';
 }
@@ -96,6 +141,13 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
            << ", \"latitude_deg\": " << JsonNumber(r.latitudeDeg)
            << ", \"accuracy\": " << JsonString(Accuracy(r));
     }
+    if (truePositions_) {
+      const auto seen = [&](double value) { return r.seen ? JsonNumber(value) : "null"; };
+      out_ << ", \"ra_deg\": " << seen(r.raDeg) << ", \"dec_deg\": " << seen(r.decDeg)
+           << ", \"delta_au\": " << seen(r.deltaAu)
+           << ", \"elongation_deg\": " << seen(r.elongationDeg)
+           << ", \"magnitude\": " << (r.magnitude ? JsonNumber(*r.magnitude) : "null");
+    }
     out_ << "}";
     return;
   }
@@ -107,6 +159,12 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
   if (placeColumns_) {
     out_ << sep << ShortestNumber(r.rAu) << sep << ShortestNumber(r.latitudeDeg) << sep
          << Accuracy(r);
+  }
+  if (truePositions_) {
+    // Empty where unknown: the Earth seen from itself, a magnitude with no law.
+    const auto seen = [&](double value) { return r.seen ? ShortestNumber(value) : ""; };
+    out_ << sep << seen(r.raDeg) << sep << seen(r.decDeg) << sep << seen(r.deltaAu) << sep
+         << seen(r.elongationDeg) << sep << (r.magnitude ? ShortestNumber(*r.magnitude) : "");
   }
   out_ << '\n';
 }
@@ -130,7 +188,13 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
           p.pixel.y,
           p.rAu,
           p.latitudeDeg,
-          false};
+          false,
+          false,
+          0,
+          0,
+          0,
+          0,
+          std::nullopt};
 #include "astro/angles.h"
 }
 
@@ -142,26 +206,33 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
   std::vector<LoadedBody> kept;  // the files' bodies, read on the first date, for the others
   // The named bodies of the files join the catalogue's in the set the model
   // places; each row keeps the body's index among the files' bodies.
-  std::shared_ptr<const BodySet> bodies = catalogue.bodies;
+  std::vector<LoadedBody> extra(chosen.begin(), chosen.end());
+  if (centreBody != nullptr) extra.push_back(*centreBody);
+  Result<std::shared_ptr<const BodySet>> bodies = CatalogueWith(catalogue, extra);
+  if (!bodies) return Status::Fail(bodies.Error());
   std::vector<int> chosenRows;
-  std::optional<std::size_t> centreRow;
-  if (!chosen.empty() || centreBody != nullptr) {
-    auto set = std::make_shared<BodySet>(*catalogue.bodies);
-    for (const LoadedBody& body : chosen) {
-      const Result<std::size_t> row = set->Add(LoadedBodyRow(body));
-      if (!row) return Status::Fail(row.Error());
-      chosenRows.push_back(static_cast<int>(*row));
-    }
-    if (centreBody != nullptr) {
-      const Result<std::size_t> row = set->Add(LoadedBodyRow(*centreBody));
-      if (!row) return Status::Fail(row.Error());
-      centreRow = *row;
-    }
-    bodies = std::move(set);
+  for (std::size_t k = 0; k < chosen.size(); ++k) {
+    chosenRows.push_back(static_cast<int>(catalogue.names.size() + k));
   }
+  std::optional<std::size_t> centreRow;
+  if (centreBody != nullptr) centreRow = catalogue.names.size() + chosen.size();
   const std::shared_ptr<const PositionModel> model =
-      MakePositionModel(job.truePositions ? ModelChoice::True : ModelChoice::BuiltIn, bodies);
+      MakePositionModel(job.truePositions ? ModelChoice::True : ModelChoice::BuiltIn, *bodies);
   PositionsWriter writer(out, job.format, range, model->Description(), loaded);
+  const std::optional<int> earth = model->Bodies().IndexOfPlanet(Planet::Earth);
+  // The view from the Earth of the rows' bodies (indices in the model's
+  // set), and of a body streamed from the files.
+  const auto AddViewFromEarth = [&](const PositionModel& m, std::span<const int> indices,
+                                    std::vector<PositionRow>& rows) {
+    if (!earth) return;
+    for (std::size_t k = 0; k < rows.size() && k < indices.size(); ++k) {
+      FillViewFromEarth(m, static_cast<std::size_t>(indices[k]), static_cast<std::size_t>(*earth), rows[k]);
+    }
+  };
+  const auto SkyRow = [&](PositionRow row, const LoadedBody& body) {
+    if (job.truePositions && earth) FillViewFromEarth(*model, body, static_cast<std::size_t>(*earth), row);
+    return row;
+  };
   writer.Begin();
   for (CalendarDate date = job.dates.from; out && job.dates.Contains(date);
        date = StepDate(date, job.dates.step)) {
@@ -170,7 +241,8 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
     SunOffset offset = CentreOffset(job.centre, *model, jd, job.scale, centre);
     if (centreRow) offset = model->CentringOffset(*centreRow, jd, job.scale, centre);
     const PlacementFrame frame = {jd, job.scale, SunPixel(centre, offset)};
-    const std::vector<PositionRow> rows = PositionRows(*model, job.objects, frame);
+    std::vector<PositionRow> rows = PositionRows(*model, job.objects, frame);
+    if (job.truePositions) AddViewFromEarth(*model, job.objects, rows);
     if (!loaded) {
       writer.Block(date, frame.jd, rows);
       continue;
@@ -178,6 +250,7 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
     writer.BeginBlock(date, frame.jd);
     for (const PositionRow& row : rows) writer.AddRow(row);
     std::vector<PositionRow> named = PositionRows(*model, chosenRows, frame);
+    if (job.truePositions) AddViewFromEarth(*model, chosenRows, named);
     for (std::size_t k = 0; k < named.size(); ++k) {
       named[k].index = LoadedIndex(chosen[k], catalogue.names.size());
       writer.AddRow(named[k]);
@@ -185,7 +258,7 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
     if (job.loaded.all && every != nullptr) {
       for (const LoadedBody& body : *every) {
         if (!out) break;
-        writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+        writer.AddRow(SkyRow(LoadedPositionRow(body, catalogue.names.size(), frame), body));
       }
     } else if (job.loaded.all) {
       // Once the output fails (its reader gone), the rest of the files is
@@ -193,7 +266,7 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
       const Status read = ForEachLoadedBody(
           job.loaded.files,
           [&](const LoadedBody& body) {
-            if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+            if (out) writer.AddRow(SkyRow(LoadedPositionRow(body, catalogue.names.size(), frame), body));
             if (range) kept.push_back(body);
           },
           reports, {}, [&] { return static_cast<bool>(out); });

@@ -12,7 +12,7 @@ std::vector<PositionRow> PositionRows(const PositionModel& model, std::span<cons
     const Place p = model.PlaceOf(b, frame);
     rows.push_back({index, std::string(bodies.Name(b)), bodies.Kind(b), frame.jd,
                     DegreesInOneTurn(p.longitude), p.xAu, p.yAu, p.pixel.x, p.pixel.y, p.rAu,
-                    p.latitudeDeg, p.approximate});
+                    p.latitudeDeg, p.approximate, false, 0, 0, 0, 0, std::nullopt});
   }
   return rows;
 }

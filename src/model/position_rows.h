@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ struct PositionRow {
   double rAu = 0;
   double latitudeDeg = 0;
   bool approximate = false;
+  // The view from the Earth, written for the true positions only: where
+  // it is in the sky (astrometric, J2000 equator), its distance from the
+  // Earth, its angle from the Sun, and its magnitude where its law is known.
+  bool seen = false;  // false for the Earth itself: the columns are empty
+  double raDeg = 0;
+  double decDeg = 0;
+  double deltaAu = 0;
+  double elongationDeg = 0;
+  std::optional<double> magnitude;
 };
 
 // One row per object, in the order given (catalogue indices), placed by

@@ -248,14 +248,14 @@ TEST_F(ProgramTest, TruePositionsNameThePerturbedModelAndDependOnTheDateAlone) {
     ASSERT_FALSE(a.isEmpty()) << range.out.toStdString();
     EXPECT_EQ(a, row(single.out, "2061-07-28", index)) << single.out.toStdString();
     EXPECT_EQ(a, row(backwards.out, "2061-07-28", index)) << backwards.out.toStdString();
-    EXPECT_TRUE(a.endsWith("in-range")) << a.toStdString();
+    EXPECT_TRUE(a.contains("\tin-range\t")) << a.toStdString();  // the view from the Earth follows
   }
 
   // Beyond 2500 the last state's two-body motion: approximate.
   const Outcome far = RunProgram(
       {"positions", "--precise", "--date", "2600-01-01", "--objects", "Галлея"}, dir.path());
   ASSERT_EQ(far.status, 0) << far.err.toStdString();
-  EXPECT_TRUE(far.out.trimmed().endsWith("approximate")) << far.out.toStdString();
+  EXPECT_TRUE(far.out.contains("\tapproximate\t")) << far.out.toStdString();
 }
 
 TEST_F(ProgramTest, StandardOutputFailuresAreReportedAndAClosedPipeEndsQuietly) {
@@ -341,7 +341,7 @@ TEST_F(ProgramTest, AStrayArgumentStillOpensTheWindowWithOneWarning) {
   const QString err = QString::fromUtf8(errBytes);
   EXPECT_EQ(err.section('\n', 0, 0),
             "orrery: ignoring '/home/user/picture.png': not a command (commands: render, "
-            "positions, list, update, catalogues)")
+            "positions, events, list, update, catalogues)")
       << err.toStdString();
   EXPECT_EQ(err.count("ignoring"), 1);
 }

@@ -44,8 +44,8 @@ TEST_F(CommandLineTest, AStrayArgumentInWindowModeIsIgnoredWithOneWarning) {
   ASSERT_EQ(one.mode, RunMode::Window) << one.text;
   EXPECT_EQ(one.window.scale, 120.0);
   EXPECT_EQ(one.warning,
-            "ignoring '/home/user/picture.png': not a command (commands: render, positions, list, "
-            "update, catalogues)");
+            "ignoring '/home/user/picture.png': not a command (commands: render, positions, events, "
+            "list, update, catalogues)");
   const CommandLine two = Parse({"draw", "x"});
   EXPECT_EQ(two.mode, RunMode::Window);
   EXPECT_EQ(two.warning.rfind("ignoring 'draw', 'x': ", 0), 0u) << two.warning;

@@ -320,10 +320,12 @@ TEST_F(PositionsWriterTest, TruePositionsTsvAndCsvSayWhichModelAndAddDistanceLat
     ASSERT_EQ(table.size(), 1u + 3 * 9);
     EXPECT_EQ(table[0], (std::vector<std::string>{"index", "name", "class", "date", "jd",
                                                   "longitude_deg", "x_au", "y_au", "x_px", "y_px",
-                                                  "r_au", "latitude_deg", "accuracy"}));
+                                                  "r_au", "latitude_deg", "accuracy", "ra_deg",
+                                                  "dec_deg", "delta_au", "elongation_deg",
+                                                  "magnitude"}));
     for (std::size_t k = 1; k < table.size(); ++k) {
       const std::vector<std::string>& f = table[k];
-      ASSERT_EQ(f.size(), 13u);
+      ASSERT_EQ(f.size(), 18u);
       const double longitude = ReadDouble(f[5]), x = ReadDouble(f[6]), y = ReadDouble(f[7]);
       const double r = ReadDouble(f[10]), latitude = ReadDouble(f[11]);
       EXPECT_GE(longitude, 0);
