@@ -23,13 +23,12 @@ double DrawnTrueAnomalyDeg(const ConicElements& orbit) {
   return std::acos(c) * 180 / std::numbers::pi;
 }
 
-// The pixel of a point, its coordinates held where the pixel type holds them.
+}  // namespace
+
 Point HeldPixel(double xAu, double yAu, double scale, Point sun) {
   const double limit = 1e6 / std::max(scale, 1e-9);
   return PixelOfPoint(std::clamp(xAu, -limit, limit), std::clamp(yAu, -limit, limit), scale, sun);
 }
-
-}  // namespace
 
 Place ConicPlace(const ConicElements& orbit, const PlacementFrame& frame) {
   const HelioPosition p = ConicPosition(orbit, frame.jd);

@@ -5,9 +5,13 @@
 #include "astro/kepler_orbit.h"
 #include "model/position_model.h"
 
-// A body from an orbit file in either model: two-body motion on its own
-// conic elements, whatever the eccentricity. Both models place and draw
-// such a body through these, so the two agree to the bit.
+// A body from an orbit file moved by two-body motion on its own conic
+// elements, whatever the eccentricity: its place in the built-in theory,
+// and its drawn orbit.
+
+// The pixel of a point, its coordinates held where the pixel type holds
+// them (within about a million pixels of the Sun).
+Point HeldPixel(double xAu, double yAu, double scale, Point sun);
 
 // The place at the frame's date; the pixel is held within about a million
 // pixels of the Sun, so that far bodies at a wide scale keep the pixel type.
