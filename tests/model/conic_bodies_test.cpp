@@ -1,5 +1,6 @@
-// Bodies from orbit files in the body set: both position models place and
-// draw them by their own conic elements, alike to the bit.
+// Bodies from orbit files in the body set: the built-in theory places them
+// by two-body motion on their own conic elements, the true positions start
+// from the same place at their epoch; both draw the elements' orbit.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,11 +34,12 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
     row.kind = BodyKind::Comet;
     row.theory = Theory::Conic;
     row.conic = c.orbit;
+    row.epochJd = c.orbit.referenceJd;
     const std::size_t index = bodies->Add(row).Value();
     ASSERT_EQ(bodies->Conic(index).eccentricity, c.orbit.eccentricity);
     const BuiltInModel builtIn(bodies);
     const TrueModel exact(bodies);
-    for (const double jd : {2460300.5, 2460600.5, 2470000.5}) {
+    for (const double jd : {c.orbit.referenceJd, 2460300.5, 2460600.5, 2470000.5}) {
       const PlacementFrame frame = {jd, 60, {436, 389}};
       const Place a = builtIn.PlaceOf(index, frame);
       const Place b = exact.PlaceOf(index, frame);
@@ -46,8 +48,13 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
       EXPECT_EQ(a.yAu, p.yAu) << c.what;
       EXPECT_EQ(a.rAu, p.rAu) << c.what;
       EXPECT_EQ(a.latitudeDeg, p.latitudeDeg) << c.what;
-      EXPECT_EQ(a.pixel, b.pixel) << c.what;
-      EXPECT_EQ(a.xAu, b.xAu) << c.what;
+      // The planets' pull moves the true place off the two-body one, but
+      // not at the epoch, where both are the elements' own.
+      if (jd == c.orbit.referenceJd) {
+        EXPECT_EQ(a.pixel, b.pixel) << c.what;
+        EXPECT_NEAR(a.xAu, b.xAu, 1e-12) << c.what;
+      }
+      EXPECT_NEAR(a.xAu, b.xAu, 0.5) << c.what;
       EXPECT_FALSE(a.approximate || b.approximate) << c.what;
       // Centred in one move by either model.
       const Point centre = {300, 200};
