@@ -9,6 +9,7 @@
 
 #include "model/conic_place.h"
 #include "astro/angles.h"
+#include "astro/date_of_julian_day.h"
 #include "model/true_model.h"
 
 namespace {
@@ -33,6 +34,14 @@ std::string_view Accuracy(const PositionRow& row) {
   return row.approximate ? "approximate" : "in-range";
 }
 
+// The calendar day (TT) the elements osculate on, ISO; empty without elements.
+std::string EpochText(const PositionRow& row) {
+  if (!(row.epochJd > 0) || !std::isfinite(row.epochJd)) return {};
+  // The day whose 0h the epoch follows, whatever the hour: a Julian Day
+  // (julian_day.h) stands for 23:00 of the day before.
+  return FormatDate(DateOfJulianDay(std::floor(row.epochJd - 0.5) + 0.5 - 1.0 / 24));
+}
+
 }  // namespace
 
 void PositionsWriter::Begin() {
@@ -50,6 +59,7 @@ void PositionsWriter::Begin() {
   if (placeColumns_) {
     for (const std::string_view column : kTrueColumns) out_ << separator << column;
   }
+  if (truePositions_) out_ << separator << "epoch";
   out_ << '\n';
 }
 
@@ -96,6 +106,10 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
            << ", \"latitude_deg\": " << JsonNumber(r.latitudeDeg)
            << ", \"accuracy\": " << JsonString(Accuracy(r));
     }
+    if (truePositions_) {
+      const std::string epoch = EpochText(r);
+      out_ << ", \"epoch\": " << (epoch.empty() ? std::string("null") : JsonString(epoch));
+    }
     out_ << "}";
     return;
   }
@@ -108,6 +122,7 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
     out_ << sep << ShortestNumber(r.rAu) << sep << ShortestNumber(r.latitudeDeg) << sep
          << Accuracy(r);
   }
+  if (truePositions_) out_ << sep << EpochText(r);
   out_ << '\n';
 }
 
@@ -115,7 +130,8 @@ void PositionsWriter::End() {
   if (format_ == TableFormat::Json) out_ << (firstBlock_ ? "]\n" : "\n]\n");
 }
 
-PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame) {
+PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame,
+                              bool truePositions) {
   // Placed as either model places a loaded body (model/conic_place.h),
   // without a set of millions of rows.
   const Place p = ConicPlace(body.orbit, frame);
@@ -130,8 +146,8 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
           p.pixel.y,
           p.rAu,
           p.latitudeDeg,
-          false};
-#include "astro/angles.h"
+          truePositions && TwoBodyApproximate(LoadedKind(body), body.orbit, body.epochJd, frame.jd),
+          body.epochJd};
 }
 
 Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,
@@ -185,7 +201,7 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
     if (job.loaded.all && every != nullptr) {
       for (const LoadedBody& body : *every) {
         if (!out) break;
-        writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+        writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame, job.truePositions));
       }
     } else if (job.loaded.all) {
       // Once the output fails (its reader gone), the rest of the files is
@@ -193,7 +209,7 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
       const Status read = ForEachLoadedBody(
           job.loaded.files,
           [&](const LoadedBody& body) {
-            if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame));
+            if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame, job.truePositions));
             if (range) kept.push_back(body);
           },
           reports, {}, [&] { return static_cast<bool>(out); });

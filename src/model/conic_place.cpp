@@ -58,3 +58,15 @@ SunOffset ConicCentringOffset(const ConicElements& orbit, double jd, double scal
   return ClampedOffset(
       {static_cast<double>(centre.x) - at.x, static_cast<double>(centre.y) - at.y});
 }
+
+double TwoBodySpanDays(BodyKind kind, const ConicElements& orbit) {
+  constexpr double kTenYears = 10 * 365.25;
+  const double e = orbit.eccentricity;
+  if (kind != BodyKind::Comet || !(e < 1)) return kTenYears;
+  const double a = orbit.perihelionDistanceAu / (1 - e);
+  return 2 * std::numbers::pi * a * std::sqrt(a) / kGaussianGravitation;
+}
+
+bool TwoBodyApproximate(BodyKind kind, const ConicElements& orbit, double epochJd, double jd) {
+  return !(std::fabs(jd - epochJd) <= TwoBodySpanDays(kind, orbit));
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "astro/kepler_orbit.h"
+#include "model/body_kind.h"
 #include "model/position_model.h"
 
 // A body from an orbit file moved by two-body motion on its own conic
@@ -29,3 +30,13 @@ void ConicOrbitPolyline(const ConicElements& orbit, double scale, Point sun,
 // The Sun's offset that puts the body's marker on the `centre` pixel: a
 // place moves with the Sun pixel for pixel, so one move does it.
 SunOffset ConicCentringOffset(const ConicElements& orbit, double jd, double scale, Point centre);
+
+// How far from their epoch two-body places on a body's elements are taken
+// as good: ten years for an asteroid; one revolution for a comet, whose
+// next close pass by a planet may change its orbit (ten years for an open
+// orbit, which passes once).
+double TwoBodySpanDays(BodyKind kind, const ConicElements& orbit);
+
+// Whether a two-body place at jd is beyond what elements of epochJd are
+// good for.
+bool TwoBodyApproximate(BodyKind kind, const ConicElements& orbit, double epochJd, double jd);
