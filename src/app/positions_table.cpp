@@ -44,6 +44,39 @@ std::string EpochText(const PositionRow& row) {
 
 }  // namespace
 
+namespace {
+
+// The rows of every body of the files. In the true positions a few bodies
+// (as many as the window lists one by one) are integrated under the
+// planets' pull like the named ones; more stay two-body, as a population.
+void WriteEveryLoaded(std::span<const LoadedBody> bodies, bool truePositions, std::size_t catalogueSize,
+                      const PlacementFrame& frame, PositionsWriter& writer, std::ostream& out) {
+  if (!truePositions || bodies.size() > kMostListed) {
+    for (const LoadedBody& body : bodies) {
+      if (!out) return;
+      writer.AddRow(LoadedPositionRow(body, catalogueSize, frame, truePositions));
+    }
+    return;
+  }
+  auto set = std::make_shared<BodySet>();
+  std::vector<int> rows;
+  std::vector<std::size_t> of;  // the body of each row
+  for (std::size_t k = 0; k < bodies.size(); ++k) {
+    const Result<std::size_t> row = set->Add(LoadedBodyRow(bodies[k]));
+    if (!row) break;
+    rows.push_back(static_cast<int>(*row));
+    of.push_back(k);
+  }
+  const auto model = MakePositionModel(ModelChoice::True, std::move(set));
+  std::vector<PositionRow> placed = PositionRows(*model, rows, frame);
+  for (std::size_t k = 0; k < placed.size() && out; ++k) {
+    placed[k].index = LoadedIndex(bodies[of[k]], catalogueSize);
+    writer.AddRow(placed[k]);
+  }
+}
+
+}  // namespace
+
 void PositionsWriter::Begin() {
   if (format_ == TableFormat::Json) {
     out_ << "[";
@@ -199,21 +232,32 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
       writer.AddRow(named[k]);
     }
     if (job.loaded.all && every != nullptr) {
-      for (const LoadedBody& body : *every) {
-        if (!out) break;
-        writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame, job.truePositions));
-      }
+      WriteEveryLoaded(*every, job.truePositions, catalogue.names.size(), frame, writer, out);
     } else if (job.loaded.all) {
       // Once the output fails (its reader gone), the rest of the files is
-      // not read: the rows would go nowhere.
+      // not read: the rows would go nowhere. In the true positions the
+      // first bodies wait until it is known whether they are few.
+      std::vector<LoadedBody> few;
+      bool many = !job.truePositions;
       const Status read = ForEachLoadedBody(
           job.loaded.files,
           [&](const LoadedBody& body) {
-            if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame, job.truePositions));
             if (range) kept.push_back(body);
+            if (!many) {
+              few.push_back(body);
+              if (few.size() <= kMostListed) return;
+              many = true;
+              for (const LoadedBody& held : few) {
+                if (out) writer.AddRow(LoadedPositionRow(held, catalogue.names.size(), frame, true));
+              }
+              few.clear();
+              return;
+            }
+            if (out) writer.AddRow(LoadedPositionRow(body, catalogue.names.size(), frame, job.truePositions));
           },
           reports, {}, [&] { return static_cast<bool>(out); });
       if (!read) return read;
+      if (!many) WriteEveryLoaded(few, true, catalogue.names.size(), frame, writer, out);
       every = &kept;
     }
     writer.EndBlock();

@@ -86,3 +86,34 @@ TEST(ConicBodies, AFarBodyKeepsItsPixelWithinTheCanvasRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two-body places are good near their epoch only: ten years for an
+// asteroid, one revolution for a periodic comet, ten years for an open orbit.
+TEST(ConicBodies, TwoBodyPlacesAreApproximateFarFromTheirEpoch) {
+  struct Case {
+    const char* what;
+    BodyKind kind;
+    ConicElements orbit;
+    double years;
+    bool approximate;
+  };
+  const ConicElements belt = {2.55, 0.0789, 10.6, 80.3, 73.4, 2460600.5, 145.0};
+  const ConicElements encke = {0.34, 0.847, 11.8, 334.6, 186.5, 2460240.0, 0};  // 3.3 years round
+  const ConicElements open = {1.36, 1.0001, 64.3, 318.1, 246.2, 2460604.5, 0};
+  const Case cases[] = {
+      {"asteroid, 9 years", BodyKind::Asteroid, belt, -9, false},
+      {"asteroid, 11 years", BodyKind::Asteroid, belt, 11, true},
+      {"comet, 3 years", BodyKind::Comet, encke, 3, false},
+      {"comet, 4 years", BodyKind::Comet, encke, -4, true},
+      {"open comet, 9 years", BodyKind::Comet, open, 9, false},
+      {"open comet, 11 years", BodyKind::Comet, open, 11, true},
+  };
+  const double epoch = 2460600.5;
+  for (const Case& c : cases) {
+    EXPECT_EQ(TwoBodyApproximate(c.kind, c.orbit, epoch, epoch + c.years * 365.25), c.approximate) << c.what;
+  }
+}
+
+}  // namespace
