@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -26,7 +27,7 @@ std::vector<LoadedBody> SpreadBodies(double shift) {
   std::vector<LoadedBody> bodies;
   for (int k = 0; k < kLoaded; ++k) {
     OrbitRow row;
-    ParseMpcorbLine(NumberedMpcorbRow(1000 + k, std::fmod(1.2 * k + shift, 360.0)), row);
+    if (!ParseMpcorbLine(NumberedMpcorbRow(1000 + k, std::fmod(1.2 * k + shift, 360.0)), row)) continue;
     bodies.push_back(LoadedBodyOf(row, static_cast<std::uint64_t>(k)));
   }
   return bodies;
