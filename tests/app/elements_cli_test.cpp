@@ -271,7 +271,7 @@ TEST(ElementsCli, TruePositionsIntegrateTheFilesBodies) {
     std::map<QString, QStringList> rows;
     for (const QString& line : Lines(run.out)) {
       const QStringList f = line.split('\t');
-      if (f.size() == 14) rows[f[1]] = f;
+      if (f.size() == 13) rows[f[1]] = f;
     }
     return rows;
   };
@@ -280,7 +280,7 @@ TEST(ElementsCli, TruePositionsIntegrateTheFilesBodies) {
   const QStringList pallas = named["(2) Pallas"];
   EXPECT_NEAR(pallas[4].toDouble(), named[QString::fromUtf8("Астероид Паллада")][4].toDouble(), 0.01);
   EXPECT_EQ(pallas[11], "in-range");
-  EXPECT_EQ(pallas[13], "2024-03-31");
+  EXPECT_EQ(pallas[12], "2024-03-31");
   auto every = longitudes({"all"});
   EXPECT_EQ(every["(2) Pallas"], pallas);
 }
