@@ -242,7 +242,10 @@ ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
                             ? bodies_->Kind(static_cast<std::size_t>(drawn.index))
                             : BodyKind::Asteroid;
   ObjectFacts facts = FactsFromPlaces(kind, drawn.place, EarthPlace(), lastFrame_.jd);
-  if (bodies_->Contains(drawn.index)) facts.epochJd = ElementsEpochJd(*bodies_, static_cast<std::size_t>(drawn.index));
+  // A sketched place does not come from the elements: their age says nothing of it.
+  if (bodies_->Contains(drawn.index) && !model_->Sketched(static_cast<std::size_t>(drawn.index))) {
+    facts.epochJd = ElementsEpochJd(*bodies_, static_cast<std::size_t>(drawn.index));
+  }
   return facts;
 }
 
