@@ -17,6 +17,8 @@ namespace {
 
 // Limits, as multiples of one frame copy at the same size.
 constexpr double kAnimationStepLimit = 5;
+// The same step with 300 bodies of an orbit file in the true positions.
+constexpr double kLoadedStepLimit = 8;
 constexpr double kFullRedrawLimit = 25;
 // A PNG sequence's cost per frame, as a multiple of one default Qt PNG
 // encode of the same picture.
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   RegisterPopulationBenchmarks();
   RegisterOrbitLoadBenchmarks();
   RegisterLabelPlacementBenchmarks();
+  RegisterLoadedBodiesBenchmarks();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
   ratios.push_back({PopulationOpenName(100'000), PopulationOpenName(25'000), kScalarPathGrowthLimit, true});
   ratios.push_back({PopulationOpenName(100'000), PopulationClosedName(100'000), 0, true});
   ratios.push_back({OrbitLoadName(), ReadAndCountLinesName(), kOrbitLoadLimit, true});
+  ratios.push_back({LoadedStepName(), FrameCopyName(kDefaultViewArea), kLoadedStepLimit});
   const int missed = PrintRatios(reporter, ratios);
   std::printf("\nCores: %u. Targets missed: %d.\n", std::thread::hardware_concurrency(), missed);
   std::fflush(stdout);

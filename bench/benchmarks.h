@@ -20,6 +20,10 @@ void RegisterWindowBenchmarks(AreaSize area, const std::string& suffix);
 
 void RegisterHelioLongitudeBenchmarks();
 void RegisterTruePositionsBenchmarks();
+// Bodies from an orbit file in the true positions: the window's step with
+// 300 of them (it keeps them: register it last) and their first exact places.
+void RegisterLoadedBodiesBenchmarks();
+std::string LoadedStepName();
 void RegisterJulianDayBenchmarks();
 // "LabelPlacement/36" and "LabelPlacement/300": one frame's label placement
 // (targets 1 ms and 5 ms).

@@ -13,6 +13,7 @@
 #include "model/magnitude.h"
 #include "model/sky_view.h"
 #include "astro/angles.h"
+#include "astro/date_of_julian_day.h"
 #include "model/true_model.h"
 
 namespace {
@@ -75,6 +76,53 @@ std::string_view Accuracy(const PositionRow& row) {
   return row.approximate ? "approximate" : "in-range";
 }
 
+// The calendar day (TT) the elements osculate on, ISO; empty without elements.
+std::string EpochText(const PositionRow& row) {
+  if (!(row.epochJd > 0) || !std::isfinite(row.epochJd)) return {};
+  // The day whose 0h the epoch follows, whatever the hour: a Julian Day
+  // (julian_day.h) stands for 23:00 of the day before.
+  return FormatDate(DateOfJulianDay(std::floor(row.epochJd - 0.5) + 0.5 - 1.0 / 24));
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of every body of the files. In the true positions a few bodies
+// (as many as the window lists one by one) are integrated under the
+// planets' pull like the named ones; more stay two-body, as a population.
+void WriteEveryLoaded(std::span<const LoadedBody> bodies, bool truePositions,
+                      const CatalogueSnapshot& catalogue, const PositionModel& model,
+                      const PlacementFrame& frame, PositionsWriter& writer, std::ostream& out) {
+  const std::size_t catalogueSize = catalogue.names.size();
+  const std::optional<int> earth = model.Bodies().IndexOfPlanet(Planet::Earth);
+  Result<std::shared_ptr<const BodySet>> set = Result<std::shared_ptr<const BodySet>>::Fail("");
+  if (truePositions && bodies.size() <= kMostListed) set = CatalogueWith(catalogue, bodies);
+  if (!set) {
+    for (const LoadedBody& body : bodies) {
+      if (!out) return;
+      PositionRow row = LoadedPositionRow(body, catalogueSize, frame, truePositions);
+      if (truePositions && earth) FillViewFromEarth(model, body, static_cast<std::size_t>(*earth), row);
+      writer.AddRow(row);
+    }
+    return;
+  }
+  // Few enough to integrate: placed among the catalogue's bodies, so that
+  // the Earth they are seen from is in the same set.
+  const auto few = MakePositionModel(ModelChoice::True, *set);
+  std::vector<int> rows;
+  for (std::size_t k = 0; k < bodies.size(); ++k) rows.push_back(static_cast<int>(catalogueSize + k));
+  std::vector<PositionRow> placed = PositionRows(*few, rows, frame);
+  for (std::size_t k = 0; k < placed.size() && out; ++k) {
+    if (earth) {
+      FillViewFromEarth(*few, static_cast<std::size_t>(rows[k]), static_cast<std::size_t>(*earth),
+                        placed[k]);
+    }
+    placed[k].index = LoadedIndex(bodies[k], catalogueSize);
+    writer.AddRow(placed[k]);
+  }
+}
+
 }  // namespace
 
 void PositionsWriter::Begin() {
@@ -93,6 +141,7 @@ void PositionsWriter::Begin() {
     for (const std::string_view column : kTrueColumns) out_ << separator << column;
   }
   if (truePositions_) {
+    out_ << separator << "epoch";
     for (const std::string_view column : kSkyColumns) out_ << separator << column;
   }
   out_ << '\n';
@@ -142,6 +191,8 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
            << ", \"accuracy\": " << JsonString(Accuracy(r));
     }
     if (truePositions_) {
+      const std::string epoch = EpochText(r);
+      out_ << ", \"epoch\": " << (epoch.empty() ? std::string("null") : JsonString(epoch));
       const auto seen = [&](double value) { return r.seen ? JsonNumber(value) : "null"; };
       out_ << ", \"ra_deg\": " << seen(r.raDeg) << ", \"dec_deg\": " << seen(r.decDeg)
            << ", \"delta_au\": " << seen(r.deltaAu)
@@ -161,6 +212,7 @@ void PositionsWriter::Row(const std::string& date, const PositionRow& r) {
          << Accuracy(r);
   }
   if (truePositions_) {
+    out_ << sep << EpochText(r);
     // Empty where unknown: the Earth seen from itself, a magnitude with no law.
     const auto seen = [&](double value) { return r.seen ? ShortestNumber(value) : ""; };
     out_ << sep << seen(r.raDeg) << sep << seen(r.decDeg) << sep << seen(r.deltaAu) << sep
@@ -173,7 +225,8 @@ void PositionsWriter::End() {
   if (format_ == TableFormat::Json) out_ << (firstBlock_ ? "]\n" : "\n]\n");
 }
 
-PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame) {
+PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame,
+                              bool truePositions) {
   // Placed as either model places a loaded body (model/conic_place.h),
   // without a set of millions of rows.
   const Place p = ConicPlace(body.orbit, frame);
@@ -188,14 +241,8 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
           p.pixel.y,
           p.rAu,
           p.latitudeDeg,
-          false,
-          false,
-          0,
-          0,
-          0,
-          0,
-          std::nullopt};
-#include "astro/angles.h"
+          truePositions && TwoBodyApproximate(LoadedKind(body), body.orbit, body.epochJd, frame.jd),
+          body.epochJd};
 }
 
 Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,
@@ -256,21 +303,32 @@ Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogu
       writer.AddRow(named[k]);
     }
     if (job.loaded.all && every != nullptr) {
-      for (const LoadedBody& body : *every) {
-        if (!out) break;
-        writer.AddRow(SkyRow(LoadedPositionRow(body, catalogue.names.size(), frame), body));
-      }
+      WriteEveryLoaded(*every, job.truePositions, catalogue, *model, frame, writer, out);
     } else if (job.loaded.all) {
       // Once the output fails (its reader gone), the rest of the files is
-      // not read: the rows would go nowhere.
+      // not read: the rows would go nowhere. In the true positions the
+      // first bodies wait until it is known whether they are few.
+      std::vector<LoadedBody> few;
+      bool many = !job.truePositions;
       const Status read = ForEachLoadedBody(
           job.loaded.files,
           [&](const LoadedBody& body) {
-            if (out) writer.AddRow(SkyRow(LoadedPositionRow(body, catalogue.names.size(), frame), body));
             if (range) kept.push_back(body);
+            if (!many) {
+              few.push_back(body);
+              if (few.size() <= kMostListed) return;
+              many = true;
+              for (const LoadedBody& held : few) {
+                if (out) writer.AddRow(SkyRow(LoadedPositionRow(held, catalogue.names.size(), frame, true), held));
+              }
+              few.clear();
+              return;
+            }
+            if (out) writer.AddRow(SkyRow(LoadedPositionRow(body, catalogue.names.size(), frame, job.truePositions), body));
           },
           reports, {}, [&] { return static_cast<bool>(out); });
       if (!read) return read;
+      if (!many) WriteEveryLoaded(few, true, catalogue, *model, frame, writer, out);
       every = &kept;
     }
     writer.EndBlock();

@@ -57,8 +57,11 @@ class PositionsWriter {
   bool firstRow_ = true;
 };
 
-// The row of a body from an orbit file; its index follows the catalogue's.
-PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame);
+// The row of a body from an orbit file, by two-body motion; its index
+// follows the catalogue's. In the true positions a place beyond what the
+// elements are good for (TwoBodyApproximate) is marked approximate.
+PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize, const PlacementFrame& frame,
+                              bool truePositions = false);
 
 // The positions command: the ticked objects on every date of the range, at
 // the given scale, with the Sun at the centre pixel of a picture of `size`.

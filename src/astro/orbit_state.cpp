@@ -47,6 +47,26 @@ OrbitState KeplerState(const KeplerElements& orbit, double jd) {
   return state;
 }
 
+OrbitState ConicState(const ConicElements& orbit, double jd) {
+  const HelioPosition place = ConicPosition(orbit, jd);
+  const std::array<double, 3> r = {place.xAu, place.yAu, place.zAu};
+  const auto [p, q] = AxesOf(orbit.inclinationDeg, orbit.nodeDeg, orbit.argPerihelionDeg);
+  // The true anomaly from the place in the orbit plane; the velocity then
+  // follows from the semi-latus rectum alone, the same formula for every e.
+  const double v = std::atan2(Dot(r, q), Dot(r, p));
+  const double e = orbit.eccentricity;
+  const double speed = std::sqrt(kSunGm / (orbit.perihelionDistanceAu * (1 + e)));
+  const double along = -speed * std::sin(v);
+  const double across = speed * (e + std::cos(v));
+  OrbitState state;
+  state.jd = jd;
+  for (int k = 0; k < 3; ++k) {
+    state.position[k] = r[k];
+    state.velocity[k] = along * p[k] + across * q[k];
+  }
+  return state;
+}
+
 KeplerElements OsculatingElements(const OrbitState& state) {
   constexpr double kLargestEccentricity = 0.999999;
   const std::array<double, 3>& r = state.position;

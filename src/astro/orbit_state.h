@@ -18,6 +18,9 @@ inline constexpr double kSunGm = kGaussianGravitation * kGaussianGravitation;
 // The state of two-body motion on the elements at Julian Day jd.
 OrbitState KeplerState(const KeplerElements& orbit, double jd);
 
+// The same for an orbit of any eccentricity (ellipse, parabola, hyperbola).
+OrbitState ConicState(const ConicElements& orbit, double jd);
+
 // The osculating ellipse of a state about the Sun, its mean anomaly given at
 // the state's date. Unbound states (e >= 1), which none of the catalogue's
 // bodies reaches, get e just below 1 and keep their perihelion distance.

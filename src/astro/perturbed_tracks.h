@@ -21,6 +21,12 @@ std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designatio
                                                      double epochJd,
                                                      NonGravitational nonGravitational);
 
+// The same for a body given by an orbit of any eccentricity, as orbit files
+// give it, osculating at epochJd.
+std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designation,
+                                                     const ConicElements& orbit, double epochJd,
+                                                     NonGravitational nonGravitational);
+
 // The body's heliocentric place at Julian Day jd (TT): integrated within
 // the span (and marked approximate only where the integration failed),
 // two-body motion from the span's end outside it, marked approximate.

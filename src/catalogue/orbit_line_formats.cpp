@@ -128,6 +128,8 @@ Status ParseMpcorbLine(std::string_view line, OrbitRow& row) {
   row.nodeDeg = v[kNode];
   row.argPerihelionDeg = v[kPeri];
   row.referenceJd = *epochJd;
+  row.epochJd = *epochJd;
+  row.nonGravA1 = row.nonGravA2 = row.nonGravA3 = 0;
   row.meanAnomalyDeg = v[kM];
   row.mpcOrbitType = -1;
   const std::string_view flags = Columns(line, Mpcorb(MpcorbField::Flags));
@@ -177,6 +179,16 @@ std::string_view CometDateText(std::string_view line) {
 
 }  // namespace
 
+// The epoch of osculation, "YYYYMMDD" at 0h TT; 0 when blank or unreadable
+// (an optional field: the perihelion time alone places the body).
+double CometElsEpochJd(std::string_view epoch) {
+  if (epoch.size() != 8 || !AllDigits(epoch)) return 0;
+  const long year = std::stol(std::string(epoch.substr(0, 4)));
+  const int month = std::stoi(std::string(epoch.substr(4, 2)));
+  const int day = std::stoi(std::string(epoch.substr(6, 2)));
+  return JulianDayOfDate(year, month, day).value_or(0);
+}
+
 bool LooksLikeCometElsLine(std::string_view line) {
   const ColumnField<CometElsField>& month = CometEls(CometElsField::Month);
   return line.size() >= kCometElementsEnd && AllDigits(Columns(line, CometEls(CometElsField::Year))) &&
@@ -224,6 +236,8 @@ Status ParseCometElsLine(std::string_view line, OrbitRow& row) {
   row.argPerihelionDeg = v[kPeri];
   row.referenceJd = *perihelionJd;
   row.meanAnomalyDeg = 0;
+  row.epochJd = CometElsEpochJd(Columns(line, CometEls(CometElsField::Epoch)));
+  row.nonGravA1 = row.nonGravA2 = row.nonGravA3 = 0;
   row.mpcOrbitType = -1;
   return CheckElements(row);
 }
@@ -362,6 +376,8 @@ Status ParseXephemLine(std::string_view line, OrbitRow& row) {
   } else {
     return Status::Fail("\"" + Shown(f[1]) + "\" is not an orbit type this program reads (e, h or p)");
   }
+  row.epochJd = type == 'e' ? row.referenceJd : 0;
+  row.nonGravA1 = row.nonGravA2 = row.nonGravA3 = 0;
   const std::optional<double> equinoxYear = DecimalNumber(equinox);
   if (!equinoxYear || *equinoxYear != 2000) {
     return Status::Fail("equinox \"" + Shown(equinox) + "\" is not J2000");

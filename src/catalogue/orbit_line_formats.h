@@ -65,7 +65,7 @@ static_assert(InFieldOrder(kMpcorbColumns));
 // CometEls.txt, the Minor Planet Center's one-line comet orbits.
 enum class CometElsField : std::uint8_t {
   Number, Type, Provisional, Year, Month, Day, PerihelionDistance, Eccentricity, ArgPerihelion,
-  Node, Inclination, Name
+  Node, Inclination, Epoch, Name
 };
 inline constexpr ColumnField<CometElsField> kCometElsColumns[] = {
     {CometElsField::Number, "periodic number", 1, 4},
@@ -79,6 +79,7 @@ inline constexpr ColumnField<CometElsField> kCometElsColumns[] = {
     {CometElsField::ArgPerihelion, "argument of perihelion", 52, 59},
     {CometElsField::Node, "node", 62, 69},
     {CometElsField::Inclination, "inclination", 72, 79},
+    {CometElsField::Epoch, "epoch", 82, 89},
     {CometElsField::Name, "name", 103, 158},
 };
 static_assert(InFieldOrder(kCometElsColumns));

@@ -18,5 +18,8 @@ struct OrbitRow {
   double inclinationDeg = 0, nodeDeg = 0, argPerihelionDeg = 0;
   double referenceJd = 0;     // TT Julian Day at which meanAnomalyDeg holds (the perihelion time, with M = 0, for comet formats)
   double meanAnomalyDeg = 0;  // mean anomaly at referenceJd
+  double epochJd = 0;         // TT Julian Day the elements osculate at; 0 where the file gives none
+  // Non-gravitational parameters A1, A2, A3 (AU per day^2), where the file gives them.
+  double nonGravA1 = 0, nonGravA2 = 0, nonGravA3 = 0;
   int mpcOrbitType = -1;      // MPCORB flags' orbit-type bits (low 6 bits of the hex field in columns 162-165), -1 if absent
 };

@@ -95,13 +95,14 @@ class JsonInput final : public std::streambuf {
 };
 
 // The columns this reader uses.
-enum Column { kFullName, kDesignation, kEpoch, kEpochMjd, kE, kA, kQ, kI, kNode, kPeri, kM, kTp, kColumns };
+enum Column { kFullName, kDesignation, kEpoch, kEpochMjd, kE, kA, kQ, kI, kNode, kPeri, kM, kTp, kA1, kA2, kA3, kColumns };
 
 std::optional<Column> ColumnNamed(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Column>, 13> kNames{{
+  static constexpr std::array<std::pair<std::string_view, Column>, 16> kNames{{
       {"full_name", kFullName}, {"pdes", kDesignation}, {"epoch", kEpoch},
       {"epoch_mjd", kEpochMjd}, {"epoch.mjd", kEpochMjd}, {"e", kE}, {"a", kA}, {"q", kQ},
       {"i", kI}, {"om", kNode}, {"w", kPeri}, {"ma", kM}, {"tp", kTp},
+      {"A1", kA1}, {"A2", kA2}, {"A3", kA3},
   }};
   for (const auto& [text, column] : kNames) {
     if (text == name) return column;
@@ -254,10 +255,18 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     const auto tp = Number(kTp, problem);
     auto epoch = Number(kEpoch, problem);
     if (const auto mjd = Number(kEpochMjd, problem); !epoch && mjd) epoch = *mjd + 2400000.5;
+    const auto a1 = Number(kA1, problem);
+    const auto a2 = Number(kA2, problem);
+    const auto a3 = Number(kA3, problem);
     if (!problem.empty()) return Status::Fail(std::move(problem));
     if (!e) return Status::Fail("e is missing");
     if (!i || !node || !peri) return Status::Fail("an angle (i, om or w) is missing");
     if (*e < 0) return Status::Fail("e is negative");
+    // Published values are below 1e-6 AU/day^2; far larger ones would push
+    // the body out of the planetary system in days.
+    for (const auto& a : {a1, a2, a3}) {
+      if (a && !(std::fabs(*a) <= 1e-4)) return Status::Fail("a non-gravitational parameter (A1, A2, A3) is out of range");
+    }
 
     const std::string readable = values_[kFullName] ? *values_[kFullName]
                                  : values_[kDesignation] ? *values_[kDesignation]
@@ -281,6 +290,11 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     } else {
       return Status::Fail("neither q nor a is given");
     }
+    // The elements osculate at the epoch; a perihelion time alone stands for it.
+    row_.epochJd = epoch ? *epoch : 0;
+    row_.nonGravA1 = a1.value_or(0);
+    row_.nonGravA2 = a2.value_or(0);
+    row_.nonGravA3 = a3.value_or(0);
     if (*e < 1 && ma && epoch) {
       row_.referenceJd = *epoch;
       row_.meanAnomalyDeg = *ma;

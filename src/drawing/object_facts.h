@@ -12,6 +12,7 @@ struct ObjectFacts {
   double longitudeDeg = 0;     // heliocentric ecliptic longitude, 0 <= l < 360
   double sunDistanceAu = 0;    // from the Sun
   double earthDistanceAu = 0;  // from the Earth's drawn place on the same day
+  double epochJd = 0;          // when its elements osculate; 0 for a body with none (the planets)
 };
 
 // The facts of a body of `kind` drawn at `place`, with the Earth at `earth`

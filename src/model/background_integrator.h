@@ -35,7 +35,8 @@ class BackgroundIntegrator {
 
   // Tracks whose span ends are still to be filled are at most this many;
   // beyond, the oldest are given up (a date asked for still integrates).
-  static constexpr std::size_t kMostFilledTracks = 64;
+  // Enough for the built-in bodies and a whole orbit file listed one by one.
+  static constexpr std::size_t kMostFilledTracks = 400;
 
  private:
   using Job = std::pair<std::shared_ptr<PerturbedTrack>, double>;

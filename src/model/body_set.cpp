@@ -14,6 +14,7 @@ void BodySet::Reserve(std::size_t bodies, std::size_t textBytes) {
   epochs_.reserve(bodies);
   elementsApproximate_.reserve(bodies);
   conics_.reserve(bodies);
+  nonGravitational_.reserve(bodies);
 }
 
 Result<std::size_t> BodySet::Add(const BodyRow& row) {
@@ -35,6 +36,7 @@ Result<std::size_t> BodySet::Add(const BodyRow& row) {
   epochs_.push_back(row.epochJd);
   elementsApproximate_.push_back(row.elementsApproximate ? 1 : 0);
   conics_.push_back(row.conic);
+  nonGravitational_.push_back(row.nonGravitational);
   return Result<std::size_t>::Ok(kinds_.size() - 1);
 }
 
@@ -53,6 +55,7 @@ BodyRow BodySet::Row(std::size_t i) const {
   row.epochJd = epochs_[i];
   row.elementsApproximate = elementsApproximate_[i] != 0;
   row.conic = conics_[i];
+  row.nonGravitational = nonGravitational_[i];
   return row;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/kepler_orbit.h"
+#include "astro/perturbed_motion.h"
 #include "astro/planet.h"
 #include "catalogue/check_list.h"
 #include "catalogue/orbit_elements.h"
@@ -33,8 +34,11 @@ struct BodyRow {
   KeplerElements elements;
   double epochJd = 0;
   bool elementsApproximate = false;
-  // The orbit of a body from an orbit file (Theory::Conic), any eccentricity.
+  // The orbit of a body from an orbit file (Theory::Conic), any eccentricity,
+  // osculating at epochJd.
   ConicElements conic;
+  // A comet's outgassing where its file gives it (true positions only).
+  NonGravitational nonGravitational;
 };
 
 // Bodies stored by columns: the same type holds the 36 built-in objects or a
@@ -69,6 +73,7 @@ class BodySet {
   double EpochJd(std::size_t i) const { return epochs_[i]; }
   bool ElementsApproximate(std::size_t i) const { return elementsApproximate_[i] != 0; }
   const ConicElements& Conic(std::size_t i) const { return conics_[i]; }
+  const NonGravitational& NonGravitationalOf(std::size_t i) const { return nonGravitational_[i]; }
 
   // Body i as a row (its texts are views into this set).
   BodyRow Row(std::size_t i) const;
@@ -104,6 +109,7 @@ class BodySet {
   std::vector<double> epochs_;
   std::vector<std::uint8_t> elementsApproximate_;
   std::vector<ConicElements> conics_;
+  std::vector<NonGravitational> nonGravitational_;
 };
 
 // Fills a list with the bodies' names, ticked as at start; what was in it

@@ -23,13 +23,12 @@ double DrawnTrueAnomalyDeg(const ConicElements& orbit) {
   return std::acos(c) * 180 / std::numbers::pi;
 }
 
-// The pixel of a point, its coordinates held where the pixel type holds them.
+}  // namespace
+
 Point HeldPixel(double xAu, double yAu, double scale, Point sun) {
   const double limit = 1e6 / std::max(scale, 1e-9);
   return PixelOfPoint(std::clamp(xAu, -limit, limit), std::clamp(yAu, -limit, limit), scale, sun);
 }
-
-}  // namespace
 
 Place ConicPlace(const ConicElements& orbit, const PlacementFrame& frame) {
   const HelioPosition p = ConicPosition(orbit, frame.jd);
@@ -58,4 +57,16 @@ SunOffset ConicCentringOffset(const ConicElements& orbit, double jd, double scal
   const Point at = ConicPlace(orbit, {jd, scale, centre}).pixel;
   return ClampedOffset(
       {static_cast<double>(centre.x) - at.x, static_cast<double>(centre.y) - at.y});
+}
+
+double TwoBodySpanDays(BodyKind kind, const ConicElements& orbit) {
+  constexpr double kTenYears = 10 * 365.25;
+  const double e = orbit.eccentricity;
+  if (kind != BodyKind::Comet || !(e < 1)) return kTenYears;
+  const double a = orbit.perihelionDistanceAu / (1 - e);
+  return 2 * std::numbers::pi * a * std::sqrt(a) / kGaussianGravitation;
+}
+
+bool TwoBodyApproximate(BodyKind kind, const ConicElements& orbit, double epochJd, double jd) {
+  return !(std::fabs(jd - epochJd) <= TwoBodySpanDays(kind, orbit));
 }

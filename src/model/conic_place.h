@@ -3,11 +3,16 @@
 #include <vector>
 
 #include "astro/kepler_orbit.h"
+#include "model/body_kind.h"
 #include "model/position_model.h"
 
-// A body from an orbit file in either model: two-body motion on its own
-// conic elements, whatever the eccentricity. Both models place and draw
-// such a body through these, so the two agree to the bit.
+// A body from an orbit file moved by two-body motion on its own conic
+// elements, whatever the eccentricity: its place in the built-in theory,
+// and its drawn orbit.
+
+// The pixel of a point, its coordinates held where the pixel type holds
+// them (within about a million pixels of the Sun).
+Point HeldPixel(double xAu, double yAu, double scale, Point sun);
 
 // The place at the frame's date; the pixel is held within about a million
 // pixels of the Sun, so that far bodies at a wide scale keep the pixel type.
@@ -25,3 +30,13 @@ void ConicOrbitPolyline(const ConicElements& orbit, double scale, Point sun,
 // The Sun's offset that puts the body's marker on the `centre` pixel: a
 // place moves with the Sun pixel for pixel, so one move does it.
 SunOffset ConicCentringOffset(const ConicElements& orbit, double jd, double scale, Point centre);
+
+// How far from their epoch two-body places on a body's elements are taken
+// as good: ten years for an asteroid; one revolution for a comet, whose
+// next close pass by a planet may change its orbit (ten years for an open
+// orbit, which passes once).
+double TwoBodySpanDays(BodyKind kind, const ConicElements& orbit);
+
+// Whether a two-body place at jd is beyond what elements of epochJd are
+// good for.
+bool TwoBodyApproximate(BodyKind kind, const ConicElements& orbit, double epochJd, double jd);

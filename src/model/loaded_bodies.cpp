@@ -24,7 +24,9 @@ ConicElements ConicOf(const OrbitRow& row) {
 }
 
 LoadedBody LoadedBodyOf(const OrbitRow& row, std::uint64_t ordinal) {
-  return {row.name, row.designation, row.kind, ConicOf(row), row.mpcOrbitType, ordinal};
+  const double epochJd = row.epochJd != 0 ? row.epochJd : row.referenceJd;
+  return {row.name,  row.designation, row.kind, ConicOf(row), epochJd, {row.nonGravA1, row.nonGravA2, row.nonGravA3},
+          row.mpcOrbitType, ordinal};
 }
 
 std::string_view LoadedLabel(std::string_view name) {
@@ -45,6 +47,8 @@ BodyRow LoadedBodyRow(const LoadedBody& body) {
   row.theory = Theory::Conic;
   row.tickedAtStart = true;
   row.conic = body.orbit;
+  row.epochJd = body.epochJd;
+  row.nonGravitational = body.nonGravitational;
   return row;
 }
 

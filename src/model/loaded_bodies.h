@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/kepler_orbit.h"
+#include "astro/perturbed_motion.h"
 #include "base/result.h"
 #include "catalogue/orbit_file.h"
 #include "catalogue/orbit_row.h"
@@ -19,13 +20,16 @@
 // with its orbit, marker and label; a larger one is shown as a population.
 inline constexpr std::size_t kMostListed = 300;
 
-// A body from an orbit file, moved by its own elements (two-body motion in
-// the J2000 ecliptic, every eccentricity) whatever the view's model.
+// A body from an orbit file: two-body motion on its own elements (J2000
+// ecliptic, every eccentricity) in the built-in theory and in populations,
+// integrated under the planets' pull from its epoch in true positions.
 struct LoadedBody {
   std::string name;         // "(1) Ceres", "C/2023 A3 (Tsuchinshan-ATLAS)"
   std::string designation;  // "1", "C/2023 A3"
   OrbitRowKind kind = OrbitRowKind::Asteroid;
   ConicElements orbit;
+  double epochJd = 0;  // when the elements osculate (the reference date where the file gives none)
+  NonGravitational nonGravitational;
   int mpcOrbitType = -1;
   std::uint64_t ordinal = 0;  // its place among the bodies of all files read, from 0
 };

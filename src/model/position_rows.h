@@ -27,6 +27,9 @@ struct PositionRow {
   double rAu = 0;
   double latitudeDeg = 0;
   bool approximate = false;
+  // When the elements the place comes from osculate (TT Julian Day); 0 for
+  // a body placed by a theory of its own (the planets, Pluto).
+  double epochJd = 0;
   // The view from the Earth, written for the true positions only: where
   // it is in the sky (astrometric, J2000 equator), its distance from the
   // Earth, its angle from the Sun, and its magnitude where its law is known.
@@ -37,6 +40,10 @@ struct PositionRow {
   double elongationDeg = 0;
   std::optional<double> magnitude;
 };
+
+// The epoch of the osculating elements body `index` is placed from, or 0:
+// a planet or Pluto (a theory of its own), or elements nobody published.
+double ElementsEpochJd(const BodySet& bodies, std::size_t index);
 
 // One row per object, in the order given (catalogue indices), placed by
 // `model` for the frame's Julian Day, scale and Sun pixel. Indices outside

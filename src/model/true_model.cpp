@@ -14,8 +14,9 @@ namespace {
 constexpr std::string_view kDescription =
     "true positions (ERFA for the planets, Meeus' series for Pluto; the other small bodies "
     "perturbed by the planets, integrated from JPL osculating elements over 1600-2500 with "
-    "the comets' published non-gravitational forces, two-body motion outside; mean ecliptic "
-    "and equinox of J2000)";
+    "the comets' published non-gravitational forces, two-body motion outside; bodies of orbit "
+    "files listed one by one perturbed likewise from their own epochs, populations two-body "
+    "from their epochs; mean ecliptic and equinox of J2000)";
 
 }  // namespace
 
@@ -31,7 +32,6 @@ HelioPosition TrueModel::Position(std::size_t index, double jd) const {
     case Theory::Pluto:
       return PlutoPosition(jd);
     case Theory::Conic:
-      return ConicPosition(bodies.Conic(index), jd);
     case Theory::Elements:
       break;
   }
@@ -42,6 +42,7 @@ HelioPosition TrueModel::Position(std::size_t index, double jd) const {
     }
     return PerturbedPosition(*track, jd);
   }
+  if (bodies.TheoryOf(index) == Theory::Conic) return ConicPosition(bodies.Conic(index), jd);
   HelioPosition place = KeplerPosition(bodies.Elements(index), jd);
   place.approximate = bodies.ElementsApproximate(index) ||
                       !(std::fabs(jd - bodies.EpochJd(index)) <= kOsculationSpanDays);
@@ -54,7 +55,13 @@ const std::shared_ptr<PerturbedTrack>& TrueModel::TrackOf(std::size_t index) con
   if (found != tracks_.end()) return found->second;
   const BodySet& bodies = Bodies();
   std::shared_ptr<PerturbedTrack> track;
-  // Only the built-in rows: the same designation and the same elements (a
+  if (bodies.TheoryOf(index) == Theory::Conic) {
+    // A body from an orbit file, from its own epoch and outgassing.
+    track = SharedPerturbedTrack(bodies.Designation(index), bodies.Conic(index), bodies.EpochJd(index),
+                                 bodies.NonGravitationalOf(index));
+    return tracks_.emplace(index, std::move(track)).first->second;
+  }
+  // Otherwise only the built-in rows: the same designation and the same elements (a
   // body loaded from an orbit file keeps its two-body motion).
   for (const SmallBodyElements& row : SmallBodyTable()) {
     if (row.designation != bodies.Designation(index) || !row.fromJpl ||
@@ -70,10 +77,11 @@ const std::shared_ptr<PerturbedTrack>& TrueModel::TrackOf(std::size_t index) con
 }
 
 Place TrueModel::PlaceOf(std::size_t index, const PlacementFrame& frame) const {
-  if (Bodies().TheoryOf(index) == Theory::Conic) return ConicPlace(Bodies().Conic(index), frame);
   const HelioPosition p = Position(index, frame.jd);
   Place place;
-  place.pixel = PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
+  // An open orbit may carry a loaded body far out: its pixel is held.
+  place.pixel = Bodies().TheoryOf(index) == Theory::Conic ? HeldPixel(p.xAu, p.yAu, frame.scale, frame.sun)
+                                                          : PixelOfPoint(p.xAu, p.yAu, frame.scale, frame.sun);
   place.longitude = p.longitudeDeg;
   place.xAu = p.xAu;
   place.yAu = p.yAu;
@@ -130,9 +138,6 @@ void TrueModel::OrbitPolyline(std::size_t index, double scale, Point sun,
 
 SunOffset TrueModel::CentringOffset(std::size_t index, double jd, double scale,
                                     Point centre) const {
-  if (Bodies().TheoryOf(index) == Theory::Conic) {
-    return ConicCentringOffset(Bodies().Conic(index), jd, scale, centre);
-  }
   // True places move with the Sun pixel for pixel: one move centres them.
   const Point at = PlaceOf(index, {jd, scale, centre}).pixel;
   return ClampedOffset(

@@ -11,9 +11,10 @@
 #include "model/position_model.h"
 
 // The true positions: the planets by ERFA, Pluto by Meeus' series, the
-// built-in small bodies with published elements on their paths integrated
-// under the planets' pull from 1600 to 2500 (astro/perturbed_tracks.h),
-// every other body by two-body motion on its osculating elements. The marker lies
+// built-in small bodies with published elements and the bodies of orbit
+// files on their paths integrated under the planets' pull from 1600 to 2500
+// (astro/perturbed_tracks.h), every other body by two-body motion on its
+// osculating elements. The marker lies
 // on the place projected onto the ecliptic (x = r cos b cos l,
 // y = r cos b sin l); the drawn orbits are the planets' and Pluto's fixed
 // J2000 mean orbits and the other bodies' elements, projected.
@@ -51,7 +52,8 @@ class TrueModel final : public PositionModel {
   const std::vector<double>& OrbitXyAu(std::size_t index) const;
   mutable std::unordered_map<std::size_t, std::vector<double>> orbitsXyAu_;
   // The path under the planets' pull of a built-in small body with
-  // published elements (null for any other body: two-body motion), found
+  // published elements or of a body from an orbit file (null for any other
+  // body: two-body motion), found
   // the first time the body is placed; shared by every model of the run.
   const std::shared_ptr<PerturbedTrack>& TrackOf(std::size_t index) const;
   mutable std::unordered_map<std::size_t, std::shared_ptr<PerturbedTrack>> tracks_;

@@ -7,6 +7,7 @@
 #include "astro/date_of_julian_day.h"
 #include "drawing/orbit_layer.h"
 #include "drawing/picture_text.h"
+#include "model/position_rows.h"
 #include "picture/zoom.h"
 
 Scene::Scene() { model_ = MakePositionModel(choice_, bodies_, waiting_); }
@@ -240,7 +241,12 @@ ObjectFacts Scene::FactsOf(const DrawnMarker& drawn) const {
   const BodyKind kind = bodies_->Contains(drawn.index)
                             ? bodies_->Kind(static_cast<std::size_t>(drawn.index))
                             : BodyKind::Asteroid;
-  return FactsFromPlaces(kind, drawn.place, EarthPlace(), lastFrame_.jd);
+  ObjectFacts facts = FactsFromPlaces(kind, drawn.place, EarthPlace(), lastFrame_.jd);
+  // A sketched place does not come from the elements: their age says nothing of it.
+  if (bodies_->Contains(drawn.index) && !model_->Sketched(static_cast<std::size_t>(drawn.index))) {
+    facts.epochJd = ElementsEpochJd(*bodies_, static_cast<std::size_t>(drawn.index));
+  }
+  return facts;
 }
 
 std::string Scene::NameOf(int index) const {

@@ -2,6 +2,8 @@
 // designation, every body streamed, and files that cannot be used.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -254,4 +256,31 @@ TEST(ElementsCli, APipeIsReadOnceForEveryDate) {
     EXPECT_TRUE(writer.waitForFinished(5000));
   }
   EXPECT_TRUE(QFile::exists(dir.filePath("f1.png")));
+}
+
+// In the true positions a file's bodies move under the planets' pull from
+// their own epoch: Pallas from a 2024 MPCORB row is where the program's own
+// Pallas is in 1950 (two-body motion put it 4 degrees off), whether it is
+// named or comes with every body of the file, and the row says its epoch.
+TEST(ElementsCli, TruePositionsIntegrateTheFilesBodies) {
+  const auto longitudes = [](const QStringList& objects) {
+    const Outcome run = RunProgram({"positions", "--precise", "--elements", kData + "/mpcorb-ceres-pallas.dat",
+                                    "--objects", objects.join(','), "--date", "1950-01-01"},
+                                   QDir::tempPath());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    std::map<QString, QStringList> rows;
+    for (const QString& line : Lines(run.out)) {
+      const QStringList f = line.split('\t');
+      if (f.size() == 13) rows[f[1]] = f;
+    }
+    return rows;
+  };
+  auto named = longitudes({"Паллада", "(2) Pallas"});
+  ASSERT_EQ(named.count("(2) Pallas"), 1u);
+  const QStringList pallas = named["(2) Pallas"];
+  EXPECT_NEAR(pallas[4].toDouble(), named[QString::fromUtf8("Астероид Паллада")][4].toDouble(), 0.01);
+  EXPECT_EQ(pallas[11], "in-range");
+  EXPECT_EQ(pallas[12], "2024-03-31");
+  auto every = longitudes({"all"});
+  EXPECT_EQ(every["(2) Pallas"], pallas);
 }

@@ -84,7 +84,7 @@ TEST(EventsCli, RefusesBadOptionsWithTheReason) {
   }
 }
 
-// The view from the Earth follows accuracy; the Earth itself has none.
+// The view from the Earth follows accuracy and the epoch; the Earth itself has none.
 TEST(EventsCli, PrecisePositionsAddTheViewFromTheEarth) {
   const Outcome run = RunProgram({"positions", "--precise", "--date", "2003-08-29", "--objects",
                                   "Земля,Марс", "--format", "csv"},
@@ -92,11 +92,11 @@ TEST(EventsCli, PrecisePositionsAddTheViewFromTheEarth) {
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QStringList lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 4);
-  EXPECT_TRUE(lines[1].endsWith(",accuracy,ra_deg,dec_deg,delta_au,elongation_deg,magnitude"));
-  EXPECT_TRUE(lines[2].endsWith(",in-range,,,,,")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(",accuracy,epoch,ra_deg,dec_deg,delta_au,elongation_deg,magnitude"));
+  EXPECT_TRUE(lines[2].endsWith(",in-range,,,,,,")) << lines[2].toStdString();
   const QStringList mars = lines[3].split(',');
-  ASSERT_EQ(mars.size(), 17);
-  EXPECT_NEAR(mars[14].toDouble(), 0.3729, 1e-3);  // delta_au
-  EXPECT_GT(mars[15].toDouble(), 170);             // elongation_deg: near opposition
-  EXPECT_NEAR(mars[16].toDouble(), -2.9, 0.1);     // magnitude
+  ASSERT_EQ(mars.size(), 18);
+  EXPECT_NEAR(mars[15].toDouble(), 0.3729, 1e-3);  // delta_au
+  EXPECT_GT(mars[16].toDouble(), 170);             // elongation_deg: near opposition
+  EXPECT_NEAR(mars[17].toDouble(), -2.9, 0.1);     // magnitude
 }

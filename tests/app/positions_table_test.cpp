@@ -310,7 +310,7 @@ TEST_F(PositionsWriterTest, JsonIsAnArrayOfDateBlocks) {
   EXPECT_EQ(objects[8].toObject()["y_px"].toInt(), 350);
 }
 
-TEST_F(PositionsWriterTest, TruePositionsTsvAndCsvSayWhichModelAndAddDistanceLatitudeAccuracy) {
+TEST_F(PositionsWriterTest, TruePositionsTsvAndCsvSayWhichModelAndAddDistanceLatitudeAccuracyEpoch) {
   job.truePositions = true;
   for (const TableFormat format : {TableFormat::Tsv, TableFormat::Csv}) {
     const char separator = format == TableFormat::Csv ? ',' : '\t';
@@ -320,12 +320,16 @@ TEST_F(PositionsWriterTest, TruePositionsTsvAndCsvSayWhichModelAndAddDistanceLat
     ASSERT_EQ(table.size(), 1u + 3 * 9);
     EXPECT_EQ(table[0], (std::vector<std::string>{"index", "name", "class", "date", "jd",
                                                   "longitude_deg", "x_au", "y_au", "x_px", "y_px",
-                                                  "r_au", "latitude_deg", "accuracy", "ra_deg",
-                                                  "dec_deg", "delta_au", "elongation_deg",
+                                                  "r_au", "latitude_deg", "accuracy", "epoch",
+                                                  "ra_deg", "dec_deg", "delta_au", "elongation_deg",
                                                   "magnitude"}));
     for (std::size_t k = 1; k < table.size(); ++k) {
       const std::vector<std::string>& f = table[k];
-      ASSERT_EQ(f.size(), 18u);
+      ASSERT_EQ(f.size(), 19u);
+      // The elements' day for a small body; none for a planet's theory.
+      if (f[2] == "planet") EXPECT_EQ(f[13], "") << f[1];
+      if (f[2] == "comet") EXPECT_EQ(f[13].size(), 10u) << f[1];
+      if (!f[13].empty()) EXPECT_EQ(f[13][4], '-') << f[1];
       const double longitude = ReadDouble(f[5]), x = ReadDouble(f[6]), y = ReadDouble(f[7]);
       const double r = ReadDouble(f[10]), latitude = ReadDouble(f[11]);
       EXPECT_GE(longitude, 0);
@@ -356,7 +360,11 @@ TEST_F(PositionsWriterTest, TruePositionsJsonNamesTheModelAndFlagsApproximatePla
   EXPECT_NEAR(halley["r_au"].toDouble(), 0.58, 0.02);
   EXPECT_GT(halley["latitude_deg"].toDouble(), 10);  // its orbit is steeply inclined
   EXPECT_EQ(halley["accuracy"].toString(), "in-range");
+  EXPECT_EQ(halley["epoch"].toString(), "1968-02-21");
   EXPECT_EQ(objects[2].toObject()["accuracy"].toString(), "approximate");
+  // Neither a planet's theory nor the made-up orbit of 2001 FR85 has an epoch.
+  EXPECT_TRUE(objects[0].toObject()["epoch"].isNull());
+  EXPECT_TRUE(objects[2].toObject()["epoch"].isNull());
 }
 
 TEST_F(PositionsWriterTest, WithoutTruePositionsNoneOfTheTrueColumnsAppear) {
@@ -365,6 +373,7 @@ TEST_F(PositionsWriterTest, WithoutTruePositionsNoneOfTheTrueColumnsAppear) {
     EXPECT_EQ(text.find("model"), std::string::npos);
     EXPECT_EQ(text.find("r_au"), std::string::npos);
     EXPECT_EQ(text.find("accuracy"), std::string::npos);
+    EXPECT_EQ(text.find("epoch"), std::string::npos);
   }
 }
 

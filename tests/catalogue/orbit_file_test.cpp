@@ -232,6 +232,32 @@ TEST(OrbitFile, SbdbAnswerVariants) {
   EXPECT_EQ(plainEpoch.rows[0].referenceJd, 2460400.5);
 }
 
+TEST(OrbitFile, EpochsAndOutgassingAsTheFormatsGiveThem) {
+  // A comet's elements osculate at their epoch, not at the perihelion time;
+  // only SBDB's answers carry A1..A3.
+  const Loaded sbdb = ReadText(R"j({"fields":["full_name","epoch","e","q","i","om","w","tp","A1","A2","A3"],
+"data":[
+ ["1P/Halley", "2439907.5", 0.967922, 0.575158, 162.2, 59.07, 112.2, "2446469.698", "4.887e-10", "1.5547e-10", null],
+ ["2P/Encke", "2439907.5", 0.85, 0.33, 11.8, 334.6, 186.5, "2460240.0", "1", null, null]
+]})j");
+  ASSERT_EQ(sbdb.rows.size(), 1u);
+  EXPECT_EQ(sbdb.rows[0].epochJd, 2439907.5);
+  EXPECT_EQ(sbdb.rows[0].referenceJd, 2446469.698);
+  EXPECT_EQ(sbdb.rows[0].nonGravA1, 4.887e-10);
+  EXPECT_EQ(sbdb.rows[0].nonGravA2, 1.5547e-10);
+  EXPECT_EQ(sbdb.rows[0].nonGravA3, 0);
+  ASSERT_EQ(sbdb.report.firstSkipped.size(), 1u);
+  EXPECT_EQ(sbdb.report.firstSkipped[0].reason, "a non-gravitational parameter (A1, A2, A3) is out of range");
+
+  const Loaded comets = ReadPath(kDataDir + "/comets.txt");
+  ASSERT_FALSE(comets.rows.empty());
+  EXPECT_NE(comets.rows[0].epochJd, 0);
+  EXPECT_NE(comets.rows[0].epochJd, comets.rows[0].referenceJd);
+  const Loaded asteroids = ReadPath(kDataDir + "/mpcorb-ceres-pallas.dat");
+  ASSERT_FALSE(asteroids.rows.empty());
+  EXPECT_EQ(asteroids.rows[0].epochJd, asteroids.rows[0].referenceJd);
+}
+
 TEST(OrbitFile, GzipIsReadAsThePlainFile) {
   const std::string plain = FileText(kDataDir + "/mpcorb-ceres-pallas.dat");
   const Loaded loaded = ReadText(Gzipped(plain));

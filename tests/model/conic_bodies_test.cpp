@@ -1,5 +1,6 @@
-// Bodies from orbit files in the body set: both position models place and
-// draw them by their own conic elements, alike to the bit.
+// Bodies from orbit files in the body set: the built-in theory places them
+// by two-body motion on their own conic elements, the true positions start
+// from the same place at their epoch; both draw the elements' orbit.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,11 +34,12 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
     row.kind = BodyKind::Comet;
     row.theory = Theory::Conic;
     row.conic = c.orbit;
+    row.epochJd = c.orbit.referenceJd;
     const std::size_t index = bodies->Add(row).Value();
     ASSERT_EQ(bodies->Conic(index).eccentricity, c.orbit.eccentricity);
     const BuiltInModel builtIn(bodies);
     const TrueModel exact(bodies);
-    for (const double jd : {2460300.5, 2460600.5, 2470000.5}) {
+    for (const double jd : {c.orbit.referenceJd, 2460300.5, 2460600.5, 2470000.5}) {
       const PlacementFrame frame = {jd, 60, {436, 389}};
       const Place a = builtIn.PlaceOf(index, frame);
       const Place b = exact.PlaceOf(index, frame);
@@ -46,8 +48,13 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
       EXPECT_EQ(a.yAu, p.yAu) << c.what;
       EXPECT_EQ(a.rAu, p.rAu) << c.what;
       EXPECT_EQ(a.latitudeDeg, p.latitudeDeg) << c.what;
-      EXPECT_EQ(a.pixel, b.pixel) << c.what;
-      EXPECT_EQ(a.xAu, b.xAu) << c.what;
+      // The planets' pull moves the true place off the two-body one, but
+      // not at the epoch, where both are the elements' own.
+      if (jd == c.orbit.referenceJd) {
+        EXPECT_EQ(a.pixel, b.pixel) << c.what;
+        EXPECT_NEAR(a.xAu, b.xAu, 1e-12) << c.what;
+      }
+      EXPECT_NEAR(a.xAu, b.xAu, 0.5) << c.what;
       EXPECT_FALSE(a.approximate || b.approximate) << c.what;
       // Centred in one move by either model.
       const Point centre = {300, 200};
@@ -76,6 +83,37 @@ TEST(ConicBodies, AFarBodyKeepsItsPixelWithinTheCanvasRange) {
   EXPECT_GT(place.rAu, 1e4);
   EXPECT_LE(std::abs(place.pixel.x), 1000001);
   EXPECT_LE(std::abs(place.pixel.y), 1000001);
+}
+
+}  // namespace
+
+namespace {
+
+// Two-body places are good near their epoch only: ten years for an
+// asteroid, one revolution for a periodic comet, ten years for an open orbit.
+TEST(ConicBodies, TwoBodyPlacesAreApproximateFarFromTheirEpoch) {
+  struct Case {
+    const char* what;
+    BodyKind kind;
+    ConicElements orbit;
+    double years;
+    bool approximate;
+  };
+  const ConicElements belt = {2.55, 0.0789, 10.6, 80.3, 73.4, 2460600.5, 145.0};
+  const ConicElements encke = {0.34, 0.847, 11.8, 334.6, 186.5, 2460240.0, 0};  // 3.3 years round
+  const ConicElements open = {1.36, 1.0001, 64.3, 318.1, 246.2, 2460604.5, 0};
+  const Case cases[] = {
+      {"asteroid, 9 years", BodyKind::Asteroid, belt, -9, false},
+      {"asteroid, 11 years", BodyKind::Asteroid, belt, 11, true},
+      {"comet, 3 years", BodyKind::Comet, encke, 3, false},
+      {"comet, 4 years", BodyKind::Comet, encke, -4, true},
+      {"open comet, 9 years", BodyKind::Comet, open, 9, false},
+      {"open comet, 11 years", BodyKind::Comet, open, 11, true},
+  };
+  const double epoch = 2460600.5;
+  for (const Case& c : cases) {
+    EXPECT_EQ(TwoBodyApproximate(c.kind, c.orbit, epoch, epoch + c.years * 365.25), c.approximate) << c.what;
+  }
 }
 
 }  // namespace

@@ -210,7 +210,11 @@ TEST_F(ExploreTest, HoveringAMarkerTellsItsFacts) {
   EXPECT_TRUE(encke[6].contains(QStringLiteral("«Точные положения»")));
   form.Panel().TruePositionsCheckBox()->setChecked(true);
   ASSERT_TRUE(WaitForTruePositions(form));
-  EXPECT_EQ(form.TipAt(*MarkerOf(kEncke)).split('\n').size(), 6);
+  // The true place comes from elements: their day and age close the facts.
+  const QStringList exact = form.TipAt(*MarkerOf(kEncke)).split('\n');
+  ASSERT_EQ(exact.size(), 7);
+  EXPECT_TRUE(exact[6].startsWith(QStringLiteral("элементы на 2015-"))) << exact[6].toStdString();
+  EXPECT_TRUE(exact[6].endsWith(QStringLiteral("назад"))) << exact[6].toStdString();
 }
 
 TEST_F(ExploreTest, AClickSelectsWithARingAndFactsAndAClickElsewhereClears) {

@@ -18,6 +18,7 @@
 #include "view/object_list.h"
 #include "picture/object_names.h"
 #include "picture/overlay_text.h"
+#include "view/facts_text.h"
 #include "view/population_facts_text.h"
 #include "picture/product.h"
 #include "picture/ui_language.h"
@@ -237,6 +238,26 @@ TEST_F(LanguageTest, ABodysClassInTheSingularTheLegendsInThePlural) {
     EXPECT_EQ(PopulationFactsText::ClassName(c.orbitClass).toStdString(), c.englishBody);
     EXPECT_EQ(legend(c.orbitClass), c.englishLegend);
   }
+}
+
+// The age of a body's elements in the facts: their day and how far the
+// shown date is from it, with the plural each language asks for.
+TEST_F(LanguageTest, TheElementsAgeInEitherLanguage) {
+  struct Case {
+    double epochJd, jd;
+    const char *russian, *english;
+  };
+  const double epoch = 2460600.5;  // 2024-10-17
+  const Case cases[] = {
+      {epoch, epoch - 76 * 365.25 - 10, "элементы на 2024-10-17, через 76 лет", "elements of 2024-10-17, in 76 years"},
+      {epoch, epoch + 21 * 365.25 + 3, "элементы на 2024-10-17, 21 год назад", "elements of 2024-10-17, 21 years ago"},
+      {epoch, epoch + 3 * 365.25 + 3, "элементы на 2024-10-17, 3 года назад", "elements of 2024-10-17, 3 years ago"},
+      {epoch, epoch + 1 * 365.25 + 3, "элементы на 2024-10-17, 1 год назад", "elements of 2024-10-17, 1 year ago"},
+      {epoch, epoch + 12.2, "элементы на 2024-10-17, 12 дней назад", "elements of 2024-10-17, 12 days ago"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FactsText::ElementsAge(c.epochJd, c.jd).toStdString(), c.russian);
+  Open({"en"});
+  for (const Case& c : cases) EXPECT_EQ(FactsText::ElementsAge(c.epochJd, c.jd).toStdString(), c.english);
 }
 
 namespace {
