@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "astro/mean_orbits.h"
@@ -134,13 +135,14 @@ TrueModel::Osculating TrueModel::OsculatingAt(std::size_t index, PerturbedTrack&
     }
   }
   // The state chosen as Position chooses it, so that the line passes
-  // through the very place the marker is drawn at.
+  // through the place the marker is drawn at.
   Osculating found;
   found.jd = jd;
   std::optional<PerturbedTrack::Place> place;
-  if (waiting_ == Waiting::Never) {
-    place = track.StateIfReached(jd);
-    if (!place && integrator_.Ask(TrackOf(index), jd)) {
+  // Once reached, the state of one step from the checkpoint (not the
+  // interpolated one): the window then draws the commands' very line.
+  if (waiting_ == Waiting::Never && !track.Reached(jd)) {
+    if (integrator_.Ask(TrackOf(index), jd)) {
       place = track.ProvisionalStateAt(jd);
       found.provisional = true;
     }
@@ -156,9 +158,15 @@ TrueModel::Osculating TrueModel::OsculatingAt(std::size_t index, PerturbedTrack&
 }
 
 double TrueModel::OrbitShiftAu(std::size_t index, double fromJd, double toJd) const {
-  if (fromJd == toJd) return 0;
   const std::shared_ptr<PerturbedTrack> track = PerturbedTrackOf(index);
   if (!track) return 0;
+  if (fromJd == toJd) {
+    // A line drawn from a provisional state is not kept: it moves to the
+    // exact one once the path reaches the date.
+    std::lock_guard lock(linesMutex_);
+    const LineCache& cache = lines_[index];
+    return cache.lineJd == fromJd && !cache.lineMade ? std::numeric_limits<double>::infinity() : 0;
+  }
   const Osculating from = OsculatingAt(index, *track, fromJd);
   const Osculating to = OsculatingAt(index, *track, toJd);
   return OsculatingShiftAu(from.conic, to.conic);

@@ -148,7 +148,6 @@ void Scene::DrawKeptOrbits() {
 bool Scene::OrbitLinesMoved() const {
   // Half a pixel: a line moved that far may round to other pixels.
   const double drawnJd = shownOrbits_.jd;
-  if (drawnJd == julianDay_) return false;
   const double limitAu = 0.5 / std::max(scale_, 1e-9);
   for (const std::span<const int> indices : {TickedBuiltIn(), TickedLoaded()}) {
     for (const int index : indices) {
