@@ -2,18 +2,13 @@
 
 #include <array>
 
+#include "astro/conic_motion.h"
 #include "astro/constants.h"
 #include "astro/helio_position.h"
 
 // Two-body motion about the Sun on osculating elements referred to the mean
 // ecliptic and equinox of J2000.
 
-
-// Eccentric anomaly E (radians) with E - e sin E = M, for any mean anomaly M
-// (radians) and 0 <= e < 1, to 1e-12 radians. Newton's method started at M,
-// or at pi for e > 0.8 where a start at M can overshoot, kept inside the
-// bracket where the root lies. The result lies in [0, 2 pi).
-double EccentricAnomaly(double meanAnomalyRad, double eccentricity);
 
 // An elliptic orbit and where on it the body is at one moment.
 struct KeplerElements {
@@ -56,10 +51,6 @@ HelioPosition KeplerPosition(const KeplerElements& orbit, double jd);
 // 0 at perihelion), for drawing the orbit: equal steps in it keep the
 // chords close to the curve at both ends of an eccentric orbit.
 HelioPosition OrbitPointAtEccentricAnomaly(const KeplerElements& orbit, double eccentricAnomalyDeg);
-
-// Hyperbolic anomaly H (radians) with e sinh H - H = M for e > 1, to 1e-12
-// of max(1, |H|); |M| is held below 1e200 so that the place stays finite.
-double HyperbolicAnomaly(double meanAnomalyRad, double eccentricity);
 
 // An orbit of any eccentricity, as orbit files give it: the perihelion
 // distance, and the mean anomaly at a reference date. For e < 1 that is

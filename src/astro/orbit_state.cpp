@@ -121,3 +121,39 @@ KeplerElements OsculatingElements(const OrbitState& state) {
   orbit.meanAnomalyDeg = Degrees0To360(E - e * std::sin(E));
   return orbit;
 }
+
+OsculatingConic OsculatingConicOf(const OrbitState& state) {
+  const std::array<double, 3>& r = state.position;
+  const std::array<double, 3>& v = state.velocity;
+  const double rLen = std::sqrt(Dot(r, r));
+  const std::array<double, 3> h = Cross(r, v);
+  const double hLen = std::sqrt(Dot(h, h));
+  const std::array<double, 3> vh = Cross(v, h);
+  std::array<double, 3> eVec;
+  for (int k = 0; k < 3; ++k) eVec[k] = vh[k] / kSunGm - r[k] / rLen;
+  const double e = std::sqrt(Dot(eVec, eVec));
+  OsculatingConic conic;
+  if (!(hLen > 0 && rLen > 0) || !std::isfinite(hLen) || !std::isfinite(e) || !std::isfinite(rLen)) {
+    // No plane to draw in (a fall straight at the Sun, or no state): a
+    // circle in the ecliptic through the body still passes through it.
+    conic.perihelionDistanceAu = std::isfinite(rLen) && rLen > 0 ? rLen : 1;
+    conic.argPerihelionDeg = Degrees0To360(std::atan2(r[1], r[0]));
+    return conic;
+  }
+  conic.inclinationDeg = std::acos(std::clamp(h[2] / hLen, -1.0, 1.0)) * kRadToDeg;
+  const double nodeX = -h[1];
+  const double nodeY = h[0];
+  const double node = std::hypot(nodeX, nodeY) > 0 ? std::atan2(nodeY, nodeX) : 0;
+  conic.nodeDeg = Degrees0To360(node);
+  const std::array<double, 3> nodeDir = {std::cos(node), std::sin(node), 0};
+  const std::array<double, 3> inPlane = Cross(h, nodeDir);
+  const auto angleOf = [&](const std::array<double, 3>& w) {
+    return std::atan2(Dot(w, inPlane) / hLen, Dot(w, nodeDir));
+  };
+  const double omega = e > 1e-12 ? angleOf(eVec) : 0;
+  conic.eccentricity = e;
+  conic.perihelionDistanceAu = hLen * hLen / kSunGm / (1 + e);
+  conic.argPerihelionDeg = Degrees0To360(omega);
+  conic.trueAnomalyDeg = std::remainder((angleOf(r) - omega) * kRadToDeg, 360.0);
+  return conic;
+}

@@ -25,3 +25,16 @@ OrbitState ConicState(const ConicElements& orbit, double jd);
 // the state's date. Unbound states (e >= 1), which none of the catalogue's
 // bodies reaches, get e just below 1 and keep their perihelion distance.
 KeplerElements OsculatingElements(const OrbitState& state);
+
+// The osculating conic of a state about the Sun, of any eccentricity (an
+// ellipse, a parabola or a hyperbola, as the state has it), and where on it
+// the body is: what an orbit line through the body is drawn from.
+struct OsculatingConic {
+  double perihelionDistanceAu = 1;
+  double eccentricity = 0;
+  double inclinationDeg = 0;
+  double nodeDeg = 0;
+  double argPerihelionDeg = 0;
+  double trueAnomalyDeg = 0;  // the body's, in (-180, 180]
+};
+OsculatingConic OsculatingConicOf(const OrbitState& state);

@@ -51,7 +51,7 @@ void DrawOrbits(Canvas& layer, const OrbitLayerInput& in, std::span<const int> o
     if (!model.Bodies().Contains(index)) continue;
     const auto i = static_cast<std::size_t>(index);
     layer.SetPenColor(OrbitColor(i));
-    model.OrbitPolyline(i, in.scale, in.sun, vertices);
+    model.OrbitPolyline(i, in.jd, in.scale, in.sun, vertices);
     for (std::size_t k = 0; k < vertices.size(); ++k) {
       if (k == 0) {
         layer.MoveTo(vertices[k].x, vertices[k].y);

@@ -43,6 +43,7 @@ struct OrbitLayerInput {
   Point sun;          // the Sun's pixel
   double scale = 0;   // pixels per AU
   bool belts = true;  // draw the dotted belt circles
+  double jd = 0;      // the date the orbits are drawn for (Julian Day)
 };
 
 // Draws the black field, the orbits the model gives for the listed bodies

@@ -149,7 +149,7 @@ Place BuiltInModel::PlaceOf(std::size_t index, const PlacementFrame& frame) cons
                                bodies.CatalogueOrbit(index), frame);
 }
 
-void BuiltInModel::OrbitPolyline(std::size_t index, double scale, Point sun,
+void BuiltInModel::OrbitPolyline(std::size_t index, double /*jd*/, double scale, Point sun,
                                  std::vector<Point>& vertices) const {
   if (Bodies().TheoryOf(index) == Theory::Conic) {
     ConicOrbitPolyline(Bodies().Conic(index), scale, sun, vertices);

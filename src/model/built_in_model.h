@@ -14,7 +14,7 @@ class BuiltInModel final : public PositionModel {
  public:
   using PositionModel::PositionModel;
   Place PlaceOf(std::size_t index, const PlacementFrame& frame) const override;
-  void OrbitPolyline(std::size_t index, double scale, Point sun,
+  void OrbitPolyline(std::size_t index, double jd, double scale, Point sun,
                      std::vector<Point>& vertices) const override;
   SunOffset CentringOffset(std::size_t index, double jd, double scale,
                            Point centre) const override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/large_memory.h"
+#include "astro/conic_motion.h"
 #include "astro/constants.h"
 #include "astro/kepler_orbit.h"
 
@@ -34,18 +35,6 @@ void Orientation(const OrbitRow& row, EclipticAu& p, EclipticAu& q) {
   const OrbitAxes axes = AxesOf(row.inclinationDeg, row.nodeDeg, row.argPerihelionDeg);
   p = {axes.p[0], axes.p[1], axes.p[2]};
   q = {axes.q[0], axes.q[1], axes.q[2]};
-}
-
-// Eccentric anomaly of an ellipse to 1e-12 rad (Newton from a start that
-// converges for every e < 1).
-double SolveEllipse(double meanAnomaly, double e) {
-  double ecc = e < 0.8 ? meanAnomaly : (meanAnomaly < 0 ? -kPi : kPi);
-  for (int i = 0; i < 60; ++i) {
-    const double step = (ecc - e * std::sin(ecc) - meanAnomaly) / (1 - e * std::cos(ecc));
-    ecc -= step;
-    if (std::abs(step) < 1e-12) break;
-  }
-  return ecc;
 }
 
 template <class T>
@@ -151,12 +140,7 @@ Result<Population::PreparedOrbit> Population::Prepare(const OrbitRow& row) {
     u.q = q;
     u.e = e;
     u.referenceJd = row.referenceJd;
-    if (e != 1.0) {
-      const double a = q / std::abs(1.0 - e);
-      u.meanMotionRadDay = kGaussRadPerDay / (a * std::sqrt(a));
-    } else {
-      u.meanMotionRadDay = kGaussRadPerDay / std::sqrt(2.0 * q * q * q);
-    }
+    u.meanMotionRadDay = ConicMeanMotionRadPerDay(q, e);
     u.meanAnomalyRad = e < 1.0 ? WrapPi(meanAnomaly) : meanAnomaly;
     u.p = p;
     u.qv = qv;
@@ -315,36 +299,18 @@ Result<EclipticAu> Population::PositionAu(std::size_t i, double jd) const {
   if (std::isnan(px_[i])) return Result<EclipticAu>::Fail("body " + std::to_string(i) + " has no orbit to solve");
   const float e = eccentricity_[i];
   const double m = WrapPi(meanAnomaly_[i] + WrapPi(meanMotion_[i] * (jd - kEpochJd)));
-  const double ecc = SolveEllipse(m, e);
+  const double ecc = SignedEccentricAnomaly(m, e);
   const double u = std::cos(ecc) - e, v = std::sin(ecc);
   return Result<EclipticAu>::Ok({px_[i] * u + qx_[i] * v, py_[i] * u + qy_[i] * v, pz_[i] * u + qz_[i] * v});
 }
 
 EclipticAu Population::UnboundPositionAu(const Unbound& b, double jd) {
-  const double days = jd - b.referenceJd;
-  double x, y;  // in the orbit plane, AU
-  if (b.e < 1.0) {
-    // Solved by its size: near perihelion of a long orbit the mean anomaly
-    // is tiny, and a wrap to just under 2 pi would lose its digits.
-    const double a = b.q / (1.0 - b.e);
-    const double m = WrapPi(b.meanAnomalyRad + WrapPi(b.meanMotionRadDay * days));
-    const double ecc = m < 0 ? -EccentricAnomaly(-m, b.e) : EccentricAnomaly(m, b.e);
-    x = a * (std::cos(ecc) - b.e);
-    y = a * std::sqrt((1.0 - b.e) * (1.0 + b.e)) * std::sin(ecc);
-  } else if (b.e > 1.0) {
-    const double a = b.q / (b.e - 1.0);
-    const double h = HyperbolicAnomaly(b.meanAnomalyRad + b.meanMotionRadDay * days, b.e);
-    x = a * (b.e - std::cosh(h));
-    y = a * std::sqrt((b.e - 1.0) * (b.e + 1.0)) * std::sinh(h);
-  } else {
-    // Barker's equation s + s^3 / 3 = W with s = tan(v / 2), solved as
-    // s = 2 sinh(asinh(3 W / 2) / 3), which keeps its digits for either sign.
-    const double w = std::clamp(b.meanAnomalyRad + b.meanMotionRadDay * days, -1e200, 1e200);
-    const double s = 2.0 * std::sinh(std::asinh(1.5 * w) / 3.0);
-    x = b.q * (1.0 - s * s);
-    y = 2.0 * b.q * s;
-  }
-  return {b.p.x * x + b.qv.x * y, b.p.y * x + b.qv.y * y, b.p.z * x + b.qv.z * y};
+  // An ellipse's mean anomaly is taken into (-pi, pi] before it is solved:
+  // near perihelion of a long orbit it is tiny and keeps its digits so.
+  const double grown = b.meanMotionRadDay * (jd - b.referenceJd);
+  const double m = b.e < 1.0 ? WrapPi(b.meanAnomalyRad + WrapPi(grown)) : b.meanAnomalyRad + grown;
+  const PlanePoint at = ConicPlanePoint(b.q, b.e, m);
+  return {b.p.x * at.x + b.qv.x * at.y, b.p.y * at.x + b.qv.y * at.y, b.p.z * at.x + b.qv.z * at.y};
 }
 
 std::size_t Population::BytesUsed() const {

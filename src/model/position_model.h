@@ -18,8 +18,9 @@
 // none of them asks which model it is.
 //
 // To add a model: derive from PositionModel, place each Theory of
-// body_kind.h your way in PlaceOf, give the orbit of a body in
-// OrbitPolyline, and add a ModelChoice with its line in MakePositionModel.
+// body_kind.h your way in PlaceOf, give the orbit of a body for a date in
+// OrbitPolyline (and OrbitShiftAu if it changes with the date), and add a
+// ModelChoice with its line in MakePositionModel.
 
 // Where a body is on a date, and where its marker is drawn.
 struct Place {
@@ -58,11 +59,18 @@ class PositionModel {
   void PlacesOf(std::span<const int> indices, const PlacementFrame& frame,
                 std::vector<Place>& places) const;
 
-  // The orbit of body `index` as the pixels of a closed polyline (the last
-  // vertex repeats the first) at `scale` pixels per AU about the Sun's
-  // pixel `sun`; `vertices` is refilled.
-  virtual void OrbitPolyline(std::size_t index, double scale, Point sun,
+  // The orbit of body `index` drawn for Julian Day jd, as the pixels of a
+  // polyline at `scale` pixels per AU about the Sun's pixel `sun` (closed,
+  // the last vertex repeating the first, for an ellipse); `vertices` is
+  // refilled. A fixed orbit is the same on every date; a perturbed body's
+  // is its osculating orbit on that date, through its place.
+  virtual void OrbitPolyline(std::size_t index, double jd, double scale, Point sun,
                              std::vector<Point>& vertices) const = 0;
+
+  // How far body `index`'s orbit drawn for Julian Day `toJd` lies from the
+  // one drawn for `fromJd`, in AU at most: 0 for an orbit fixed in time. A
+  // picture redraws its lines only when one moves by a pixel.
+  virtual double OrbitShiftAu(std::size_t /*index*/, double /*fromJd*/, double /*toJd*/) const { return 0; }
 
   // The Sun's offset, in whole pixels, that puts body `index`'s marker on
   // the `centre` pixel on Julian Day jd at `scale` pixels per AU.

@@ -1,6 +1,9 @@
 #include "model/true_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "astro/mean_orbits.h"
 #include "astro/perturbed_tracks.h"
@@ -8,6 +11,7 @@
 #include "astro/pluto_ephemeris.h"
 #include "catalogue/small_body_elements.h"
 #include "model/conic_place.h"
+#include "model/osculating_line.h"
 
 namespace {
 
@@ -123,8 +127,86 @@ const std::vector<double>& TrueModel::OrbitXyAu(std::size_t index) const {
   return orbitsXyAu_.emplace(index, std::move(xy)).first->second;
 }
 
-void TrueModel::OrbitPolyline(std::size_t index, double scale, Point sun,
+std::shared_ptr<PerturbedTrack> TrueModel::PerturbedTrackOf(std::size_t index) const {
+  if (Bodies().TheoryOf(index) != Theory::Elements) return nullptr;
+  return TrackOf(index);
+}
+
+TrueModel::Osculating TrueModel::OsculatingAt(std::size_t index, PerturbedTrack& track, double jd) const {
+  {
+    std::lock_guard lock(linesMutex_);
+    LineCache& cache = lines_[index];
+    for (int k = 0; k < cache.conicsKept; ++k) {
+      if (cache.conics[k].jd != jd || cache.conics[k].provisional) continue;
+      cache.nextConic = 1 - k;  // the other one goes first
+      return cache.conics[k];
+    }
+  }
+  // The state chosen as Position chooses it, so that the line passes
+  // through the place the marker is drawn at.
+  Osculating found;
+  found.jd = jd;
+  std::optional<PerturbedTrack::Place> place;
+  // Once reached, the state of one step from the checkpoint (not the
+  // interpolated one): the window then draws the commands' very line.
+  if (waiting_ == Waiting::Never && !track.Reached(jd)) {
+    if (integrator_.Ask(TrackOf(index), jd)) {
+      place = track.ProvisionalStateAt(jd);
+      found.provisional = true;
+    }
+  }
+  if (!place) place = track.StateAt(jd);
+  found.conic = OsculatingConicOf(place->state);
+  std::lock_guard lock(linesMutex_);
+  LineCache& cache = lines_[index];
+  cache.conics[cache.nextConic] = found;
+  cache.nextConic = 1 - cache.nextConic;
+  cache.conicsKept = std::min(cache.conicsKept + 1, 2);
+  return found;
+}
+
+double TrueModel::OrbitShiftAu(std::size_t index, double fromJd, double toJd) const {
+  const std::shared_ptr<PerturbedTrack> track = PerturbedTrackOf(index);
+  if (!track) return 0;
+  if (fromJd == toJd) {
+    // A line drawn from a provisional state is not kept: it moves to the
+    // exact one once the path reaches the date.
+    std::lock_guard lock(linesMutex_);
+    const LineCache& cache = lines_[index];
+    return cache.lineJd == fromJd && !cache.lineMade ? std::numeric_limits<double>::infinity() : 0;
+  }
+  const Osculating from = OsculatingAt(index, *track, fromJd);
+  const Osculating to = OsculatingAt(index, *track, toJd);
+  return OsculatingShiftAu(from.conic, to.conic);
+}
+
+void TrueModel::OrbitPolyline(std::size_t index, double jd, double scale, Point sun,
                               std::vector<Point>& vertices) const {
+  if (const std::shared_ptr<PerturbedTrack> track = PerturbedTrackOf(index)) {
+    const double tolerance = kOsculatingLineTolerancePx / std::max(scale, 1e-9);
+    std::unique_lock lock(linesMutex_);
+    LineCache* cache = &lines_[index];
+    if (!cache->lineMade || cache->lineJd != jd || cache->lineToleranceAu != tolerance) {
+      lock.unlock();
+      const Osculating osculating = OsculatingAt(index, *track, jd);
+      std::vector<double> xy;
+      OsculatingLineXyAu(osculating.conic, tolerance, xy);
+      lock.lock();
+      cache = &lines_[index];
+      // A line of a provisional state is drawn but not kept: the exact
+      // state replaces it once reached.
+      cache->lineMade = !osculating.provisional;
+      cache->lineJd = jd;
+      cache->lineToleranceAu = tolerance;
+      cache->lineXyAu = std::move(xy);
+    }
+    const std::vector<double>& xy = cache->lineXyAu;
+    vertices.resize(xy.size() / 2);
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+      vertices[k] = PixelOfPoint(xy[2 * k], xy[2 * k + 1], scale, sun);
+    }
+    return;
+  }
   if (Bodies().TheoryOf(index) == Theory::Conic) {
     ConicOrbitPolyline(Bodies().Conic(index), scale, sun, vertices);
     return;

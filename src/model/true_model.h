@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 #include "astro/helio_position.h"
+#include "astro/orbit_state.h"
 #include "astro/perturbed_track.h"
 #include "model/background_integrator.h"
 #include "model/position_model.h"
@@ -17,7 +19,8 @@
 // osculating elements. The marker lies
 // on the place projected onto the ecliptic (x = r cos b cos l,
 // y = r cos b sin l); the drawn orbits are the planets' and Pluto's fixed
-// J2000 mean orbits and the other bodies' elements, projected.
+// J2000 mean orbits, a perturbed body's osculating orbit on the drawn date
+// (through its marker), and the other bodies' elements, projected.
 //
 // With Waiting::Never a small body whose path is not yet integrated to the
 // date is placed provisionally (two-body motion from the farthest point
@@ -30,8 +33,9 @@ class TrueModel final : public PositionModel {
                      Waiting waiting = Waiting::ForTruePositions)
       : PositionModel(std::move(bodies)), waiting_(waiting) {}
   Place PlaceOf(std::size_t index, const PlacementFrame& frame) const override;
-  void OrbitPolyline(std::size_t index, double scale, Point sun,
+  void OrbitPolyline(std::size_t index, double jd, double scale, Point sun,
                      std::vector<Point>& vertices) const override;
+  double OrbitShiftAu(std::size_t index, double fromJd, double toJd) const override;
   SunOffset CentringOffset(std::size_t index, double jd, double scale,
                            Point centre) const override;
   std::string_view Description() const override;
@@ -57,9 +61,39 @@ class TrueModel final : public PositionModel {
   // the first time the body is placed; shared by every model of the run.
   const std::shared_ptr<PerturbedTrack>& TrackOf(std::size_t index) const;
   mutable std::unordered_map<std::size_t, std::shared_ptr<PerturbedTrack>> tracks_;
+  // The track of a body moved under the planets' pull, null for one on
+  // fixed elements: such a body's orbit line is osculating.
+  std::shared_ptr<PerturbedTrack> PerturbedTrackOf(std::size_t index) const;
+  // The osculating conic a perturbed body's line is drawn from, of the same
+  // state its place is read from (a provisional one too, not kept).
+  struct Osculating {
+    double jd = 0;
+    OsculatingConic conic;
+    bool provisional = false;
+  };
+  Osculating OsculatingAt(std::size_t index, PerturbedTrack& track, double jd) const;
+  // Per perturbed body its last two conics and its last line (AU, for one
+  // date and tolerance): an animation asks for the same date and scale
+  // again for each redraw, and for the shift between the drawn date and
+  // the next.
+  struct LineCache {
+    std::array<Osculating, 2> conics;
+    int nextConic = 0;
+    int conicsKept = 0;
+    double lineJd = 0;
+    double lineToleranceAu = 0;
+    bool lineMade = false;
+    std::vector<double> lineXyAu;
+  };
+  mutable std::mutex linesMutex_;
+  mutable std::unordered_map<std::size_t, LineCache> lines_;
   // Last: its thread, which uses the tracks, is joined before they go.
   mutable BackgroundIntegrator integrator_;
 };
+
+// A perturbed body's osculating line keeps every chord within this many
+// pixels of the curve.
+inline constexpr double kOsculatingLineTolerancePx = 0.25;
 
 // Vertices of a drawn true orbit: equal steps of half a degree in eccentric
 // anomaly, the last repeating the first. Half a degree keeps Sedna's chords

@@ -136,7 +136,7 @@ void Scene::DrawOrbits(const std::vector<bool>& ticked, bool belts) {
 }
 
 void Scene::DrawKeptOrbits() {
-  const OrbitLayerInput in = {area_, sunPixel_, scale_, belts_};
+  const OrbitLayerInput in = {area_, sunPixel_, scale_, belts_, julianDay_};
   shownOrbits_ = in;
   orbitLayerStart_ = SettingsOf(*orbitLayer_);
   ::DrawOrbitLayer(*orbitLayer_, in, TickedBuiltIn(), *model_, TickedLoaded());
@@ -146,10 +146,23 @@ void Scene::DrawKeptOrbits() {
   orbitLayerModel_ = model_.get();
 }
 
+bool Scene::OrbitLinesMoved() const {
+  // Half a pixel: a line moved that far may round to other pixels.
+  const double drawnJd = shownOrbits_.jd;
+  const double limitAu = 0.5 / std::max(scale_, 1e-9);
+  for (const std::span<const int> indices : {TickedBuiltIn(), TickedLoaded()}) {
+    for (const int index : indices) {
+      if (!bodies_->Contains(index)) continue;
+      if (!(model_->OrbitShiftAu(static_cast<std::size_t>(index), drawnJd, julianDay_) < limitAu)) return true;
+    }
+  }
+  return false;
+}
+
 void Scene::DrawPositions() {
   if (!HasLayers()) return;
   if (!orbitLayerDrawn_ || orbitLayerSun_ != sunPixel_ || orbitLayerScale_ != scale_ ||
-      orbitLayerModel_ != model_.get()) {
+      orbitLayerModel_ != model_.get() || OrbitLinesMoved()) {
     DrawKeptOrbits();
   }
   lastFrame_ = {julianDay_, scale_, sunPixel_};

@@ -176,7 +176,10 @@ class Scene {
   Rect Area() const { return area_; }
 
  private:
-  void DrawKeptOrbits();  // for the kept ticks, belts, scale and Sun pixel
+  void DrawKeptOrbits();
+  // Whether a drawn orbit line would move by half a pixel or more at the
+  // shown date (a perturbed body's osculating orbit changes with it).
+  bool OrbitLinesMoved() const;  // for the kept ticks, belts, scale and Sun pixel
   void DrawPopulation();    // into the picture's pixels, for the last frame
   // The shown populations' points onto a canvas as small squares, one run
   // of a row's pixels of a class at a time.

@@ -30,7 +30,7 @@ struct TrueModelTest : ::testing::Test {
   void Draw(const std::vector<int>& objects, double jd, double scale = kScale) {
     orbitLayer.calls.clear();
     picture.calls.clear();
-    DrawOrbitLayer(orbitLayer, {kArea, kSun, scale, true}, objects, model);
+    DrawOrbitLayer(orbitLayer, {kArea, kSun, scale, true, jd}, objects, model);
     DrawPositionLayer(picture, orbitLayer, {kArea, {jd, scale, kSun}}, objects, model);
   }
 };
@@ -130,6 +130,31 @@ TEST_F(TrueModelTest, SmallBodyMarkersSitOnTheirDrawnOrbitsNearTheEpoch) {
   }
 }
 
+// A perturbed comet's line is its osculating orbit on the shown date, so
+// its marker stays on it through close approaches to Jupiter and far from
+// the elements' epoch.
+TEST_F(TrueModelTest, PerturbedCometMarkersSitOnTheirOwnLinesAtEveryDate) {
+  constexpr int kChuryumov = 21;  // "Комета Чурюмова-Герасименко"
+  constexpr double kCloseScale = 500;
+  struct Case {
+    int object;
+    int year, month, day;
+  };
+  const Case cases[] = {
+      {kHalley, 1800, 1, 1},    {kHalley, 1835, 11, 16}, {kHalley, 1910, 4, 20},  {kHalley, 1986, 2, 9},
+      {kHalley, 2024, 1, 1},    {kHalley, 2061, 7, 28},  {kHalley, 2200, 12, 31}, {kEncke, 1800, 1, 1},
+      {kEncke, 1900, 6, 1},     {kEncke, 2017, 2, 9},    {kEncke, 2150, 3, 1},    {kEncke, 2200, 12, 31},
+      {kChuryumov, 1800, 1, 1}, {kChuryumov, 1960, 1, 1}, {kChuryumov, 2015, 8, 13}, {kChuryumov, 2100, 1, 1},
+      {kChuryumov, 2200, 12, 31},
+  };
+  for (const Case& c : cases) {
+    Draw({c.object}, JulianDay(c.year, c.month, c.day), kCloseScale);
+    const Rect marker = picture.Of(Op::Ellipse).at(0).rect;
+    const Point centre = {marker.left + 4, marker.top + 4};
+    EXPECT_LE(DistanceToDrawnOrbit(centre, orbitLayer), 1.0) << cat.names[c.object] << " " << c.year;
+  }
+}
+
 TEST_F(TrueModelTest, PlanetMarkersSitNearTheirFixedOrbits) {
   for (int planet = 0; planet < 8; ++planet) {
     for (int year = 1900; year <= 2100; year += 9) {
@@ -168,9 +193,18 @@ TEST_F(TrueModelTest, OnlyTheOrbitsDifferFromTheBuiltInLayers) {
   // One closed polyline per object, in the object's colour.
   const auto moves = orbitLayer.Of(Op::MoveTo);
   ASSERT_EQ(moves.size(), objects.size());
-  EXPECT_EQ(orbitLayer.Of(Op::LineTo).size(), (kTrueOrbitVertices - 1) * objects.size());
+  // The planets' and Pluto's fixed orbits in equal steps; the comets'
+  // osculating ones as finely as the scale needs.
+  std::vector<std::vector<Point>> lines;
+  for (const DrawCall& call : orbitLayer.calls) {
+    if (call.op == Op::MoveTo) lines.push_back({call.at});
+    if (call.op == Op::LineTo) lines.back().push_back(call.at);
+  }
+  ASSERT_EQ(lines.size(), objects.size());
   for (std::size_t k = 0; k < objects.size(); ++k) {
     EXPECT_EQ(moves[k].pen, OrbitColor(static_cast<std::size_t>(objects[k])));
+    EXPECT_EQ(lines[k].front(), lines[k].back()) << k;
+    if (objects[k] <= kPluto) EXPECT_EQ(lines[k].size(), static_cast<std::size_t>(kTrueOrbitVertices)) << k;
   }
 
   ASSERT_EQ(picture.calls.size(), 1 + 2 * objects.size());

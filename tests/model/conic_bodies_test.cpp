@@ -67,8 +67,8 @@ TEST(ConicBodies, BothModelsPlaceAndDrawThemByTheirElements) {
       }
     }
     std::vector<Point> fromBuiltIn, fromTrue;
-    builtIn.OrbitPolyline(index, 60, {436, 389}, fromBuiltIn);
-    exact.OrbitPolyline(index, 60, {436, 389}, fromTrue);
+    builtIn.OrbitPolyline(index, kJ2000Jd, 60, {436, 389}, fromBuiltIn);
+    exact.OrbitPolyline(index, kJ2000Jd, 60, {436, 389}, fromTrue);
     EXPECT_EQ(fromBuiltIn, fromTrue) << c.what;
     ASSERT_EQ(fromBuiltIn.size(), static_cast<std::size_t>(kConicOrbitSteps + 1));
     // The ellipse closes; an open orbit does not.
