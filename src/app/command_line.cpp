@@ -60,7 +60,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   if (!list) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
-  if (!positions && !list) parser.addOption(o.noBelts);  // positions draw nothing
+  if (!positions && !list) {
+    parser.addOption(o.noBelts);  // positions draw nothing
+    parser.addOptions({o.colourBy, o.only, o.hMax, o.known});
+  }
   parser.addOption(o.elements);
 
   QStringList rest = arguments;
@@ -78,7 +81,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
     parser.addOption(render ? o.output : o.format);
     parser.addOption(o.fit);
     if (render) parser.addOption(o.pixelRatio);
-    if (render) parser.addOption(o.fps);
+    if (render) parser.addOptions({o.fps, o.quality});
     if (render) {
       parser.addOptions({o.stamp, o.scaleBar, o.legend, o.declutter, o.edgeMarkers, o.title,
                          o.language});
