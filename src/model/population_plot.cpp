@@ -235,10 +235,14 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
     for (std::size_t b = begin; b < end; b += kPopulationBlock) {
       const std::size_t count = std::min(kPopulationBlock, end - b);
       PlotPopulationBlock(columns, b, count, days, geometry, pixels, nullptr);
-      // No branch per body: a body off the frame adds its light to the spare word.
+      // No branch per body: a body off the frame adds its light to the
+      // spare word. The pixels are random: each is fetched a few bodies
+      // ahead, so that the additions do not wait on memory one by one.
+      for (std::size_t j = 0; j < count; ++j) pixels[j] = pixels[j] < 0 ? sink : pixels[j];
+      constexpr std::size_t kAhead = 16;
       for (std::size_t j = 0; j < count; ++j) {
-        const std::int32_t at = pixels[j] < 0 ? sink : pixels[j];
-        light[at] += lightOfBody(b + j);
+        __builtin_prefetch(light + pixels[std::min(j + kAhead, count - 1)], 1, 0);
+        light[pixels[j]] += lightOfBody(b + j);
       }
     }
   });
