@@ -92,7 +92,7 @@ long DaysFromCivil(long y, unsigned m, unsigned d) {
 int YearOfCivilDay(long days) {
   // Near enough from above, then stepped back: the year whose 1 January is
   // not after `days`.
-  long y = days / 366 + 1;
+  long y = days / 365 + 1;
   while (DaysFromCivil(y, 1, 1) > days) --y;
   return static_cast<int>(y);
 }
