@@ -63,6 +63,40 @@ void PopulationStep(benchmark::State& state, bool withHitGrid, int threads) {
       static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(std::max<std::uint64_t>(steps, 1));
 }
 
+// The picture's step as the window and the renderer now draw it: each
+// body's light added, then tone-mapped onto the frame's background.
+void DensityStep(benchmark::State& state, const Population& population) {
+  PopulationPlotter plotter(2);
+  Frame frame;
+  double jd = kSyntheticEpochJd;
+  plotter.PlotDensity(population, jd, kView, frame.View());  // buffers sized once
+  const std::uint64_t allocationsBefore = AllocationCount();
+  std::uint64_t steps = 0;
+  for (auto _ : state) {
+    plotter.PlotDensity(population, jd, kView, frame.View());
+    benchmark::DoNotOptimize(frame.pixels.data());
+    jd += kStepDays;
+    ++steps;
+  }
+  state.counters["bytes_per_body"] = static_cast<double>(population.BytesUsed()) / population.Size();
+  state.counters["allocations_per_step"] =
+      static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(std::max<std::uint64_t>(steps, 1));
+}
+
+// The LSST era's count of bodies, made once for the benchmarks that ask.
+const Population& FiveMillion() {
+  static const std::shared_ptr<const Population> population = [] {
+    constexpr std::size_t kFive = 5'000'000;
+    const SyntheticPopulation synthetic(kFive, 1);
+    auto p = std::make_shared<Population>();
+    p->Reserve(kFive, kFive * 20);
+    for (std::size_t i = 0; i < kFive; ++i) p->Append(synthetic.Body(i).row);
+    p->ShrinkToFit();
+    return p;
+  }();
+  return *population;
+}
+
 void PopulationPositions(benchmark::State& state) {
   const Population& population = LargePopulation();
   PopulationPlotter plotter(2);
@@ -163,6 +197,12 @@ void RegisterPopulationBenchmarks() {
   benchmark::RegisterBenchmark("PopulationStep/1400000/1thread", PopulationStep, false, 1)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationStep/1400000/hitgrid", PopulationStep, true, 2)
+      ->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("PopulationStep/1400000/density",
+                               [](benchmark::State& state) { DensityStep(state, LargePopulation()); })
+      ->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("PopulationStep/5000000/density",
+                               [](benchmark::State& state) { DensityStep(state, FiveMillion()); })
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationPositions/1400000", PopulationPositions)
       ->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -520,6 +520,74 @@
 <context>
     <name>Overlay</name>
     <message>
+        <source>Прочие</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Сближающиеся с Землёй (q &lt; 1,3 а.е.)</source>
+        <translation>Near-Earth (q &lt; 1.3 AU)</translation>
+    </message>
+    <message>
+        <source>Потенциально опасные</source>
+        <translation>Potentially hazardous</translation>
+    </message>
+    <message>
+        <source>H &lt; 10</source>
+        <translation>H &lt; 10</translation>
+    </message>
+    <message>
+        <source>H 10–13</source>
+        <translation>H 10–13</translation>
+    </message>
+    <message>
+        <source>H 13–16</source>
+        <translation>H 13–16</translation>
+    </message>
+    <message>
+        <source>H 16–19</source>
+        <translation>H 16–19</translation>
+    </message>
+    <message>
+        <source>H ≥ 19</source>
+        <translation>H ≥ 19</translation>
+    </message>
+    <message>
+        <source>H неизвестна</source>
+        <translation>H unknown</translation>
+    </message>
+    <message>
+        <source>Год неизвестен</source>
+        <translation>Year unknown</translation>
+    </message>
+    <message>
+        <source>До 1900</source>
+        <translation>Before 1900</translation>
+    </message>
+    <message>
+        <source>1900–1979</source>
+        <translation>1900–1979</translation>
+    </message>
+    <message>
+        <source>1980–1999</source>
+        <translation>1980–1999</translation>
+    </message>
+    <message>
+        <source>2000–2009</source>
+        <translation>2000–2009</translation>
+    </message>
+    <message>
+        <source>2010–2019</source>
+        <translation>2010–2019</translation>
+    </message>
+    <message>
+        <source>С 2020</source>
+        <translation>Since 2020</translation>
+    </message>
+    <message>
+        <source>известных</source>
+        <translation>known</translation>
+    </message>
+    <message>
         <source>встроенная теория</source>
         <translation>built-in theory</translation>
     </message>
@@ -737,6 +805,49 @@
     <message>
         <source>Найти…</source>
         <translation>Find…</translation>
+    </message>
+</context>
+<context>
+    <name>PopulationMenu</name>
+    <message>
+        <source>Популяция</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Цвет по</source>
+        <translation>Colour by</translation>
+    </message>
+    <message>
+        <source>классу орбиты</source>
+        <translation>orbit class</translation>
+    </message>
+    <message>
+        <source>опасности (АСЗ и ПОА)</source>
+        <translation>danger (NEOs and PHAs)</translation>
+    </message>
+    <message>
+        <source>размеру (H)</source>
+        <translation>size (H)</translation>
+    </message>
+    <message>
+        <source>году открытия</source>
+        <translation>year of discovery</translation>
+    </message>
+    <message>
+        <source>Классы</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>H не больше…</source>
+        <translation>H at most…</translation>
+    </message>
+    <message>
+        <source>Наибольшая H (30: все):</source>
+        <translation>Largest H (30: all):</translation>
+    </message>
+    <message>
+        <source>Известные на дату</source>
+        <translation>Known by the date</translation>
     </message>
 </context>
 </TS>

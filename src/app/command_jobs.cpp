@@ -4,10 +4,14 @@
 #include "app/catalogue_store.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/orbit_fields.h"
 #include "app/frame_pattern.h"
 #include "app/number_values.h"
+#include "app/value_text.h"
+#include "base/decimal_text.h"
+#include "model/population_style.h"
 #include "model/name_matching.h"
 #include "app/object_selection.h"
 #include "app/fit_option.h"
@@ -184,6 +188,63 @@ Result<TableFormat> ParseTableFormat(const std::string& name) {
   return Result<TableFormat>::Fail("'" + name + "' is not one of tsv, csv, json");
 }
 
+// --colour-by, --only, --h-max and --known; nullopt when none is given.
+std::optional<PopulationStyle> ReadPopulationStyle(const QCommandLineParser& parser, const CommandOptions& o,
+                                                   std::string& error) {
+  if (!parser.isSet(o.colourBy) && !parser.isSet(o.only) && !parser.isSet(o.hMax) && !parser.isSet(o.known)) {
+    return std::nullopt;
+  }
+  PopulationStyle style;
+  if (parser.isSet(o.colourBy)) {
+    const std::string name = ArgumentBytes(parser.value(o.colourBy));
+    const std::optional<ColourBy> by = ColourByNamed(name);
+    if (!by) {
+      error = "--colour-by: " + Quoted(name) + " is not one of class, neo, size, discovery";
+      return std::nullopt;
+    }
+    style.colourBy = *by;
+  }
+  if (parser.isSet(o.only)) {
+    const std::string list = ArgumentBytes(parser.value(o.only));
+    std::string_view unknown;
+    const std::optional<std::uint16_t> classes = ClassesNamed(list, &unknown);
+    if (!classes) {
+      error = "--only: " + Quoted(unknown) +
+              " is not a class (atira, aten, apollo, amor, mars-crosser, inner-belt, middle-belt, outer-belt, "
+              "hilda, trojan, centaur, tno, comet, neo, belt)";
+      return std::nullopt;
+    }
+    style.classes = *classes;
+  }
+  if (parser.isSet(o.hMax)) {
+    const std::string text = ArgumentBytes(parser.value(o.hMax));
+    const Result<double> h = ReadDecimal(text);
+    if (!h || !std::isfinite(*h) || *h < -10 || *h > 50) {
+      error = "--h-max: " + Quoted(text) + " is not a magnitude from -10 to 50";
+      return std::nullopt;
+    }
+    style.hMax = *h;
+  }
+  style.known = parser.isSet(o.known);
+  return style;
+}
+
+// --quality as a CRF for the codec: low, medium and high are sizes that
+// keep one-pixel lines and labels legible at each level of care.
+Result<int> ParseQuality(const std::string& text, VideoCodec codec) {
+  const bool h264 = codec == VideoCodec::H264;
+  if (text == "low") return Result<int>::Ok(DefaultCrf(codec) + (h264 ? 6 : 8));
+  if (text == "medium") return Result<int>::Ok(DefaultCrf(codec));
+  if (text == "high") return Result<int>::Ok(DefaultCrf(codec) - (h264 ? 4 : 6));
+  const Result<std::int64_t> crf = ReadWholeInt(text);
+  const int most = h264 ? 51 : 63;
+  if (!crf || *crf < 0 || *crf > most) {
+    return Result<int>::Fail(Quoted(text) + " is not low, medium, high or a CRF number from 0 to " +
+                             std::to_string(most));
+  }
+  return Result<int>::Ok(static_cast<int>(*crf));
+}
+
 }  // namespace
 
 CommandLine Failure(std::string why) {
@@ -205,12 +266,14 @@ CommandLine WindowCommand(const QCommandLineParser& parser, const CommandOptions
   const auto step = ReadOption<std::int32_t>(
       parser, o.windowStep, [](const std::string& t) { return ParseDays(t, kMaxStepDays, true); },
       error);
+  const std::optional<PopulationStyle> style = ReadPopulationStyle(parser, o, error);
   if (!error.empty()) return Failure(error);
 
   CommandLine result;
   result.mode = RunMode::Window;
   result.window = {date, ticked, scale, parser.isSet(o.noBelts), step, parser.isSet(o.animate)};
   result.window.truePositions = parser.isSet(o.truePositions);
+  result.window.population = style;
   result.windowElements = ElementFiles(parser, o, error);
   if (!error.empty()) return Failure(error);
   return result;
@@ -251,6 +314,7 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
         return ParseFramesPerSecond(t, kMinFramesPerSecond, kMaxFramesPerSecond);
       },
       error);
+  const std::optional<PopulationStyle> style = ReadPopulationStyle(parser, o, error);
   if (!error.empty()) return Failure(error);
   CommandLine result;
   result.mode = RunMode::Render;
@@ -268,6 +332,7 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
                             parser.isSet(o.declutter), parser.isSet(o.edgeMarkers)};
   result.render.title = ArgumentBytes(parser.value(o.title));
   result.render.english = english;
+  result.render.populationStyle = style.value_or(PopulationStyle{});
   // The output's type, and what it asks of the other settings, are checked
   // before anything is drawn.
   std::string formatError;
@@ -287,7 +352,16 @@ CommandLine RenderCommand(const QCommandLineParser& parser, const CommandOptions
       return Failure((ratio == 1 ? "--size: " : "--size and --pixel-ratio: ") + why);
     }
     result.render.framesPerSecond = fps.value_or(result.render.framesPerSecond);
+    if (parser.isSet(o.quality)) {
+      const Result<int> crf = ParseQuality(ArgumentBytes(parser.value(o.quality)), codec);
+      if (!crf) return Failure("--quality: " + crf.Reason());
+      result.render.videoCrf = *crf;
+    }
     return result;
+  }
+  if (parser.isSet(o.quality)) {
+    return Failure("--quality: only a video (" +
+                   ExtensionList([](const FileFormatRow& row) { return row.IsVideo(); }) + ") has a quality");
   }
   if (fps) {
     return Failure("--fps: only a video (" +

@@ -71,7 +71,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
   const QCommandLineOption version = parser.addVersionOption();
   const bool drawing = !list && !events && !update && !catalogues;
   if (drawing) parser.addOptions({o.date, o.objects, o.scale, o.truePositions});
-  if (drawing && !positions) parser.addOption(o.noBelts);  // positions draw nothing
+  if (drawing && !positions) {
+    parser.addOption(o.noBelts);  // positions draw nothing
+    parser.addOptions({o.colourBy, o.only, o.hMax, o.known});
+  }
   if (!update && !catalogues) parser.addOptions({o.elements, o.catalogue});
 
   QStringList rest = arguments;
@@ -109,7 +112,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const CatalogueSnapsh
     parser.addOption(render ? o.output : o.format);
     parser.addOption(o.fit);
     if (render) parser.addOption(o.pixelRatio);
-    if (render) parser.addOption(o.fps);
+    if (render) parser.addOptions({o.fps, o.quality});
     if (render) {
       parser.addOptions({o.stamp, o.scaleBar, o.legend, o.declutter, o.edgeMarkers, o.title,
                          o.language});

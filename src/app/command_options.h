@@ -86,6 +86,25 @@ struct CommandOptions {
                           "Earth).",
                           "NAME"};
   QCommandLineOption format{"format", "tsv (default, with a header row), csv or json.", "FORMAT"};
+  QCommandLineOption colourBy{"colour-by",
+                              "How a population's points are coloured: class (default: the orbit "
+                              "classes), neo (near-Earth and hazardous objects in warning colours, "
+                              "the rest dim), size (a ramp by H) or discovery (a ramp by the year "
+                              "of the first observation).",
+                              "class|neo|size|discovery"};
+  QCommandLineOption only{"only",
+                          "Show only these classes of a population: atira, aten, apollo, amor, "
+                          "mars-crosser, inner-belt, middle-belt, outer-belt, hilda, trojan, "
+                          "centaur, tno, comet, and the groups neo and belt.",
+                          "CLASS,..."};
+  QCommandLineOption hMax{"h-max", "Show only the bodies of a population with H at most this.", "H"};
+  QCommandLineOption known{"known",
+                           "Show only the bodies of a population first observed by the year of "
+                           "the date shown, and their count in the date stamp."};
+  QCommandLineOption quality{"quality",
+                             "A video's quality: low, medium, high, or a CRF number (0-51 for "
+                             "H.264, 0-63 for VP9; lower is better and larger). Default: medium.",
+                             "low|medium|high|CRF"};
   QCommandLineOption elements{"elements",
                               "An orbit file, plain or gzip-compressed: MPCORB.DAT, CometEls.txt, a "
                               "JPL SBDB query answer (JSON) or XEphem .edb lines. Its bodies move by "

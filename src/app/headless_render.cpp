@@ -84,6 +84,7 @@ CommandError RenderVideo(const RenderJob& job, VideoCodec codec, const RenderCon
   settings.width = DeviceSide(job.size.width, job.pixelRatio);
   settings.height = DeviceSide(job.size.height, job.pixelRatio);
   settings.framesPerSecond = job.framesPerSecond;
+  settings.crf = job.videoCrf.value_or(-1);
   std::string error;
   std::unique_ptr<VideoEncoder> video = VideoEncoder::Create(output, settings, error);
   if (!video) return CannotWrite(output, error);
@@ -261,6 +262,7 @@ HeadlessScene::HeadlessScene(const RenderJob& job, bool pixels) {
   ticked.resize(scene_.Bodies().Size());
   // The loaded bodies are all drawn, each with its orbit, marker and label.
   ticked.resize(scene_.Bodies().Size() + scene_.AddLoadedBodies(job.loadedBodies), true);
+  scene_.SetPopulationStyle(job.populationStyle);
   for (const std::shared_ptr<const Population>& population : job.populations) {
     scene_.AddPopulation(population);
   }

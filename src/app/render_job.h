@@ -3,6 +3,7 @@
 #include "app/loaded_request.h"
 #include "model/loaded_bodies.h"
 #include "model/population.h"
+#include "model/population_style.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,4 +41,6 @@ struct RenderJob {
   OverlayOptions overlays = {};  // all off: the plain picture
   std::string title = {};        // UTF-8; empty: none
   bool english = false;      // labels and overlays in English instead of Russian
+  PopulationStyle populationStyle = {};  // the populations' colouring and filters
+  std::optional<int> videoCrf = {};      // --quality; none: the codec's default
 };

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "canvas/image_canvas.h"
 #include "canvas/qt_text.h"
@@ -123,6 +124,19 @@ void SvgCanvas::FillRects(std::span<const Rect> rects) {
                         static_cast<double>(r.bottom) - r.top));
   }
   if (!path.isEmpty()) painter_.fillPath(path, ToQColor(BrushColor()));
+}
+
+void SvgCanvas::FillRectsOverBlack(std::span<const Rect> rects, double opacity) {
+  EndLineRun();
+  QPainterPath path;
+  for (const Rect& r : rects) {
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    path.addRect(QRectF(r.left, r.top, static_cast<double>(r.right) - r.left,
+                        static_cast<double>(r.bottom) - r.top));
+  }
+  QColor colour = ToQColor(BrushColor());
+  colour.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+  if (!path.isEmpty()) painter_.fillPath(path, colour);
 }
 
 void SvgCanvas::MoveTo(std::int32_t x, std::int32_t y) {

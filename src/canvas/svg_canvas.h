@@ -38,6 +38,7 @@ class SvgCanvas final : public Canvas {
   void FillRect(const Rect& r) override;
   // One path of all the rectangles.
   void FillRects(std::span<const Rect> rects) override;
+  void FillRectsOverBlack(std::span<const Rect> rects, double opacity) override;
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;

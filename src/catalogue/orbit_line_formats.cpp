@@ -1,6 +1,7 @@
 #include "catalogue/orbit_line_formats.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "catalogue/orbit_fields.h"
@@ -75,6 +76,58 @@ constexpr const ColumnField<CometElsField>& CometEls(CometElsField field) {
 // The last column of the elements; the name and flags after it may be blank.
 constexpr std::size_t kMpcorbElementsEnd = Mpcorb(MpcorbField::SemiMajorAxis).last;
 
+// The MPC's flag of a potentially hazardous object in the hex field.
+constexpr int kMpcHazardousFlag = 0x8000;
+
+// Days from 1 January of year 0 of the proleptic Gregorian calendar.
+long DaysFromCivil(long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const auto yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long>(doe);
+}
+
+int YearOfCivilDay(long days) {
+  // Near enough from above, then stepped back: the year whose 1 January is
+  // not after `days`.
+  long y = days / 365 + 1;
+  while (DaysFromCivil(y, 1, 1) > days) --y;
+  return static_cast<int>(y);
+}
+
+int DigitsValue(std::string_view s) {
+  int v = 0;
+  for (const char c : s) v = v * 10 + (c - '0');
+  return v;
+}
+
+// H and the year of the first observation, where the line has them: the
+// first year of a "1801-2024" arc, or the last observation less a
+// single-opposition arc of "23 days". Anything else leaves them unknown.
+void ReadMpcorbHistory(std::string_view line, OrbitRow& row) {
+  row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.firstObservedYear = 0;
+  if (const std::optional<double> h = DecimalNumber(Columns(line, Mpcorb(MpcorbField::AbsoluteMagnitude)))) {
+    if (*h > -100 && *h < 100) row.absoluteMagnitude = static_cast<float>(*h);
+  }
+  const std::string_view arc = Columns(line, Mpcorb(MpcorbField::ArcYears));
+  if (arc.size() == 9 && arc[4] == '-' && AllDigits(arc.substr(0, 4)) && AllDigits(arc.substr(5))) {
+    row.firstObservedYear = DigitsValue(arc.substr(0, 4));
+    return;
+  }
+  const std::string_view days = Columns(line, Mpcorb(MpcorbField::ArcDays));
+  const std::string_view last = Columns(line, Mpcorb(MpcorbField::LastObservation));
+  if (arc.ends_with("days") && AllDigits(days) && last.size() == 8 && AllDigits(last)) {
+    const int year = DigitsValue(last.substr(0, 4)), month = DigitsValue(last.substr(4, 2));
+    const int day = DigitsValue(last.substr(6, 2));
+    if (month < 1 || month > 12 || day < 1 || day > 31) return;
+    row.firstObservedYear =
+        YearOfCivilDay(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - DigitsValue(days));
+  }
+}
+
 }  // namespace
 
 bool LooksLikeMpcorbLine(std::string_view line) {
@@ -132,6 +185,9 @@ Status ParseMpcorbLine(std::string_view line, OrbitRow& row) {
   row.nonGravA1 = row.nonGravA2 = row.nonGravA3 = 0;
   row.meanAnomalyDeg = v[kM];
   row.mpcOrbitType = -1;
+  row.hazardous = false;
+  row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.firstObservedYear = 0;
   const std::string_view flags = Columns(line, Mpcorb(MpcorbField::Flags));
   if (!flags.empty()) {
     int value = 0;
@@ -141,7 +197,9 @@ Status ParseMpcorbLine(std::string_view line, OrbitRow& row) {
       value = value * 16 + d;
     }
     row.mpcOrbitType = value & 0x3f;
+    row.hazardous = (value & kMpcHazardousFlag) != 0;
   }
+  ReadMpcorbHistory(line, row);
   return CheckElements(row);
 }
 
@@ -239,6 +297,9 @@ Status ParseCometElsLine(std::string_view line, OrbitRow& row) {
   row.epochJd = CometElsEpochJd(Columns(line, CometEls(CometElsField::Epoch)));
   row.nonGravA1 = row.nonGravA2 = row.nonGravA3 = 0;
   row.mpcOrbitType = -1;
+  row.hazardous = false;
+  row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.firstObservedYear = 0;
   return CheckElements(row);
 }
 
@@ -387,6 +448,9 @@ Status ParseXephemLine(std::string_view line, OrbitRow& row) {
   row.designation = std::move(names.designation);
   row.kind = type == 'e' && !LooksLikeComet(row.name) ? OrbitRowKind::Asteroid : OrbitRowKind::Comet;
   row.mpcOrbitType = -1;
+  row.hazardous = false;
+  row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.firstObservedYear = 0;
   return CheckElements(row);
 }
 

@@ -46,7 +46,7 @@ std::string_view Columns(std::string_view line, const ColumnField<Field>& column
 // MPCORB.DAT, the Minor Planet Center's one-line minor-planet orbits.
 enum class MpcorbField : std::uint8_t {
   Designation, Epoch, MeanAnomaly, ArgPerihelion, Node, Inclination, Eccentricity, SemiMajorAxis,
-  Flags, Name
+  Flags, Name, AbsoluteMagnitude, ArcYears, ArcDays, LastObservation
 };
 inline constexpr ColumnField<MpcorbField> kMpcorbColumns[] = {
     {MpcorbField::Designation, "designation", 1, 7},
@@ -59,6 +59,11 @@ inline constexpr ColumnField<MpcorbField> kMpcorbColumns[] = {
     {MpcorbField::SemiMajorAxis, "semi-major axis", 93, 103},
     {MpcorbField::Flags, "flags", 162, 165},
     {MpcorbField::Name, "name", 167, 194},
+    {MpcorbField::AbsoluteMagnitude, "H", 9, 13},
+    // "1801-2024" for an orbit of several oppositions, "  23 days" for one.
+    {MpcorbField::ArcYears, "arc", 128, 136},
+    {MpcorbField::ArcDays, "arc in days", 128, 131},
+    {MpcorbField::LastObservation, "last observation", 195, 202},
 };
 static_assert(InFieldOrder(kMpcorbColumns));
 

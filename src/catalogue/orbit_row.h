@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 // What an orbit file describes: asteroid formats give a mean anomaly at an
@@ -22,4 +23,8 @@ struct OrbitRow {
   // Non-gravitational parameters A1, A2, A3 (AU per day^2), where the file gives them.
   double nonGravA1 = 0, nonGravA2 = 0, nonGravA3 = 0;
   int mpcOrbitType = -1;      // MPCORB flags' orbit-type bits (low 6 bits of the hex field in columns 162-165), -1 if absent
+  // What the row tells of the body besides its orbit, where it does.
+  float absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();  // H
+  int firstObservedYear = 0;  // 0: the row does not say
+  bool hazardous = false;     // the MPC's flag of a potentially hazardous object
 };

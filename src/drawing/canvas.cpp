@@ -1,5 +1,8 @@
 #include "drawing/canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 TextSize Canvas::MeasureText(std::string_view text) {
   std::int32_t characters = 0;
   for (const char c : text) {
@@ -10,4 +13,14 @@ TextSize Canvas::MeasureText(std::string_view text) {
 
 void Canvas::FillRects(std::span<const Rect> rects) {
   for (const Rect& r : rects) FillRect(r);
+}
+
+void Canvas::FillRectsOverBlack(std::span<const Rect> rects, double opacity) {
+  const Color kept = BrushColor();
+  const auto scaled = [&](int shift) {
+    return static_cast<Color>(std::lround(((kept >> shift) & 0xFFu) * std::clamp(opacity, 0.0, 1.0))) << shift;
+  };
+  SetBrushColor(scaled(16) | scaled(8) | scaled(0));
+  FillRects(rects);
+  SetBrushColor(kept);
 }

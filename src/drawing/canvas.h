@@ -62,6 +62,10 @@ class Canvas {
   // FillRect for each rectangle, in one colour: a document may hold them as
   // one shape.
   virtual void FillRects(std::span<const Rect> rects);
+  // FillRects at an opacity in (0, 1] over a black field: a pixel canvas
+  // paints the brush colour scaled toward black, a document keeps the
+  // opacity with the shape.
+  virtual void FillRectsOverBlack(std::span<const Rect> rects, double opacity);
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
   // Line from the current position to (x, y), end pixel not painted.
   virtual void LineTo(std::int32_t x, std::int32_t y) = 0;

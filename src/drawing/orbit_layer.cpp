@@ -65,8 +65,10 @@ void DrawOrbits(Canvas& layer, const OrbitLayerInput& in, std::span<const int> o
 }  // namespace
 
 void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
-                    const PositionModel& model, std::span<const int> overSun) {
+                    const PositionModel& model, std::span<const int> overSun,
+                    const std::function<void()>& onField) {
   DrawField(layer, in);
+  if (onField) onField();
   DrawOrbits(layer, in, objects, model);
   DrawBeltsAndSun(layer, in);
   DrawOrbits(layer, in, overSun, model);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -50,5 +51,8 @@ struct OrbitLayerInput {
 // (indices into its set; any outside it is skipped) in their colours, the
 // belts (when asked for) and the Sun; then the orbits of `overSun`, drawn
 // over the belts and the Sun (the bodies loaded from orbit files).
+// `onField`, when given, draws right after the field, beneath everything
+// else (a population onto a document).
 void DrawOrbitLayer(Canvas& layer, const OrbitLayerInput& in, std::span<const int> objects,
-                    const PositionModel& model, std::span<const int> overSun = {});
+                    const PositionModel& model, std::span<const int> overSun = {},
+                    const std::function<void()>& onField = {});

@@ -49,6 +49,31 @@ std::vector<LegendEntry> PopulationLegend(const OverlayWords& words,
   return legend;
 }
 
+std::vector<LegendEntry> ColourStepLegend(const OverlayWords& words, ColourBy by,
+                                          std::span<const std::size_t> counts) {
+  std::vector<LegendEntry> legend;
+  for (const ColourStep& step : ColourSteps(by)) {
+    std::size_t count = 0;
+    for (int key = step.firstKey; key <= step.lastKey; ++key) {
+      if (static_cast<std::size_t>(key) < counts.size()) count += counts[static_cast<std::size_t>(key)];
+    }
+    if (count == 0) continue;
+    std::string name(step.russian);
+    for (const auto& [russian, shown] : words.colourSteps) {
+      if (russian == step.russian) name = shown;
+    }
+    const Color color = ((step.argb >> 16) & 0xFF) | (step.argb & 0xFF00) | ((step.argb & 0xFF) << 16);
+    legend.push_back({color, name + " (" + GroupedCount(count) + ")", LegendSample::Dot});
+  }
+  return legend;
+}
+
+std::string GroupedCount(std::size_t count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t k = digits.size(); k > 3; k -= 3) digits.insert(k - 3, 1, ' ');
+  return digits;
+}
+
 void FillOverlayTexts(OverlayTexts& texts, const OverlayWords& words, const CalendarDate& date,
                       bool trueModel) {
   texts.stamp = DateStampText(date, trueModel ? words.trueModel : words.builtInModel);

@@ -2,12 +2,14 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/calendar.h"
 #include "drawing/label_placement.h"
 #include "drawing/legend.h"
 #include "drawing/overlays.h"
+#include "model/population_style.h"
 
 // The words the overlays write, in the picture's language (UTF-8); the
 // scene turns them into each frame's texts.
@@ -25,6 +27,10 @@ struct OverlayWords {
   // The legend's names of a population's orbit classes, in OrbitClass order
   // ("Кентавры"); a class without a name here is named by its English name.
   std::vector<std::string> orbitClasses;
+  // The legend's words of the colour steps by their Russian source text
+  // (ColourStep::russian); a step missing here is written in Russian.
+  std::vector<std::pair<std::string, std::string>> colourSteps;
+  std::string known;  // after the count of bodies known by the date: "известных"
 };
 
 // The legend for a picture: the Sun, each kind of object among the ticked
@@ -37,6 +43,14 @@ std::vector<LegendEntry> KindLegend(const OverlayWords& words, std::span<const i
 // class, in OrbitClass order) holds, each a dot in the class's colour.
 std::vector<LegendEntry> PopulationLegend(const OverlayWords& words,
                                           std::span<const std::size_t> counts);
+
+// The legend entries of a colouring's steps (ColourSteps) that hold bodies,
+// each with its count: `counts` by the colouring's key.
+std::vector<LegendEntry> ColourStepLegend(const OverlayWords& words, ColourBy by,
+                                          std::span<const std::size_t> counts);
+
+// A count with its thousands apart: "1 132 450".
+std::string GroupedCount(std::size_t count);
 
 // The frame's texts: the date stamp for `date` and the model shown, and the
 // rest as the words give them.

@@ -42,15 +42,16 @@ bool TakesYuv420(const AVCodec* codec) {
 // Quality-for-speed settings of the two library encoders; other encoders
 // keep their defaults. Pictures of thin lines on black need a fairly high
 // quality to keep the lines' colours.
-void SetQuality(AVCodecContext* context, const AVCodec* codec) {
+void SetQuality(AVCodecContext* context, const AVCodec* codec, int crf) {
   const std::string name = codec->name;
+  const std::string crfText = std::to_string(crf);
   if (name == "libx264") {
     av_opt_set(context->priv_data, "preset", "fast", 0);
     av_opt_set(context->priv_data, "tune", "animation", 0);
-    av_opt_set(context->priv_data, "crf", "20", 0);
+    av_opt_set(context->priv_data, "crf", crfText.c_str(), 0);
   } else if (name == "libvpx-vp9") {
     context->bit_rate = 0;  // constant quality
-    av_opt_set(context->priv_data, "crf", "30", 0);
+    av_opt_set(context->priv_data, "crf", crfText.c_str(), 0);
     av_opt_set(context->priv_data, "deadline", "good", 0);
     av_opt_set(context->priv_data, "cpu-used", "4", 0);
     av_opt_set(context->priv_data, "row-mt", "1", 0);
@@ -58,6 +59,8 @@ void SetQuality(AVCodecContext* context, const AVCodec* codec) {
 }
 
 }  // namespace
+
+int DefaultCrf(VideoCodec codec) { return codec == VideoCodec::H264 ? 20 : 30; }
 
 struct VideoEncoder::State {
   VideoSettings settings;
@@ -133,7 +136,7 @@ std::string VideoEncoder::State::Open(const std::string& path) {
   if (format->oformat->flags & AVFMT_GLOBALHEADER) {
     context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   }
-  SetQuality(context, codec);
+  SetQuality(context, codec, s.crf >= 0 ? s.crf : DefaultCrf(s.codec));
   if ((code = avcodec_open2(context, codec, nullptr)) < 0) return AvError(code);
   if ((code = avcodec_parameters_from_context(stream->codecpar, context)) < 0) {
     return AvError(code);

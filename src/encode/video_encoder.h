@@ -14,7 +14,13 @@ struct VideoSettings {
   int width = 0;   // pixels, even (4:2:0 chroma covers 2x2 pixels)
   int height = 0;  // pixels, even
   int framesPerSecond = 25;
+  // Constant quality (lower is better and larger); -1: kDefaultCrf of the codec.
+  int crf = -1;
 };
+
+// The default quality of each codec: one-pixel lines and labels keep their
+// colours and edges.
+int DefaultCrf(VideoCodec codec);
 
 // Encodes pictures into a video file with FFmpeg's libraries, one video frame
 // per picture. The file is written under a temporary name beside its final

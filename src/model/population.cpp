@@ -9,6 +9,7 @@
 #include "astro/conic_motion.h"
 #include "astro/constants.h"
 #include "astro/kepler_orbit.h"
+#include "model/body_traits.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ void Population::Reserve(std::size_t bodies, std::size_t nameBytes) {
   const std::size_t n = (bodies + kPadding - 1) / kPadding * kPadding;
   for (auto* v : {&meanAnomaly_, &meanMotion_}) v->reserve(n);
   for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->reserve(n);
-  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) v->reserve(n);
+  for (auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) v->reserve(n);
   textStart_.reserve(n);
   text_.reserve(nameBytes);
   for (auto* v : {&meanAnomaly_, &meanMotion_}) AdviseLargeBuffer(v->data(), v->capacity() * sizeof(double));
   for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) {
     AdviseLargeBuffer(v->data(), v->capacity() * sizeof(float));
   }
-  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) {
+  for (auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) {
     AdviseLargeBuffer(v->data(), v->capacity());
   }
   AdviseLargeBuffer(textStart_.data(), textStart_.capacity() * sizeof(std::uint32_t));
@@ -68,7 +69,7 @@ void Population::ShrinkToFit() {
   const std::size_t n = PaddedSize();
   for (auto* v : {&meanAnomaly_, &meanMotion_}) v->resize(n), v->shrink_to_fit();
   for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->resize(n), v->shrink_to_fit();
-  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) {
+  for (auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) {
     v->resize(n), v->shrink_to_fit();
   }
   textStart_.resize(n), textStart_.shrink_to_fit();
@@ -89,7 +90,7 @@ void Population::GrowColumns(std::size_t atLeast) {
   Grow(meanMotion_, n, 0.0);
   for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_}) Grow(*v, n, nan);
   Grow(eccentricity_, n, 0.0f);
-  for (auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) {
+  for (auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) {
     Grow(*v, n, std::uint8_t{0});
   }
   Grow(textStart_, n, std::uint32_t{0});
@@ -115,6 +116,10 @@ Result<Population::PreparedOrbit> Population::Prepare(const OrbitRow& row) {
     out.designationInName = static_cast<std::uint16_t>(inName);
   }
   out.orbitClass = ClassifyOrbit(row);
+  out.magnitude = MagnitudeCode(row.absoluteMagnitude);
+  out.firstYear = FirstYearCode(FirstYearOf(row));
+  out.flags = static_cast<std::uint8_t>((q < kNearEarthPerihelionAu ? kNearEarthBit : 0) |
+                                        (row.hazardous ? kHazardousBit : 0));
 
   EclipticAu p, qv;
   Orientation(row, p, qv);
@@ -178,6 +183,9 @@ Status Population::AppendPrepared(const Prepared& prepared, std::string_view nam
   designationLength_[i] = static_cast<std::uint8_t>(designation.size());
 
   orbitClass_[i] = static_cast<std::uint8_t>(prepared.orbitClass);
+  magnitude_[i] = prepared.magnitude;
+  firstYear_[i] = prepared.firstYear;
+  flags_[i] = prepared.flags;
   ++classCounts_[static_cast<std::size_t>(prepared.orbitClass)];
   eccentricity_[i] = prepared.eccentricity;
   if (!prepared.unbound) {
@@ -222,6 +230,9 @@ Status Population::AppendPreparedBound(std::span<const Prepared> bodies, std::sp
   column(qz_.data(), [](const Prepared& b) { return b.qz; });
   column(eccentricity_.data(), [](const Prepared& b) { return b.eccentricity; });
   column(orbitClass_.data(), [](const Prepared& b) { return static_cast<std::uint8_t>(b.orbitClass); });
+  column(magnitude_.data(), [](const Prepared& b) { return b.magnitude; });
+  column(firstYear_.data(), [](const Prepared& b) { return b.firstYear; });
+  column(flags_.data(), [](const Prepared& b) { return b.flags; });
   for (std::size_t j = 0; j < n; ++j) {
     const std::uint32_t k = chosen[j];
     const Prepared& b = bodies[k];
@@ -245,7 +256,8 @@ Status Population::AppendPreparedBound(std::span<const Prepared> bodies, std::sp
 
 PopulationColumns Population::Columns() const {
   return {meanAnomaly_.data(), meanMotion_.data(), px_.data(), py_.data(), pz_.data(),
-          qx_.data(), qy_.data(), qz_.data(), eccentricity_.data(), orbitClass_.data()};
+          qx_.data(), qy_.data(), qz_.data(), eccentricity_.data(), orbitClass_.data(),
+          magnitude_.data(), firstYear_.data(), flags_.data()};
 }
 
 std::string_view Population::Name(std::size_t i) const {
@@ -317,7 +329,7 @@ std::size_t Population::BytesUsed() const {
   std::size_t bytes = text_.capacity() + unbound_.capacity() * sizeof(Unbound);
   bytes += (meanAnomaly_.capacity() + meanMotion_.capacity()) * sizeof(double);
   for (const auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) bytes += v->capacity() * sizeof(float);
-  for (const auto* v : {&orbitClass_, &nameLength_, &designationStart_, &designationLength_}) bytes += v->capacity();
+  for (const auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) bytes += v->capacity();
   bytes += textStart_.capacity() * sizeof(std::uint32_t);
   return bytes;
 }

@@ -29,6 +29,9 @@ struct PopulationColumns {
   const float* qz;
   const float* eccentricity;
   const std::uint8_t* orbitClass;
+  const std::uint8_t* magnitude;  // MagnitudeCode (body_traits.h)
+  const std::uint8_t* firstYear;  // FirstYearCode
+  const std::uint8_t* flags;      // kNearEarthBit, kHazardousBit
 };
 
 // A population of minor bodies (up to many millions) in columns: one array
@@ -71,6 +74,7 @@ class Population {
     double meanAnomalyRad = 0, meanMotionRadDay = 0;
     float px = 0, py = 0, pz = 0, qx = 0, qy = 0, qz = 0, eccentricity = 0;
     OrbitClass orbitClass = OrbitClass::InnerMainBelt;
+    std::uint8_t magnitude = 255, firstYear = 0, flags = 0;  // as the columns keep them
     bool unbound = false;           // the scalar path: `unboundOrbit` of Prepare holds the orbit
     std::uint8_t nameLength = 0;    // bytes of the name kept (at most 255)
     std::uint8_t designationLength = 0;
@@ -114,6 +118,10 @@ class Population {
   std::string_view Designation(std::size_t i) const;  // at most 255 bytes
   OrbitClass Class(std::size_t i) const { return static_cast<OrbitClass>(orbitClass_[i]); }
   std::size_t CountOf(OrbitClass c) const { return classCounts_[static_cast<std::size_t>(c)]; }
+  // H, the first observation's year and the flags, as body_traits.h codes them.
+  std::uint8_t MagnitudeCodeOf(std::size_t i) const { return magnitude_[i]; }
+  std::uint8_t FirstYearCodeOf(std::size_t i) const { return firstYear_[i]; }
+  std::uint8_t FlagsOf(std::size_t i) const { return flags_[i]; }
 
   // Facts of body i, from the stored columns (float precision for elliptic
   // orbits): a (negative for hyperbolae, infinite for parabolae), e and i.
@@ -143,7 +151,7 @@ class Population {
   std::size_t size_ = 0;
   std::vector<double> meanAnomaly_, meanMotion_;
   std::vector<float> px_, py_, pz_, qx_, qy_, qz_, eccentricity_;
-  std::vector<std::uint8_t> orbitClass_;
+  std::vector<std::uint8_t> orbitClass_, magnitude_, firstYear_, flags_;
   // Names: body i's text starts at textStart_[i]: its name (nameLength_[i]
   // bytes), then its designation unless that is part of the name, which
   // designationStart_/designationLength_ locate relative to textStart_.

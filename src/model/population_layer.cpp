@@ -1,11 +1,48 @@
 #include "model/population_layer.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "astro/date_of_julian_day.h"
+#include "model/body_traits.h"
 
 void PopulationLayer::SetPopulation(std::shared_ptr<const Population> population) {
   population_ = std::move(population);
+  Count();
   drawn_ = false;
   grid_.Invalidate();
+}
+
+void PopulationLayer::SetStyle(const PopulationStyle& style) {
+  if (style == style_) return;
+  style_ = style;
+  Count();
+}
+
+void PopulationLayer::Count() {
+  keyCounts_.fill(0);
+  yearCounts_.fill(0);
+  if (!population_) return;
+  const Population& p = *population_;
+  const PopulationColumns columns = p.Columns();
+  const int magnitudeMax =
+      std::isinf(style_.hMax) && style_.hMax > 0 ? 255 : MagnitudeCodeAtMost(style_.hMax);
+  for (std::size_t i = 0; i < p.Size(); ++i) {
+    if (!((style_.classes >> columns.orbitClass[i]) & 1u) || columns.magnitude[i] > magnitudeMax) continue;
+    std::uint8_t key = columns.orbitClass[i];
+    if (style_.colourBy == ColourBy::NearEarth) key = columns.flags[i];
+    if (style_.colourBy == ColourBy::Size) key = columns.magnitude[i];
+    if (style_.colourBy == ColourBy::Discovery) key = columns.firstYear[i];
+    ++keyCounts_[key];
+    ++yearCounts_[columns.firstYear[i]];
+  }
+}
+
+std::size_t PopulationLayer::KnownBy(int year) const {
+  const int last = std::clamp(year - kFirstYearBase, 0, 255);
+  std::size_t count = 0;
+  for (int code = 0; code <= last; ++code) count += yearCounts_[static_cast<std::size_t>(code)];
+  return count;
 }
 
 void PopulationLayer::SetShown(bool shown) {
@@ -22,7 +59,7 @@ void PopulationLayer::Draw(const PixelFrame& frame, double jd, const PlotView& v
   if (!Shown()) return;
   deviceView_ = {view.sunX * pixelRatio, view.sunY * pixelRatio, view.scale * pixelRatio};
   if (!plotter_) plotter_ = std::make_unique<PopulationPlotter>(threads_);
-  plotter_->Plot(*population_, jd, deviceView_, frame);
+  plotter_->PlotDensity(*population_, jd, deviceView_, frame, style_, DateOfJulianDay(jd).year);
   drawn_ = true;
   jd_ = jd;
   pixelRatio_ = pixelRatio;

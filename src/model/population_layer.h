@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "model/orbit_class.h"
 #include "model/population.h"
 #include "model/population_plot.h"
+#include "model/population_style.h"
 
 // A loaded population as the picture shows it: the bodies, whether they are
 // shown, and the plotter and hit grid that draw them and answer the mouse.
@@ -23,8 +25,20 @@ class PopulationLayer {
   bool Shown() const { return shown_ && population_ && population_->Size() > 0; }
   void SetShown(bool shown);
 
-  // Plots the bodies at `jd` into the frame (device pixels). The view is in
-  // logical pixels; pixelRatio device pixels make one logical pixel.
+  // How the bodies are coloured and which are shown (by default all, by
+  // class); counted at once for the legend and the date stamp.
+  void SetStyle(const PopulationStyle& style);
+  const PopulationStyle& Style() const { return style_; }
+  // Bodies the style's filters leave, by the colouring's key (the class, or
+  // the byte a ColourStep's keys range over), not counting --known.
+  const std::array<std::size_t, 256>& KeyCounts() const { return keyCounts_; }
+  // Of those, the bodies first observed by `year` (those of no known year
+  // included).
+  std::size_t KnownBy(int year) const;
+
+  // Plots the bodies at `jd` into the frame (device pixels) as light added
+  // onto its background, beneath what the frame holds already. The view is
+  // in logical pixels; pixelRatio device pixels make one logical pixel.
   void Draw(const PixelFrame& frame, double jd, const PlotView& view, double pixelRatio = 1.0);
 
   // The body drawn nearest to the logical pixel (x, y) in the last drawing,
@@ -43,8 +57,13 @@ class PopulationLayer {
   Facts FactsOf(std::size_t body, const EclipticAu& earth) const;
 
  private:
+  void Count();
+
   std::shared_ptr<const Population> population_;
   bool shown_ = true;
+  PopulationStyle style_;
+  std::array<std::size_t, 256> keyCounts_{};
+  std::array<std::size_t, 256> yearCounts_{};  // by first-year code
   int threads_;
   // The grid is a cache of the last drawing, built by const questions.
   mutable std::unique_ptr<PopulationPlotter> plotter_;

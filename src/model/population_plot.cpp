@@ -1,8 +1,11 @@
 #include "model/population_plot.h"
 
+#include "model/body_traits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -147,6 +150,135 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
     }
   }
   if (grid) grid->built_ = true;
+}
+
+float DensityTone(std::uint32_t count) {
+  constexpr float kLone = 0.5f;
+  if (count == 0) return 0;
+  if (count >= kDensityFullCount) return 1;
+  return kLone + (1 - kLone) * std::log(static_cast<float>(count)) / std::log(static_cast<float>(kDensityFullCount));
+}
+
+std::uint64_t LightOf(std::uint32_t argb) {
+  // 4 bits a channel: a lane of 16 bits then holds 4369 bodies' worth.
+  const auto lane = [&](int shift) { return static_cast<std::uint64_t>((((argb >> shift) & 0xFFu) + 8) / 17); };
+  return lane(16) | lane(8) << 16 | lane(0) << 32 | std::uint64_t{1} << 48;
+}
+
+namespace {
+
+// Per count, the factor that turns a lane's sum into a channel: the mean
+// colour (4 bits back to 8) times the tone.
+struct ToneTable {
+  std::array<float, kDensityFullCount + 1> factor;
+  ToneTable() {
+    factor[0] = 0;
+    for (std::uint32_t n = 1; n <= kDensityFullCount; ++n) factor[n] = 17.0f * DensityTone(n) / static_cast<float>(n);
+  }
+};
+
+}  // namespace
+
+std::uint32_t ToneMapped(std::uint64_t light) {
+  static const ToneTable table;
+  const auto count = static_cast<std::uint32_t>(light >> 48);
+  if (count == 0) return 0;
+  const float k = count <= kDensityFullCount ? table.factor[count] : 17.0f / static_cast<float>(count);
+  const auto channel = [&](int lane) {
+    const float v = static_cast<float>((light >> (16 * lane)) & 0xFFFFu) * k + 0.5f;
+    return static_cast<std::uint32_t>(std::min(v, 255.0f));
+  };
+  return 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
+}
+
+void PopulationPlotter::PlotDensity(const Population& population, double jd, const PlotView& view,
+                                    const PixelFrame& frame, const PopulationStyle& style, int shownYear) {
+  if (frame.width <= 0 || frame.height <= 0 || !frame.pixels) return;
+  const int parts = threads_.Size();
+  const std::size_t area = static_cast<std::size_t>(frame.height) * static_cast<std::size_t>(frame.strideWords);
+  light_.resize(static_cast<std::size_t>(parts));
+  for (auto& light : light_) {
+    if (light.size() != area + 1) light.assign(area + 1, 0);  // resolving leaves them cleared
+  }
+  // Each key's light, and masks: a hidden body adds nothing (to the spare
+  // word or its pixel alike).
+  std::array<std::uint32_t, 256> colours = KeyColours(style.colourBy);
+  if (style.colourBy == ColourBy::Class) std::copy(colours_.begin(), colours_.end(), colours.begin());
+  std::array<std::uint64_t, 256> lightOf{};
+  for (std::size_t k = 0; k < 256; ++k) lightOf[k] = LightOf(colours[k]);
+  std::array<std::uint64_t, 256> classMask{};
+  for (std::size_t c = 0; c < kOrbitClassCount; ++c) classMask[c] = (style.classes >> c) & 1u ? ~std::uint64_t{0} : 0;
+  const int magnitudeMax = std::isinf(style.hMax) && style.hMax > 0 ? 255 : MagnitudeCodeAtMost(style.hMax);
+  const int yearMax = style.known ? std::clamp(shownYear - kFirstYearBase, 0, 255) : 255;
+  const std::uint8_t* keyColumn = nullptr;
+  const PlotGeometry geometry = GeometryOf(view, frame, 0, 0);
+  const PopulationColumns columns = population.Columns();
+  switch (style.colourBy) {
+    case ColourBy::Class: keyColumn = columns.orbitClass; break;
+    case ColourBy::NearEarth: keyColumn = columns.flags; break;
+    case ColourBy::Size: keyColumn = columns.magnitude; break;
+    case ColourBy::Discovery: keyColumn = columns.firstYear; break;
+  }
+  const auto lightOfBody = [&](std::size_t i) {
+    return lightOf[keyColumn[i]] & classMask[columns.orbitClass[i]] &
+           (std::uint64_t{0} - static_cast<std::uint64_t>(columns.magnitude[i] <= magnitudeMax)) &
+           (std::uint64_t{0} - static_cast<std::uint64_t>(columns.firstYear[i] <= yearMax));
+  };
+  const double days = jd - Population::kEpochJd;
+  const std::size_t total = population.PaddedSize();
+  const auto sink = static_cast<std::int32_t>(area);
+
+  threads_.Run([&](int part) {
+    std::int32_t pixels[kPopulationBlock];
+    std::uint64_t* light = light_[static_cast<std::size_t>(part)].data();
+    const auto [begin, end] = PartRange(total, part, parts);
+    for (std::size_t b = begin; b < end; b += kPopulationBlock) {
+      const std::size_t count = std::min(kPopulationBlock, end - b);
+      PlotPopulationBlock(columns, b, count, days, geometry, pixels, nullptr);
+      // No branch per body: a body off the frame adds its light to the
+      // spare word. The pixels are random: each is fetched a few bodies
+      // ahead, so that the additions do not wait on memory one by one.
+      for (std::size_t j = 0; j < count; ++j) pixels[j] = pixels[j] < 0 ? sink : pixels[j];
+      constexpr std::size_t kAhead = 16;
+      for (std::size_t j = 0; j < count; ++j) {
+        __builtin_prefetch(light + pixels[std::min(j + kAhead, count - 1)], 1, 0);
+        light[pixels[j]] += lightOfBody(b + j);
+      }
+    }
+  });
+
+  const std::vector<Population::Unbound>& scalar = population.UnboundBodies();
+  scalarPixels_.resize(scalar.size());
+  if (!scalar.empty()) {
+    threads_.Run([&](int part) {
+      const std::size_t begin = scalar.size() * part / parts, end = scalar.size() * (part + 1) / parts;
+      for (std::size_t k = begin; k < end; ++k) {
+        std::int32_t x, y;
+        const bool on = PixelOf(Population::UnboundPositionAu(scalar[k], jd), view, frame.width, frame.height, x, y);
+        scalarPixels_[k] = on ? std::pair{x, y} : std::pair{-1, -1};
+      }
+    });
+    for (std::size_t k = 0; k < scalar.size(); ++k) {
+      const auto [x, y] = scalarPixels_[k];
+      if (x < 0) continue;
+      light_[0][static_cast<std::size_t>(y) * frame.strideWords + x] += lightOfBody(scalar[k].index);
+    }
+  }
+
+  // Every thread's light summed, tone-mapped onto the background, and the
+  // buffers cleared on the way, a band of rows per thread.
+  threads_.Run([&](int part) {
+    const std::size_t rowBegin = static_cast<std::size_t>(frame.height) * part / parts;
+    const std::size_t rowEnd = static_cast<std::size_t>(frame.height) * (part + 1) / parts;
+    const std::size_t from = rowBegin * frame.strideWords, to = rowEnd * frame.strideWords;
+    for (std::size_t p = from; p < to; ++p) {
+      std::uint64_t sum = 0;
+      for (auto& light : light_) sum += std::exchange(light[p], 0);
+      if (sum == 0 || frame.pixels[p] != kDensityBackground) continue;
+      frame.pixels[p] = ToneMapped(sum);
+    }
+  });
+  for (auto& light : light_) light[area] = 0;
 }
 
 void PopulationPlotter::PlottedPixels(const Population& population, double jd, const PlotView& view,

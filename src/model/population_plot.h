@@ -11,6 +11,7 @@
 #include "model/orbit_class.h"
 #include "model/population.h"
 #include "model/population_kernels.h"
+#include "model/population_style.h"
 
 // A 32-bit pixel buffer (QImage::Format_ARGB32 / RGB32 memory) to plot into.
 struct PixelFrame {
@@ -61,6 +62,18 @@ class PopulationPlotter {
   void PlottedPixels(const Population& population, double jd, const PlotView& view, std::int32_t width,
                      std::int32_t height, std::vector<PlottedPixel>& pixels);
 
+  // Plots every body at `jd` as light added to its pixel rather than a
+  // colour painted over it: each thread counts, per pixel, the bodies and
+  // the sum of their colours; the counts are then tone-mapped (see
+  // DensityTone) onto the frame's background pixels only, so whatever the
+  // frame already holds there (orbit lines, the Sun, the belts) stays on
+  // top. Runs without allocating once the buffers have the frame's size.
+  // `style` chooses each body's colour and which are shown (`shownYear`
+  // being the year for style.known), read from byte columns in the same
+  // pass with no branch per body.
+  void PlotDensity(const Population& population, double jd, const PlotView& view, const PixelFrame& frame,
+                   const PopulationStyle& style = {}, int shownYear = 0);
+
   // Every body's heliocentric ecliptic position at `jd` in AU, in float;
   // the spans hold population.Size() values (NaN for no orbit).
   void Positions(const Population& population, double jd, float* x, float* y, float* z);
@@ -70,7 +83,25 @@ class PopulationPlotter {
   std::array<std::uint32_t, kOrbitClassCount> colours_;
   std::vector<std::vector<std::uint8_t>> layers_;  // one per thread but the first
   std::vector<std::pair<std::int32_t, std::int32_t>> scalarPixels_;  // of the scalar path's bodies; x -1 off the frame
+  // One light buffer per thread for PlotDensity: per pixel, lanes of 16
+  // bits holding the sums of red, green and blue (4 bits a body) and the
+  // count; one spare word at the end takes the bodies off the frame.
+  std::vector<std::vector<std::uint64_t>> light_;
 };
+
+// The background PlotDensity draws on: nothing else is overwritten.
+inline constexpr std::uint32_t kDensityBackground = 0xFF000000u;
+
+// How bright a pixel of n bodies is, 0..1: a lone body at half brightness,
+// growing with the logarithm of the count to full at kDensityFullCount,
+// so that a single body is seen and the crowded middle of the belt at the
+// default scale (a few hundred a pixel) still shows where it is denser.
+inline constexpr std::uint32_t kDensityFullCount = 8192;
+float DensityTone(std::uint32_t count);
+// An ARGB32 colour as one body's light in a light buffer's lanes.
+std::uint64_t LightOf(std::uint32_t argb);
+// The pixel a light buffer's value shows (0: no body there).
+std::uint32_t ToneMapped(std::uint64_t light);
 
 // Which body is drawn near a pixel: a grid of square cells over the picture,
 // each holding the body drawn last in it, rebuilt by PopulationPlotter::Plot.

@@ -59,6 +59,7 @@ enum MpcType : std::uint16_t {
   kHungaria = 6, kHilda = 8, kTrojan = 9, kDistant = 10,
 };
 constexpr std::uint16_t kNeoFlag = 0x0800;
+constexpr std::uint16_t kHazardousFlag = 0x8000;
 
 struct Shape {
   double a = 0, e = 0, iDeg = 0;
@@ -255,7 +256,7 @@ SyntheticBody SyntheticPopulation::Body(std::size_t index) const {
   row.referenceJd = kSyntheticEpochJd;
   row.mpcOrbitType = s.type;
   b.mpcFlags = static_cast<std::uint16_t>(s.type | (s.type >= kAtira && s.type <= kAmor ? kNeoFlag : 0));
-  b.absoluteMagnitude = std::min(std::max(rng.Gauss(1.6) + 16.5, 3.0), 22.0);
+  b.absoluteMagnitude = std::min(std::max(rng.Gauss(1.9) + 16.5, 8.0), 22.0);
 
   // A bijection of the index onto the designations (the multiplier is prime
   // to their count), so that neighbours do not share a year.
@@ -274,7 +275,39 @@ SyntheticBody SyntheticPopulation::Body(std::size_t index) const {
   } else {
     std::snprintf(provisional, sizeof provisional, "%d %c%c%d", b.year, b.halfMonth, b.order, b.cycle);
   }
-  if (index < count_ * 55 / 100) {
+  // The history from a stream of its own, so that the orbits stay as they were.
+  Random more(Random(seed_ ^ 0x5EED0F0B5ull).Next() ^ Random(~static_cast<std::uint64_t>(index)).Next());
+  const bool numbered = index < count_ * 55 / 100;
+  const double h = b.absoluteMagnitude;
+  const int month = 1 + static_cast<int>(more.Uniform() * 12), day = 1 + static_cast<int>(more.Uniform() * 28);
+  if (!numbered && h > 19.5 && more.Uniform() < 0.6) {
+    b.oppositions = 1;
+    b.arcDays = 1 + static_cast<int>(more.Uniform() * more.Uniform() * 90);
+    b.observations = 3 + static_cast<int>(more.Uniform() * 40);
+    b.lastObservation = b.year * 10000 + month * 100 + day;
+  } else {
+    // Found the later the fainter: H 8 around 1950, H 12 around 1995, H 16 around 2010.
+    const double expected = 2025 - 224 * std::exp(-(h - 3) / 4.5) + more.Gauss(5);
+    b.firstYear = numbered ? static_cast<int>(std::clamp(expected, 1801.0, 2023.0)) : b.year;
+    b.lastYear = std::min(2025, std::max(b.firstYear + 1, 2025 - static_cast<int>(more.Uniform() * more.Uniform() * 10)));
+    b.oppositions = std::max(2, static_cast<int>((b.lastYear - b.firstYear) / 1.2 * (0.5 + more.Uniform())));
+    b.observations = b.oppositions * (8 + static_cast<int>(more.Uniform() * 30));
+    b.lastObservation = b.lastYear * 10000 + month * 100 + day;
+  }
+  // About a fifth of the near-Earth objects pass close enough to be hazardous.
+  if ((b.mpcFlags & kNeoFlag) && h <= 22 && more.Uniform() < 0.2) b.mpcFlags |= kHazardousFlag;
+  row.absoluteMagnitude = static_cast<float>(h);
+  row.firstObservedYear = b.firstYear;
+  row.hazardous = (b.mpcFlags & kHazardousFlag) != 0;
+  if (b.oppositions == 1) {
+    // What a reader makes of a one-opposition arc: the last observation less the arc.
+    static constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = (b.year % 4 == 0 && b.year % 100 != 0) || b.year % 400 == 0;
+    const int dayOfYear = kDaysBefore[month - 1] + day + (leap && month > 2 ? 1 : 0);
+    row.firstObservedYear = b.arcDays >= dayOfYear ? b.year - 1 : b.year;
+  }
+
+  if (numbered) {
     b.number = static_cast<std::uint32_t>(index + 1);
     row.designation = std::to_string(b.number);
     row.name = "(" + row.designation + ") " + provisional;

@@ -23,8 +23,15 @@ struct SyntheticBody {
   char halfMonth = 'A';                //   half-month letter,
   char order = 'A';                    //   order letter in the half month,
   int cycle = 0;                       //   and the letters' cycle count
-  double absoluteMagnitude = 0;        // H
-  std::uint16_t mpcFlags = 0;          // orbit type bits and the NEO flag, as MPCORB writes them
+  double absoluteMagnitude = 0;        // H, 8 to 22
+  std::uint16_t mpcFlags = 0;          // orbit type bits, the NEO and PHA flags, as MPCORB writes them
+  // The observation history, as MPCORB's columns 118-136 and 195-202 give
+  // it: bright bodies were found early, faint ones lately; the faintest
+  // unnumbered ones are seen at one opposition only, for a few days.
+  int observations = 0, oppositions = 0;
+  int firstYear = 0, lastYear = 0;  // the years of the arc, several oppositions
+  int arcDays = 0;                  // one opposition: the arc in days (firstYear, lastYear 0)
+  int lastObservation = 0;          // YYYYMMDD
 };
 
 class SyntheticPopulation {

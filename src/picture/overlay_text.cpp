@@ -48,5 +48,26 @@ OverlayWords TranslatedOverlayWords(const QString& title) {
   };
   static_assert(std::size(kOrbitClasses) == kOrbitClassCount);
   for (const char* name : kOrbitClasses) words.orbitClasses.push_back(Word(name));
+  // The steps of the other colourings (ColourSteps), by their source text.
+  static const char* const kColourSteps[] = {
+      QT_TRANSLATE_NOOP("Overlay", "Прочие"),
+      QT_TRANSLATE_NOOP("Overlay", "Сближающиеся с Землёй (q < 1,3 а.е.)"),
+      QT_TRANSLATE_NOOP("Overlay", "Потенциально опасные"),
+      QT_TRANSLATE_NOOP("Overlay", "H < 10"),
+      QT_TRANSLATE_NOOP("Overlay", "H 10–13"),
+      QT_TRANSLATE_NOOP("Overlay", "H 13–16"),
+      QT_TRANSLATE_NOOP("Overlay", "H 16–19"),
+      QT_TRANSLATE_NOOP("Overlay", "H ≥ 19"),
+      QT_TRANSLATE_NOOP("Overlay", "H неизвестна"),
+      QT_TRANSLATE_NOOP("Overlay", "Год неизвестен"),
+      QT_TRANSLATE_NOOP("Overlay", "До 1900"),
+      QT_TRANSLATE_NOOP("Overlay", "1900–1979"),
+      QT_TRANSLATE_NOOP("Overlay", "1980–1999"),
+      QT_TRANSLATE_NOOP("Overlay", "2000–2009"),
+      QT_TRANSLATE_NOOP("Overlay", "2010–2019"),
+      QT_TRANSLATE_NOOP("Overlay", "С 2020"),
+  };
+  for (const char* step : kColourSteps) words.colourSteps.emplace_back(step, Word(step));
+  words.known = Word(QT_TRANSLATE_NOOP("Overlay", "известных"));
   return words;
 }

@@ -1,7 +1,10 @@
 #include "picture/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 #include "astro/date_of_julian_day.h"
@@ -117,13 +120,17 @@ void Scene::SetOverlayWords(OverlayWords words) {
 void Scene::UpdateLegend() {
   overlayTexts_.legend = KindLegend(words_, tickedObjects_, *bodies_, belts_);
   std::vector<std::size_t> counts(kOrbitClassCount);
+  std::array<std::size_t, 256> keys{};
   for (const auto& layer : populations_) {
     if (!layer->Shown()) continue;
-    for (std::size_t k = 0; k < kOrbitClassCount; ++k) {
-      counts[k] += layer->Bodies()->CountOf(static_cast<OrbitClass>(k));
-    }
+    for (std::size_t k = 0; k < keys.size(); ++k) keys[k] += layer->KeyCounts()[k];
   }
-  const std::vector<LegendEntry> classes = PopulationLegend(words_, counts);
+  if (populationStyle_.colourBy == ColourBy::Class) {
+    for (std::size_t k = 0; k < kOrbitClassCount; ++k) counts[k] = keys[k];
+  }
+  const std::vector<LegendEntry> classes = populationStyle_.colourBy == ColourBy::Class
+                                               ? PopulationLegend(words_, counts)
+                                               : ColourStepLegend(words_, populationStyle_.colourBy, keys);
   overlayTexts_.legend.insert(overlayTexts_.legend.end(), classes.begin(), classes.end());
 }
 
@@ -204,8 +211,18 @@ void Scene::DrawProvisionalNote(Canvas& canvas) const {
 }
 
 void Scene::DrawOverlays(Canvas& canvas, OverlayPainter& painter) const {
-  FillOverlayTexts(overlayTexts_, words_, DateOfJulianDay(lastFrame_.jd),
-                   choice_ == ModelChoice::True);
+  const CalendarDate date = DateOfJulianDay(lastFrame_.jd);
+  FillOverlayTexts(overlayTexts_, words_, date, choice_ == ModelChoice::True);
+  if (populationStyle_.known) {
+    std::size_t known = 0;
+    bool any = false;
+    for (const auto& layer : populations_) {
+      if (!layer->Shown()) continue;
+      any = true;
+      known += layer->KnownBy(date.year);
+    }
+    if (any) overlayTexts_.stamp += " \u00B7 " + GroupedCount(known) + " " + words_.known;
+  }
   OverlayInput in;
   in.area = area_;
   in.scale = lastFrame_.scale;
@@ -294,27 +311,36 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
                            static_cast<double>(lastFrame_.sun.y - area_.top), lastFrame_.scale},
                           width, height, painted);
   }
-  // On a shared pixel the body painted last shows.
+  // Per pixel the count and the class painted last; then one shape per
+  // class and band of counts, at the band's tone as its opacity.
   std::stable_sort(painted.begin(), painted.end(),
                    [](const PlottedPixel& a, const PlottedPixel& b) { return a.offset < b.offset; });
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < painted.size(); ++k) {
-    if (k + 1 < painted.size() && painted[k + 1].offset == painted[k].offset) continue;
-    painted[kept++] = painted[k];
+  struct Shaded {
+    std::uint32_t offset;
+    std::uint8_t classAndBand;
+  };
+  constexpr std::uint32_t kBandFloors[] = {1, 2, 16, 256};  // counts where a band begins
+  constexpr std::size_t kBands = std::size(kBandFloors);
+  std::vector<Shaded> shaded;
+  for (std::size_t k = 0; k < painted.size();) {
+    std::size_t end = k + 1;
+    while (end < painted.size() && painted[end].offset == painted[k].offset) ++end;
+    const auto count = static_cast<std::uint32_t>(end - k);
+    std::size_t band = 0;
+    while (band + 1 < kBands && count >= kBandFloors[band + 1]) ++band;
+    shaded.push_back({painted[k].offset,
+                      static_cast<std::uint8_t>(static_cast<std::size_t>(painted[end - 1].orbitClass) * kBands + band)});
+    k = end;
   }
-  painted.resize(kept);
-  // One colour at a time, so that a document holds one shape per class;
-  // within it, runs of a row's neighbouring pixels.
-  std::sort(painted.begin(), painted.end(), [](const PlottedPixel& a, const PlottedPixel& b) {
-    return a.orbitClass != b.orbitClass ? a.orbitClass < b.orbitClass : a.offset < b.offset;
+  std::vector<PlottedPixel>().swap(painted);
+  std::sort(shaded.begin(), shaded.end(), [](const Shaded& a, const Shaded& b) {
+    return a.classAndBand != b.classAndBand ? a.classAndBand < b.classAndBand : a.offset < b.offset;
   });
   const auto w = static_cast<std::uint32_t>(width);
   std::vector<Rect> runs;
-  for (const OrbitClassLegend& c : OrbitClassLegends()) {
-    const auto [first, last] = std::equal_range(
-        painted.begin(), painted.end(), PlottedPixel{0, c.orbitClass},
-        [](const PlottedPixel& a, const PlottedPixel& b) { return a.orbitClass < b.orbitClass; });
-    if (first == last) continue;
+  for (auto first = shaded.begin(); first != shaded.end();) {
+    auto last = first;
+    while (last != shaded.end() && last->classAndBand == first->classAndBand) ++last;
     runs.clear();
     for (auto p = first; p != last;) {
       auto end = p + 1;
@@ -323,13 +349,25 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
       runs.push_back({area_.left + x, area_.top + y, area_.left + x + static_cast<int>(end - p), area_.top + y + 1});
       p = end;
     }
+    const OrbitClassLegend& c = OrbitClassLegends()[first->classAndBand / kBands];
+    const std::size_t band = first->classAndBand % kBands;
+    // A band shows as bright as twice its lowest count would in the window.
+    const std::uint32_t shown = band == 0 ? 1 : 2 * kBandFloors[band];
     canvas.SetBrushColor(((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16));
-    canvas.FillRects(runs);
+    canvas.FillRectsOverBlack(runs, DensityTone(shown));
+    first = last;
   }
+}
+
+void Scene::SetPopulationStyle(const PopulationStyle& style) {
+  populationStyle_ = style;
+  for (const auto& layer : populations_) layer->SetStyle(style);
+  UpdateLegend();
 }
 
 std::size_t Scene::AddPopulation(std::shared_ptr<const Population> population) {
   populations_.push_back(std::make_unique<PopulationLayer>());
+  populations_.back()->SetStyle(populationStyle_);
   populations_.back()->SetPopulation(std::move(population));
   UpdateLegend();
   return populations_.size() - 1;
@@ -383,19 +421,20 @@ void Scene::DrawOn(Canvas& canvas) const {
   // markers' black rim comes from the picture's pen, not the Sun's white one.
   Apply(orbitLayerStart_, canvas);
   const PositionModel& model = shownModel_ ? *shownModel_ : *model_;
-  DrawOrbitLayer(canvas, shownOrbits_, TickedBuiltIn(), model, TickedLoaded());
-  Apply(pictureStart_, canvas);
-  // The position layer's first step, the copy of the orbit layer, copies the
-  // canvas onto itself: the orbits are already there.
-  PositionLayerInput input = shownPositions_;
+  std::function<void()> populationsOnField;
   if (!populations_.empty()) {
-    input.underMarkers = [this, &canvas] {
+    // On the black field, beneath the orbits, as the window shows them.
+    populationsOnField = [this, &canvas] {
       const PenAndBrush kept = SettingsOf(canvas);
       DrawPopulationOn(canvas);
       Apply(kept, canvas);
     };
   }
-  DrawPositionLayer(canvas, canvas, input, tickedObjects_, model);
+  DrawOrbitLayer(canvas, shownOrbits_, TickedBuiltIn(), model, TickedLoaded(), populationsOnField);
+  Apply(pictureStart_, canvas);
+  // The position layer's first step, the copy of the orbit layer, copies the
+  // canvas onto itself: the orbits are already there.
+  DrawPositionLayer(canvas, canvas, shownPositions_, tickedObjects_, model);
   for (const DrawnMarker& m : drawnMarkers_) {
     if (selected_ && m.index == *selected_) DrawSelectionRing(canvas, m.marker);
   }

@@ -145,15 +145,19 @@ class Scene {
   // it is not ticked).
   ObjectFacts FactsOf(const DrawnMarker& drawn) const;
 
-  // Loaded populations, each drawn over the orbits and under the markers
-  // at every composition while it is shown (a later one over an earlier
-  // one), and the body drawn under a pixel with its facts (the Earth at its
-  // place in the last picture). Their orbit classes join the legend.
+  // Loaded populations, each drawn beneath the orbits and markers at every
+  // composition while it is shown (their light added), and the body drawn
+  // under a pixel with its facts (the Earth at its place in the last
+  // picture). Their orbit classes, or the colouring's steps, join the
+  // legend; with `known` the date stamp counts the bodies known.
   std::size_t AddPopulation(std::shared_ptr<const Population> population);
   void ClearPopulations();
   std::size_t PopulationCount() const { return populations_.size(); }
   const PopulationLayer& LoadedPopulation(std::size_t k) const { return *populations_[k]; }
   void SetPopulationShown(std::size_t k, bool shown);
+  // The colouring and filters of every population, now and loaded later.
+  void SetPopulationStyle(const PopulationStyle& style);
+  const PopulationStyle& PopulationStyleNow() const { return populationStyle_; }
   struct PopulationHit {
     std::size_t population = 0;
     std::size_t body = 0;
@@ -244,6 +248,7 @@ class Scene {
   PlacementFrame lastFrame_;
   std::optional<Place> earthPlace_;  // in the last picture, when drawn
   std::vector<std::unique_ptr<PopulationLayer>> populations_;
+  PopulationStyle populationStyle_;
 
   OverlayOptions overlays_;
   TextSize newsCorner_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "astro/calendar.h"
+#include "model/population_style.h"
 
 // Settings given to the window (on the command line): each, when present,
 // replaces what the window's first show set.
@@ -16,5 +17,6 @@ struct WindowOptions {
   std::optional<std::int32_t> step;  // the step field, days
   bool animate = false;              // start the animation once shown
   bool truePositions = false;              // tick "Точные положения"
-  bool Any() const { return date || ticked || scale || noBelts || step || animate || truePositions; }
+  std::optional<PopulationStyle> population;  // the populations' colouring and filters
+  bool Any() const { return date || ticked || scale || noBelts || step || animate || truePositions || population; }
 };

@@ -3,6 +3,7 @@
 // standard output, the same bytes for the same N and SEED. The bodies are
 // made up; only their overall structure imitates the real population.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -78,14 +79,20 @@ void WriteBody(std::FILE* out, const SyntheticBody& b) {
   // 106 U, 108-116 reference, 118-122 obs, 124-126 oppositions,
   // 128-136 arc, 138-141 rms, 143-149 perturbers, 151-160 computer,
   // 162-165 flags, 167-194 readable designation, 195-202 last observation.
+  char arc[16];
+  if (b.oppositions == 1) {
+    std::snprintf(arc, sizeof arc, "%4d days", b.arcDays);
+  } else {
+    std::snprintf(arc, sizeof arc, "%04d-%04d", b.firstYear, b.lastYear);
+  }
   char line[256];
   const int len = std::snprintf(
       line, sizeof line,
       "%-7s %5.2f %5.2f %s %9.5f  %9.5f  %9.5f  %9.5f  %9.7f %11.8f %11.7f  0 SYNTHETIC %5d %3d %9s %4.2f "
-      "M-v 3Ek SYNTHETIC  %04X %-28s%8s\n",
+      "M-v 3Ek SYNTHETIC  %04X %-28s%08d\n",
       packed.c_str(), b.absoluteMagnitude, 0.15, "K25BL", r.meanAnomalyDeg, r.argPerihelionDeg, r.nodeDeg,
-      r.inclinationDeg, r.eccentricity, n, a, 100, 10, "2001-2025", 0.50, b.mpcFlags, r.name.c_str(),
-      "20251101");
+      r.inclinationDeg, r.eccentricity, n, a, std::min(b.observations, 99999), std::min(b.oppositions, 999), arc,
+      0.50, b.mpcFlags, r.name.c_str(), b.lastObservation);
   std::fwrite(line, 1, static_cast<std::size_t>(len), out);
 }
 

@@ -287,6 +287,7 @@ void MainWindow::Apply(const WindowOptions& options) {
   if (options.noBelts) panel_->BeltsCheckBox()->setChecked(false);
   if (options.step) panel_->ShowStep(*options.step);
   if (options.truePositions) panel_->TruePositionsCheckBox()->setChecked(true);  // redraws everything
+  if (options.population) scene_.SetPopulationStyle(*options.population);
   if (options.scale) {
     SetScale(*options.scale);  // redraws everything
   } else {
@@ -308,6 +309,11 @@ void MainWindow::RedrawAll() {
   scene_.CentreOnFollowed();
   rows_->ApplyTicks(panel_->BeltsCheckBox()->isChecked(), selectedBody_);
   RedrawPositions();
+}
+
+void MainWindow::SetPopulationStyle(const PopulationStyle& style) {
+  scene_.SetPopulationStyle(style);
+  RedrawAll();
 }
 
 void MainWindow::ShowPopulation(std::shared_ptr<const Population> population) {

@@ -117,6 +117,9 @@ class MainWindow final : public QWidget {
   // ticks); then redraws.
   void ShowPopulation(std::shared_ptr<const Population> population);
   void SetPopulationShown(bool shown);
+  // The populations' colouring and filters; a change redraws the picture.
+  const PopulationStyle& PopulationStyleNow() const { return scene_.PopulationStyleNow(); }
+  void SetPopulationStyle(const PopulationStyle& style);
   // Reads orbit files (MPCORB, CometEls, SBDB JSON, XEphem; plain or gzip)
   // and shows their bodies, moved by their own elements in either model; a
   // line then says what was loaded. A file that cannot be used is reported

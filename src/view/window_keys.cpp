@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "view/control_panel.h"
+#include "view/population_menu.h"
 #include "view/date_fields.h"
 #include "view/drawing_area.h"
 #include "view/main_window.h"
@@ -94,6 +95,8 @@ void AddContextMenus(MainWindow& window, DrawingArea& picture, ObjectList& list,
   none->setObjectName(QStringLiteral("tickNoneAction"));
   QObject::connect(all, &QAction::triggered, w, [w] { w->TickAll(true); });
   QObject::connect(none, &QAction::triggered, w, [w] { w->TickAll(false); });
+  listMenu->addSeparator();
+  listMenu->addMenu(MakePopulationMenu(window, listMenu));
   QObject::connect(&list, &QWidget::customContextMenuRequested, w,
                    [&list, listMenu](QPoint at) { listMenu->popup(list.viewport()->mapToGlobal(at)); });
 }

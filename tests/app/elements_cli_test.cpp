@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/program_run.h"
+#include "model/population_plot.h"
 
 #include <sys/stat.h>
 
@@ -151,7 +152,8 @@ TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
   // --objects picks the bodies drawn one by one: the population stays.
   const QStringList some = {"--objects", "Земля,Марс"};
   EXPECT_GT(rects(QStringList{"--elements", rows.fileName()} + some), rects(some) + 300);
-  // The same points in a PNG: the middle main belt's colour appears.
+  // The same points in a PNG: the middle main belt's hue, as a lone body
+  // of the class shows, appears.
   const QString png = dir.filePath("x.png");
   ASSERT_EQ(RunProgram({"render", "--date", "2025-01-01", "--elements", rows.fileName(), "-o", png},
                        dir.path())
@@ -160,7 +162,7 @@ TEST(ElementsCli, RenderDrawsALargeFilesPointsIntoTheSvg) {
   QImage picture(png);
   int points = 0;
   for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) points += picture.pixel(x, y) == 0xFF40D0C0u;
+    for (int x = 0; x < picture.width(); ++x) points += picture.pixel(x, y) == ToneMapped(LightOf(0xFF40D0C0u));
   }
   EXPECT_GT(points, 300);
 }

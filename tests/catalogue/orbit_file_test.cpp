@@ -1,5 +1,6 @@
 #include "catalogue/orbit_file.h"
 #include "catalogue/orbit_fields.h"
+#include "catalogue/orbit_line_formats.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -571,4 +572,36 @@ TEST(OrbitFile, BadRowsKeepTheNamesTheyGive) {
   ASSERT_EQ(skipped.size(), 2u);
   EXPECT_FALSE(skipped[0].designation.empty());
   EXPECT_EQ(skipped[0].reason, "e = -0.10000 is negative");
+}
+
+// The first observation's year from an MPCORB row: the start of a
+// several-opposition arc, or the last observation less a one-opposition
+// arc in days (across a new year, too); H and the PHA flag beside it.
+TEST(OrbitFile, MpcorbRowsGiveTheirFirstYearHAndHazard) {
+  struct Case {
+    const char* arc;       // columns 128-136
+    const char* last;      // columns 195-202
+    const char* flags;     // columns 162-165
+    int firstYear;
+    bool hazardous;
+  };
+  const Case cases[] = {
+      {"1801-2023", "20230618", "0000", 1801, false},
+      {"  23 days", "20240610", "0000", 2024, false},
+      {"  40 days", "20240110", "8804", 2023, true},
+      {"         ", "20240110", "    ", 0, false},
+      {"   x days", "20240110", "0000", 0, false},
+      {"  23 days", "2024061 ", "0000", 0, false},
+  };
+  for (const Case& c : cases) {
+    std::string line(kCeresMpcorbRow);
+    line.replace(127, 9, c.arc);
+    line.replace(194, 8, c.last);
+    line.replace(161, 4, c.flags);
+    OrbitRow row;
+    ASSERT_TRUE(ParseMpcorbLine(line, row)) << c.arc;
+    EXPECT_EQ(row.firstObservedYear, c.firstYear) << c.arc << " " << c.last;
+    EXPECT_EQ(row.hazardous, c.hazardous) << c.flags;
+    EXPECT_FLOAT_EQ(row.absoluteMagnitude, 3.34f);
+  }
 }

@@ -224,3 +224,71 @@ TEST(PopulationLayer, AnswersTheMouseForTheLastDrawingAtAnyPixelRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// n bodies on one circular orbit: all on one pixel at any date.
+Population Crowd(std::size_t n) {
+  OrbitRow row;
+  row.name = "crowd";
+  row.perihelionDistanceAu = 2.7;  // the middle of the belt
+  row.argPerihelionDeg = 90;
+  row.referenceJd = Population::kEpochJd;
+  Population population;
+  for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(population.Append(row).IsOk());
+  return population;
+}
+
+int Brightest(std::uint32_t argb) {
+  return std::max({static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                   static_cast<int>(argb & 0xFF)});
+}
+
+std::uint32_t DensityPixel(std::size_t bodies) {
+  Frame frame(100, 80);
+  PopulationPlotter(2).PlotDensity(Crowd(bodies), Population::kEpochJd, {50, 40, 10}, frame.View());
+  int drawn = 0;
+  for (std::uint32_t p : frame.pixels) drawn += p != kDensityBackground;
+  EXPECT_EQ(drawn, bodies > 0 ? 1 : 0);
+  return frame.pixels[13 * 100 + 50];
+}
+
+}  // namespace
+
+TEST(PopulationDensity, ALoneBodyIsSeenInItsClassHue) {
+  const std::uint32_t lone = DensityPixel(1);
+  EXPECT_GE(Brightest(lone), 100);
+  const std::uint32_t colour = OrbitClassLegends()[static_cast<int>(OrbitClass::MiddleMainBelt)].argb;
+  // The same hue: each channel in proportion to the class colour's.
+  for (int shift : {16, 8, 0}) {
+    const double share = ((colour >> shift) & 0xFF) / static_cast<double>(Brightest(colour));
+    const double got = ((lone >> shift) & 0xFF) / static_cast<double>(Brightest(lone));
+    EXPECT_NEAR(got, share, 0.1) << shift;
+  }
+}
+
+// Counts a dense belt pixel holds, from the default scale's few hundred to
+// a zoomed-out picture's thousands: each four times as many is brighter,
+// and none reaches white or a clipped channel.
+TEST(PopulationDensity, FourTimesTheBodiesIsBrighterButNotSaturated) {
+  int previous = 0;
+  for (const std::size_t n : {1u, 4u, 16u, 64u, 256u, 1024u}) {
+    const int brightest = Brightest(DensityPixel(n));
+    EXPECT_GT(brightest, previous + 8) << n;
+    EXPECT_LT(brightest, 250) << n;
+    previous = brightest;
+  }
+}
+
+TEST(PopulationDensity, DrawsOnlyOnTheBackgroundAndAloneNeedsNoThreads) {
+  Frame one(100, 80), two(100, 80);
+  const std::uint32_t line = 0xFF00FF00u;
+  for (Frame* f : {&one, &two}) {
+    for (int x = 0; x < 100; ++x) f->pixels[13 * 100 + x] = line;  // an orbit line through the crowd
+  }
+  const Population crowd = Crowd(50);
+  PopulationPlotter(1).PlotDensity(crowd, Population::kEpochJd, {50, 40, 10}, one.View());
+  PopulationPlotter(3).PlotDensity(crowd, Population::kEpochJd, {50, 40, 10}, two.View());
+  EXPECT_EQ(one.pixels[13 * 100 + 50], line);
+  EXPECT_EQ(one.pixels, two.pixels);
+}

@@ -29,6 +29,7 @@
 #include "view/shown_window_fixture.h"
 #include "picture/window_layout.h"
 #include "model/population.h"
+#include "model/population_plot.h"
 #include "model/orbit_class.h"
 #include "catalogue_indices.h"
 #include "pixel_rgb.h"
@@ -411,7 +412,8 @@ TEST_F(ExploreTest, APopulationShowsUnderTheMarkersAndTellsItsBodiesFacts) {
   ASSERT_TRUE(population->Append(BodyAtPixel(S(), free, "2001 AB12")));
   ASSERT_TRUE(population->Append(BodyAtPixel(S(), mars, "2002 CD34")));
   form.ShowPopulation(population);
-  const QRgb pointColour = OrbitClassLegends()[static_cast<int>(population->Class(0))].argb;
+  // A lone body: its class's hue at the tone of one body.
+  const QRgb pointColour = ToneMapped(LightOf(OrbitClassLegends()[static_cast<int>(population->Class(0))].argb));
   EXPECT_EQ(S().Frame().pixel(free), pointColour);
   EXPECT_NE(S().Frame().pixel(mars), population->Class(1) == population->Class(0) ? pointColour : 0);
   EXPECT_EQ(S().Frame().pixel(mars), plain.pixel(mars));  // Mars's marker covers the point

@@ -1,0 +1,196 @@
+// A population as the picture shows it: density beneath the orbit layer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "astro/julian_day.h"
+#include "drawing/catalogue_fixture.h"
+#include "model/population.h"
+#include "model/synthetic_population.h"
+#include "drawing/overlay_words.h"
+#include "model/population_style.h"
+#include "picture/scene.h"
+
+namespace {
+
+std::shared_ptr<const Population> Belt(std::size_t count) {
+  const SyntheticPopulation synthetic(count, 7);
+  auto population = std::make_shared<Population>();
+  for (std::size_t i = 0; i < count; ++i) EXPECT_TRUE(population->Append(synthetic.Body(i).row).IsOk());
+  return population;
+}
+
+QImage Picture(const std::shared_ptr<const Population>& population) {
+  LoadedCatalogue cat;
+  cat.ticks.assign(cat.names.size(), true);
+  Scene scene;
+  scene.SetBodies(cat.bodies);
+  scene.Resize(872, 778);
+  scene.SetScale(120);
+  if (population) scene.AddPopulation(population);
+  scene.DrawOrbits(cat.ticks, true);
+  scene.SetDisplayedDay(JulianDay(2025, 6, 1));
+  scene.DrawPositions();
+  return scene.Frame().copy();
+}
+
+// At 120 px/AU a dense belt lies over Mars's and Jupiter's orbits, the belt
+// circles and many labels: every pixel the plain picture draws keeps its
+// colour, and the points fill only the black between them.
+TEST(PopulationPicture, OrbitLinesMarkersAndLabelsKeepTheirPixels) {
+  const QImage plain = Picture(nullptr);
+  const QImage shaded = Picture(Belt(200000));
+  ASSERT_EQ(plain.size(), shaded.size());
+  long drawn = 0, kept = 0, shadedBlack = 0;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      const QRgb before = plain.pixel(x, y);
+      if (before == 0xFF000000u) {
+        shadedBlack += shaded.pixel(x, y) != before;
+        continue;
+      }
+      ++drawn;
+      kept += shaded.pixel(x, y) == before;
+    }
+  }
+  EXPECT_GT(drawn, 5000);
+  EXPECT_EQ(kept, drawn);
+  EXPECT_GT(shadedBlack, 20000);  // the points are there, beneath
+}
+
+// Three bodies on circles at the same longitude, 2, 3 and 4 AU out: first
+// seen in 1950, in 2000, and at no known date.
+std::shared_ptr<const Population> Discoveries() {
+  auto population = std::make_shared<Population>();
+  const int years[] = {1950, 2000, 0};
+  for (int k = 0; k < 3; ++k) {
+    OrbitRow row;
+    row.name = "body " + std::to_string(k);
+    row.designation = row.name;
+    row.perihelionDistanceAu = 2.0 + k;
+    row.argPerihelionDeg = 90;
+    row.referenceJd = Population::kEpochJd;
+    row.firstObservedYear = years[k];
+    EXPECT_TRUE(population->Append(row).IsOk());
+  }
+  return population;
+}
+
+struct Drawn {
+  QImage image;
+  std::vector<LegendEntry> legend;
+};
+
+Drawn DrawPopulation(const std::shared_ptr<const Population>& population, const PopulationStyle& style,
+                     const CalendarDate& date, double scale = 60) {
+  LoadedCatalogue cat;
+  Scene scene;
+  scene.SetBodies(cat.bodies);
+  scene.Resize(400, 400);
+  scene.SetScale(scale);
+  scene.SetPopulationStyle(style);
+  scene.AddPopulation(population);
+  OverlayWords words;
+  words.known = "known";
+  scene.SetOverlayWords(words);
+  OverlayOptions overlays;
+  overlays.dateStamp = true;
+  scene.SetOverlays(overlays);
+  scene.DrawOrbits(std::vector<bool>(cat.names.size(), false), false);
+  scene.SetDisplayedDay(JulianDay(date.year, date.month, date.day));
+  scene.DrawPositions();
+  return {scene.Frame().copy(), scene.Legend()};
+}
+
+TEST(PopulationPicture, KnownShowsOnlyTheBodiesFirstSeenByTheDate) {
+  PopulationStyle known;
+  known.known = true;
+  // Whether a point is drawn `au` from the Sun (at (200, 200), 40 px/AU),
+  // wherever the body has gone on its circle.
+  const auto lit = [](const QImage& image, int au) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != 0xFF000000u && std::abs(std::hypot(x - 200, y - 200) - 40.0 * au) < 2) return true;
+      }
+    }
+    return false;
+  };
+  struct Case {
+    int year;
+    bool first, second, third;
+  };
+  for (const Case c : {Case{1940, false, false, true}, Case{1990, true, false, true}, Case{2010, true, true, true}}) {
+    const QImage image = DrawPopulation(Discoveries(), known, {c.year, 1, 2}, 40).image;
+    EXPECT_EQ(lit(image, 2), c.first) << c.year;
+    EXPECT_EQ(lit(image, 3), c.second) << c.year;
+    EXPECT_EQ(lit(image, 4), c.third) << c.year;
+  }
+  // Without --known every body shows whatever the date.
+  const QImage all = DrawPopulation(Discoveries(), {}, {1940, 1, 2}, 40).image;
+  EXPECT_TRUE(lit(all, 2) && lit(all, 3) && lit(all, 4));
+}
+
+// Each colouring draws its own picture of the same bodies, and its legend
+// lists its own steps, in the colours drawn, with counts adding up to the
+// bodies shown.
+TEST(PopulationPicture, EachColouringHasItsPictureAndItsLegend) {
+  const std::shared_ptr<const Population> belt = Belt(20000);
+  std::vector<QImage> pictures;
+  for (const ColourBy by : {ColourBy::Class, ColourBy::NearEarth, ColourBy::Size, ColourBy::Discovery}) {
+    PopulationStyle style;
+    style.colourBy = by;
+    const Drawn drawn = DrawPopulation(belt, style, {2025, 6, 1});
+    for (const QImage& other : pictures) EXPECT_NE(drawn.image, other) << ColourByName(by);
+    pictures.push_back(drawn.image);
+    // The legend's population entries: after the Sun and the planets' kinds.
+    std::vector<LegendEntry> entries;
+    for (const LegendEntry& e : drawn.legend) {
+      if (e.sample == LegendSample::Dot) entries.push_back(e);
+    }
+    ASSERT_GE(entries.size(), 2u) << ColourByName(by);
+    std::size_t counted = 0;
+    for (const LegendEntry& e : entries) {
+      bool known = false;
+      if (by == ColourBy::Class) {
+        for (const OrbitClassLegend& c : OrbitClassLegends()) {
+          known = known || (((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16)) == e.color;
+        }
+        EXPECT_TRUE(known) << e.text;
+        continue;
+      }
+      for (const ColourStep& step : ColourSteps(by)) {
+        const Color colour = ((step.argb >> 16) & 0xFF) | (step.argb & 0xFF00) | ((step.argb & 0xFF) << 16);
+        if (colour == e.color && e.text.starts_with(step.russian)) known = true;
+      }
+      EXPECT_TRUE(known) << ColourByName(by) << " " << e.text;
+      const std::size_t open = e.text.rfind('('), close = e.text.rfind(')');
+      ASSERT_NE(open, std::string::npos);
+      std::string digits;
+      for (char ch : e.text.substr(open + 1, close - open - 1)) {
+        if (ch != ' ') digits += ch;
+      }
+      counted += std::stoul(digits);
+    }
+    if (by != ColourBy::Class) EXPECT_EQ(counted, belt->Size()) << ColourByName(by);
+  }
+}
+
+TEST(PopulationPicture, TheStampCountsTheBodiesKnown) {
+  PopulationStyle known;
+  known.known = true;
+  LoadedCatalogue cat;
+  Scene scene;
+  scene.SetBodies(cat.bodies);
+  scene.Resize(400, 400);
+  scene.SetPopulationStyle(known);
+  scene.AddPopulation(Discoveries());
+  EXPECT_EQ(scene.LoadedPopulation(0).KnownBy(1940), 1u);
+  EXPECT_EQ(scene.LoadedPopulation(0).KnownBy(1990), 2u);
+  EXPECT_EQ(scene.LoadedPopulation(0).KnownBy(2024), 3u);
+  EXPECT_EQ(GroupedCount(1132450), "1 132 450");
+}
+
+}  // namespace
