@@ -108,7 +108,8 @@ struct CommandOptions {
   QCommandLineOption elements{"elements",
                               "An orbit file, plain or gzip-compressed: MPCORB.DAT, CometEls.txt, a "
                               "JPL SBDB query answer (JSON) or XEphem .edb lines. Its bodies move by "
-                              "their own elements and may be named in --objects and --centre by "
+                              "their own elements (with --precise, a small file's and the named "
+                              "ones under the planets' pull) and may be named in --objects and --centre by "
                               "name, number or designation ('Ceres', '(1) Ceres', '2024 PT5', "
                               "'C/2023 A3'). May be given more than once.",
                               "FILE"};

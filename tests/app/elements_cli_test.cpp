@@ -273,7 +273,7 @@ TEST(ElementsCli, TruePositionsIntegrateTheFilesBodies) {
     std::map<QString, QStringList> rows;
     for (const QString& line : Lines(run.out)) {
       const QStringList f = line.split('\t');
-      if (f.size() == 13) rows[f[1]] = f;
+      if (f.size() == 18) rows[f[1]] = f;
     }
     return rows;
   };
