@@ -15,6 +15,7 @@
 
 #include "app/local_http_server.h"
 #include "app/program_run.h"
+#include "catalogue/catalogue_sources.h"
 
 namespace {
 
@@ -128,7 +129,11 @@ TEST(CatalogueUpdate, DownloadsThenAsksConditionallyAndAtMostOnceAMinute) {
   EXPECT_TRUE(listed.out.contains(QRegularExpression("\ncomets\t20[0-9-]+T[0-9:]+Z\t684\t4\t" +
                                                      QRegularExpression::escape(url) + "\n")))
       << listed.out.toStdString();
-  EXPECT_TRUE(listed.out.contains("\nnea\t-\t-\t-\thttps://minorplanetcenter.net/iau/MPCORB/NEA.txt\n"));
+  // A source never downloaded is listed with its table address, and dashes.
+  const CatalogueSource* nea = FindCatalogueSource("nea");
+  ASSERT_NE(nea, nullptr);
+  EXPECT_TRUE(listed.out.contains("\nnea\t-\t-\t-\t" + QString::fromUtf8(nea->url.data(), static_cast<qsizetype>(nea->url.size())) + "\n"))
+      << listed.out.toStdString();
 }
 
 TEST(CatalogueUpdate, GzipSourceIsKeptInflated) {

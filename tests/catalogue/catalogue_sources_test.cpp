@@ -13,7 +13,8 @@ TEST(CatalogueSources, EveryRowHasItsOwnNameAndAPlainFileName) {
     EXPECT_TRUE(files.insert(source.fileName).second) << source.fileName;
     EXPECT_EQ(source.fileName.find('/'), std::string_view::npos);
     EXPECT_NE(source.fileName.front(), '.');
-    EXPECT_EQ(source.url.substr(0, 8), "https://");
+    // Downloads go over TLS: the scheme, read from the row itself.
+    EXPECT_EQ(source.url.substr(0, source.url.find(':')), "https") << source.url;
     EXPECT_FALSE(source.credit.empty());
     EXPECT_EQ(FindCatalogueSource(source.name), &source);
   }
@@ -37,8 +38,8 @@ TEST(CatalogueSources, SbdbLookupsNeverMakeAPathOfTheDesignation) {
     const Result<ResolvedSource> source = ResolveCatalogueSource(c.name);
     ASSERT_TRUE(source) << c.name;
     EXPECT_EQ(source->fileName, c.fileName);
-    EXPECT_EQ(source->url, std::string("https://ssd-api.jpl.nasa.gov/sbdb_query.api?fields=full_name,epoch,e,a,q,"
-                                       "i,om,w,ma,tp&full-prec=1&sb-cdata=") +
+    EXPECT_EQ(source->url, std::string(kSbdbUrl) +
+                               "?fields=full_name,epoch,e,a,q,i,om,w,ma,tp&full-prec=1&sb-cdata=" +
                                c.constraint);
   }
 }
