@@ -92,6 +92,16 @@ void SayNotes(std::span<const LoadedFileReport> reports) {
   for (const std::string& note : SkippedRowsNotes(reports)) Say(note);
 }
 
+// Reads the orbit files' bodies a command names, before any output; says
+// the files' notes, and the reason when a file or a name is refused.
+bool ReadNamedBodies(const LoadedRequest& request, const std::vector<std::string>& extra,
+                     RequestedBodies& requested) {
+  const Status read = ReadRequestedBodies(request, extra, request.all, LoadBuiltInCatalogue(), requested);
+  SayNotes(requested.reports);
+  if (!read) Say(read.Reason());
+  return static_cast<bool>(read);
+}
+
 int RunPositions(const PositionsJob& job) {
   // The named bodies of the orbit files are found, and the files checked,
   // before a line is written. Each file is read once, so that a pipe can be
@@ -102,13 +112,7 @@ int RunPositions(const PositionsJob& job) {
   if (named) {
     std::vector<std::string> extra;
     if (centred) extra.push_back(job.loaded.centre);
-    const Status read =
-        ReadRequestedBodies(job.loaded, extra, job.loaded.all, LoadBuiltInCatalogue(), requested);
-    SayNotes(requested.reports);
-    if (!read) {
-      Say(read.Reason());
-      return kExitBadInput;
-    }
+    if (!ReadNamedBodies(job.loaded, extra, requested)) return kExitBadInput;
   }
   LoadedSelection& chosen = requested.chosen;
   std::vector<LoadedBody>& every = requested.every;
@@ -134,13 +138,7 @@ int RunEvents(const EventsJob& job) {
   if (job.loaded.Any()) {
     std::vector<std::string> extra;
     if (!job.withLoaded.empty()) extra.push_back(job.withLoaded);
-    const Status read =
-        ReadRequestedBodies(job.loaded, extra, job.loaded.all, LoadBuiltInCatalogue(), requested);
-    SayNotes(requested.reports);
-    if (!read) {
-      Say(read.Reason());
-      return kExitBadInput;
-    }
+    if (!ReadNamedBodies(job.loaded, extra, requested)) return kExitBadInput;
   }
   StandardOutput out;
   const Status written = WriteEvents(job, LoadBuiltInCatalogue(), requested, out.Stream());

@@ -67,18 +67,41 @@ OrbitState ConicState(const ConicElements& orbit, double jd) {
   return state;
 }
 
+namespace {
+
+// What the osculating elements and the osculating conic both start from.
+struct OrbitVectors {
+  double rLen;                // distance from the Sun
+  std::array<double, 3> h;    // angular momentum per unit mass: r x v
+  double hLen;
+  std::array<double, 3> eVec;  // (v x h) / mu - r / |r|, pointing to the perihelion
+  double e;
+};
+
+OrbitVectors OrbitVectorsOf(const OrbitState& state) {
+  const std::array<double, 3>& r = state.position;
+  const std::array<double, 3>& v = state.velocity;
+  OrbitVectors o;
+  o.rLen = std::sqrt(Dot(r, r));
+  o.h = Cross(r, v);
+  o.hLen = std::sqrt(Dot(o.h, o.h));
+  const std::array<double, 3> vh = Cross(v, o.h);
+  for (int k = 0; k < 3; ++k) o.eVec[k] = vh[k] / kSunGm - r[k] / o.rLen;
+  o.e = std::sqrt(Dot(o.eVec, o.eVec));
+  return o;
+}
+
+}  // namespace
+
 KeplerElements OsculatingElements(const OrbitState& state) {
   constexpr double kLargestEccentricity = 0.999999;
   const std::array<double, 3>& r = state.position;
-  const std::array<double, 3>& v = state.velocity;
-  const double rLen = std::sqrt(Dot(r, r));
-  const std::array<double, 3> h = Cross(r, v);
-  const double hLen = std::sqrt(Dot(h, h));
-  // Eccentricity vector: (v x h) / mu - r / |r|, pointing to the perihelion.
-  const std::array<double, 3> vh = Cross(v, h);
-  std::array<double, 3> eVec;
-  for (int k = 0; k < 3; ++k) eVec[k] = vh[k] / kSunGm - r[k] / rLen;
-  double e = std::sqrt(Dot(eVec, eVec));
+  const OrbitVectors vectors = OrbitVectorsOf(state);
+  const double rLen = vectors.rLen;
+  const std::array<double, 3>& h = vectors.h;
+  const double hLen = vectors.hLen;
+  const std::array<double, 3>& eVec = vectors.eVec;
+  double e = vectors.e;
 
   KeplerElements orbit;
   orbit.anchorJd = state.jd;
@@ -124,14 +147,12 @@ KeplerElements OsculatingElements(const OrbitState& state) {
 
 OsculatingConic OsculatingConicOf(const OrbitState& state) {
   const std::array<double, 3>& r = state.position;
-  const std::array<double, 3>& v = state.velocity;
-  const double rLen = std::sqrt(Dot(r, r));
-  const std::array<double, 3> h = Cross(r, v);
-  const double hLen = std::sqrt(Dot(h, h));
-  const std::array<double, 3> vh = Cross(v, h);
-  std::array<double, 3> eVec;
-  for (int k = 0; k < 3; ++k) eVec[k] = vh[k] / kSunGm - r[k] / rLen;
-  const double e = std::sqrt(Dot(eVec, eVec));
+  const OrbitVectors vectors = OrbitVectorsOf(state);
+  const double rLen = vectors.rLen;
+  const std::array<double, 3>& h = vectors.h;
+  const double hLen = vectors.hLen;
+  const std::array<double, 3>& eVec = vectors.eVec;
+  const double e = vectors.e;
   OsculatingConic conic;
   if (!(hLen > 0 && rLen > 0) || !std::isfinite(hLen) || !std::isfinite(e) || !std::isfinite(rLen)) {
     // No plane to draw in (a fall straight at the Sun, or no state): a
