@@ -16,10 +16,9 @@
 // The true positions: the planets by ERFA, Pluto by Meeus' series, the
 // built-in small bodies with published elements and the bodies of orbit
 // files on their paths integrated under the planets' pull from 1600 to 2500
-// (astro/perturbed_tracks.h, shared through model/perturbed_track_registry.h),
-// every other body by two-body motion on its
-// osculating elements. The marker lies
-// on the place projected onto the ecliptic (x = r cos b cos l,
+// (astro/perturbed_tracks.h; shared among models by PerturbedTrackRegistry),
+// every other body by two-body motion on its osculating elements. The
+// marker lies on the place projected onto the ecliptic (x = r cos b cos l,
 // y = r cos b sin l); the drawn orbits are the planets' and Pluto's fixed
 // J2000 mean orbits, a perturbed body's osculating orbit on the drawn date
 // (through its marker), and the other bodies' elements, projected.
