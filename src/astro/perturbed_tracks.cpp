@@ -1,90 +1,33 @@
 #include "astro/perturbed_tracks.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
-#include <map>
-#include <mutex>
-#include <string>
-#include <vector>
 
 #include "astro/perturbed_span.h"
 
 namespace {
 
-// What a track starts from: the numbers of its elements, its epoch and its
-// non-gravitational parameters, compared exactly; elements of the two
-// kinds never share a track.
-using StartKey = std::array<double, 13>;
-
-struct Entry {
-  StartKey start;
-  std::shared_ptr<PerturbedTrack> track;
-};
-
-// The body's track from `start`, made the first time; `stateAt` gives its
-// two-body state at a date.
-std::shared_ptr<PerturbedTrack> SharedTrack(std::string_view designation, const StartKey& start,
-                                            double epochJd, NonGravitational nonGravitational,
-                                            const std::function<OrbitState(double)>& stateAt) {
-  static std::mutex mutex;
-  static std::map<std::string, std::vector<Entry>, std::less<>> tracks;
-  std::lock_guard lock(mutex);
-  std::vector<Entry>& entries = tracks[std::string(designation)];
-  for (const Entry& e : entries) {
-    if (e.start == start) return e.track;
-  }
+// `stateAt` gives the body's two-body state at a date.
+std::shared_ptr<PerturbedTrack> TrackFrom(double epochJd, NonGravitational nonGravitational,
+                                          const std::function<OrbitState(double)>& stateAt) {
   // An epoch outside the span starts the integration at the span's edge.
   const double startJd = std::clamp(epochJd, kPerturbedFirstJd, kPerturbedLastJd);
   const MotionModel model{&PlanetTable::Shared(), nonGravitational};
-  auto track =
-      std::make_shared<PerturbedTrack>(stateAt(startJd), model, kPerturbedFirstJd, kPerturbedLastJd);
-  entries.push_back({start, track});
-  return track;
+  return std::make_shared<PerturbedTrack>(stateAt(startJd), model, kPerturbedFirstJd,
+                                          kPerturbedLastJd);
 }
 
 }  // namespace
 
-std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designation,
-                                                     const KeplerElements& elements,
-                                                     double epochJd,
-                                                     NonGravitational nonGravitational) {
-  const KeplerElements& m = elements;
-  const StartKey start{0,
-                       m.semiMajorAxisAu,
-                       m.eccentricity,
-                       m.inclinationDeg,
-                       m.nodeDeg,
-                       m.argPerihelionDeg,
-                       m.meanAnomalyDeg,
-                       m.anchorJd,
-                       m.meanMotionDegPerDay,
-                       epochJd,
-                       nonGravitational.a1,
-                       nonGravitational.a2,
-                       nonGravitational.a3};
-  return SharedTrack(designation, start, epochJd, nonGravitational,
-                     [&](double jd) { return KeplerState(elements, jd); });
+std::shared_ptr<PerturbedTrack> MakePerturbedTrack(const KeplerElements& elements, double epochJd,
+                                                   NonGravitational nonGravitational) {
+  return TrackFrom(epochJd, nonGravitational,
+                   [&](double jd) { return KeplerState(elements, jd); });
 }
 
-std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designation,
-                                                     const ConicElements& orbit, double epochJd,
-                                                     NonGravitational nonGravitational) {
-  const StartKey start{1,
-                       orbit.perihelionDistanceAu,
-                       orbit.eccentricity,
-                       orbit.inclinationDeg,
-                       orbit.nodeDeg,
-                       orbit.argPerihelionDeg,
-                       orbit.meanAnomalyDeg,
-                       orbit.referenceJd,
-                       0,
-                       epochJd,
-                       nonGravitational.a1,
-                       nonGravitational.a2,
-                       nonGravitational.a3};
-  return SharedTrack(designation, start, epochJd, nonGravitational,
-                     [&](double jd) { return ConicState(orbit, jd); });
+std::shared_ptr<PerturbedTrack> MakePerturbedTrack(const ConicElements& orbit, double epochJd,
+                                                   NonGravitational nonGravitational) {
+  return TrackFrom(epochJd, nonGravitational, [&](double jd) { return ConicState(orbit, jd); });
 }
 
 HelioPosition PerturbedPosition(PerturbedTrack& track, double jd) {

@@ -2,30 +2,25 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "astro/helio_position.h"
 #include "astro/kepler_orbit.h"
 #include "astro/perturbed_track.h"
 
 // The paths of the small bodies under the planets' pull, integrated over
-// 1600-2500 (astro/perturbed_span.h) from their osculating elements and kept
-// for the whole run: every model, window and command that asks for the same
-// body shares one track, so each stretch of a path is integrated once.
+// 1600-2500 (astro/perturbed_span.h) from their osculating elements, and
+// what is read from them. Who keeps a track, and for how long, is the
+// caller's choice (model/perturbed_track_registry.h shares them).
 
-// The track of the body `designation` whose osculating elements at epochJd
-// are `elements`, with its non-gravitational parameters; made on first
-// request. Thread-safe.
-std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designation,
-                                                     const KeplerElements& elements,
-                                                     double epochJd,
-                                                     NonGravitational nonGravitational);
+// A new track of the body whose osculating elements at epochJd are
+// `elements`, with its non-gravitational parameters; nothing integrated yet.
+std::shared_ptr<PerturbedTrack> MakePerturbedTrack(const KeplerElements& elements, double epochJd,
+                                                   NonGravitational nonGravitational);
 
 // The same for a body given by an orbit of any eccentricity, as orbit files
 // give it, osculating at epochJd.
-std::shared_ptr<PerturbedTrack> SharedPerturbedTrack(std::string_view designation,
-                                                     const ConicElements& orbit, double epochJd,
-                                                     NonGravitational nonGravitational);
+std::shared_ptr<PerturbedTrack> MakePerturbedTrack(const ConicElements& orbit, double epochJd,
+                                                   NonGravitational nonGravitational);
 
 // The body's heliocentric place at Julian Day jd (TT): integrated within
 // the span (and marked approximate only where the integration failed),

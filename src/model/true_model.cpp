@@ -61,8 +61,8 @@ const std::shared_ptr<PerturbedTrack>& TrueModel::TrackOf(std::size_t index) con
   std::shared_ptr<PerturbedTrack> track;
   if (bodies.TheoryOf(index) == Theory::Conic) {
     // A body from an orbit file, from its own epoch and outgassing.
-    track = SharedPerturbedTrack(bodies.Designation(index), bodies.Conic(index), bodies.EpochJd(index),
-                                 bodies.NonGravitationalOf(index));
+    track = registry_->TrackOf(bodies.Designation(index), bodies.Conic(index), bodies.EpochJd(index),
+                               bodies.NonGravitationalOf(index));
     return tracks_.emplace(index, std::move(track)).first->second;
   }
   // Otherwise only the built-in rows: the same designation and the same elements (a
@@ -73,8 +73,8 @@ const std::shared_ptr<PerturbedTrack>& TrueModel::TrackOf(std::size_t index) con
         row.semiMajorAxisAu != bodies.Elements(index).semiMajorAxisAu) {
       continue;
     }
-    track = SharedPerturbedTrack(row.designation, bodies.Elements(index), row.epochJd,
-                                 {row.nonGravA1, row.nonGravA2, row.nonGravA3});
+    track = registry_->TrackOf(row.designation, bodies.Elements(index), row.epochJd,
+                               {row.nonGravA1, row.nonGravA2, row.nonGravA3});
     break;
   }
   return tracks_.emplace(index, std::move(track)).first->second;

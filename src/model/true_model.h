@@ -10,14 +10,15 @@
 #include "astro/orbit_state.h"
 #include "astro/perturbed_track.h"
 #include "model/background_integrator.h"
+#include "model/perturbed_track_registry.h"
 #include "model/position_model.h"
 
 // The true positions: the planets by ERFA, Pluto by Meeus' series, the
 // built-in small bodies with published elements and the bodies of orbit
 // files on their paths integrated under the planets' pull from 1600 to 2500
-// (astro/perturbed_tracks.h), every other body by two-body motion on its
-// osculating elements. The marker lies
-// on the place projected onto the ecliptic (x = r cos b cos l,
+// (astro/perturbed_tracks.h; shared among models by PerturbedTrackRegistry),
+// every other body by two-body motion on its osculating elements. The
+// marker lies on the place projected onto the ecliptic (x = r cos b cos l,
 // y = r cos b sin l); the drawn orbits are the planets' and Pluto's fixed
 // J2000 mean orbits, a perturbed body's osculating orbit on the drawn date
 // (through its marker), and the other bodies' elements, projected.
@@ -29,9 +30,11 @@
 // the kept checkpoints without any integration step.
 class TrueModel final : public PositionModel {
  public:
+  // The paths come from `tracks`, which must outlive the model.
   explicit TrueModel(std::shared_ptr<const BodySet> bodies,
-                     Waiting waiting = Waiting::ForTruePositions)
-      : PositionModel(std::move(bodies)), waiting_(waiting) {}
+                     Waiting waiting = Waiting::ForTruePositions,
+                     PerturbedTrackRegistry& tracks = PerturbedTrackRegistry::Shared())
+      : PositionModel(std::move(bodies)), waiting_(waiting), registry_(&tracks) {}
   Place PlaceOf(std::size_t index, const PlacementFrame& frame) const override;
   void OrbitPolyline(std::size_t index, double jd, double scale, Point sun,
                      std::vector<Point>& vertices) const override;
@@ -46,6 +49,7 @@ class TrueModel final : public PositionModel {
 
  private:
   Waiting waiting_;
+  PerturbedTrackRegistry* registry_;
   // The caches below are filled lazily from whichever thread asks first;
   // the mutex guards the maps. Entries are never changed or removed once
   // made, and an unordered_map's elements stay where they are as it grows,
@@ -57,8 +61,8 @@ class TrueModel final : public PositionModel {
   mutable std::unordered_map<std::size_t, std::vector<double>> orbitsXyAu_;
   // The path under the planets' pull of a built-in small body with
   // published elements or of a body from an orbit file (null for any other
-  // body: two-body motion), found
-  // the first time the body is placed; shared by every model of the run.
+  // body: two-body motion), found in the registry the first time the body
+  // is placed and held while the model lives.
   const std::shared_ptr<PerturbedTrack>& TrackOf(std::size_t index) const;
   mutable std::unordered_map<std::size_t, std::shared_ptr<PerturbedTrack>> tracks_;
   // The track of a body moved under the planets' pull, null for one on

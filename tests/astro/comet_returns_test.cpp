@@ -59,8 +59,8 @@ TEST(CometReturns, PerihelionTimesMatchThePublishedOnes) {
   for (const Return& r : kReturns) {
     const SmallBodyElements* row = SmallBodyNamed(r.comet);
     ASSERT_NE(row, nullptr) << r.comet;
-    auto track = SharedPerturbedTrack(row->designation, KeplerElementsOf(*row), row->epochJd,
-                                      {row->nonGravA1, row->nonGravA2, row->nonGravA3});
+    auto track = MakePerturbedTrack(KeplerElementsOf(*row), row->epochJd,
+                                    {row->nonGravA1, row->nonGravA2, row->nonGravA3});
     const double model = PerihelionNear(*track, r.publishedJd);
     EXPECT_NEAR(model, r.publishedJd, r.toleranceDays) << row->designation;
     EXPECT_FALSE(PerturbedPosition(*track, model).approximate);
