@@ -17,18 +17,18 @@ constexpr double kFirstStepDays = 0.5;
 // A step shorter than this (about nine seconds) means the body is falling
 // into the Sun or a planet: the integration is given up there.
 constexpr double kShortestStepDays = 1e-4;
-// Steps per hold of the lock while integrating: a millisecond or two, so a
-// reader on another thread never waits long.
+// Steps per turn of a caller that waits for a date: a millisecond or two,
+// after which another integrating thread may take its turn.
 constexpr int kStepsPerHold = 64;
 
 struct SystemParams {
   const MotionModel* model;
-  long long* evaluations;
+  std::atomic<long long>* evaluations;
 };
 
 int Derivatives(double t, const double y[], double dydt[], void* params) {
   const auto* p = static_cast<const SystemParams*>(params);
-  ++*p->evaluations;
+  p->evaluations->fetch_add(1, std::memory_order_relaxed);
   MotionDerivatives(*p->model, t, y, dydt);
   for (int k = 0; k < 6; ++k) {
     if (!std::isfinite(dydt[k])) return GSL_EBADFUNC;
@@ -45,7 +45,7 @@ struct PerturbedTrack::Gsl {
   gsl_odeiv2_control* control;
   gsl_odeiv2_evolve* evolve;
 
-  Gsl(const MotionModel* model, long long* evaluations)
+  Gsl(const MotionModel* model, std::atomic<long long>* evaluations)
       : params{model, evaluations},
         system{Derivatives, nullptr, 6, &params},
         step(gsl_odeiv2_step_alloc(gsl_odeiv2_step_rk8pd, 6)),
@@ -62,7 +62,10 @@ struct PerturbedTrack::Gsl {
 
 PerturbedTrack::PerturbedTrack(const OrbitState& start, MotionModel model, double firstJd,
                                double lastJd)
-    : model_(model), gsl_(std::make_unique<Gsl>(&model_, &evaluations_)) {
+    : model_(model),
+      startJd_(start.jd),
+      gsl_(std::make_unique<Gsl>(&model_, &evaluations_)),
+      readerGsl_(std::make_unique<Gsl>(&model_, &evaluations_)) {
   // GSL's default handler aborts the program; failures are handled here.
   static const bool handlerOff = [] {
     gsl_set_error_handler_off();
@@ -102,35 +105,47 @@ bool PerturbedTrack::ChainReaches(const Chain& chain, double jd) const {
 
 bool PerturbedTrack::Reached(double jd) const {
   std::lock_guard lock(mutex_);
-  const Chain& chain = jd >= forward_.points.front().jd ? forward_ : backward_;
+  const Chain& chain = jd >= startJd_ ? forward_ : backward_;
   return ChainReaches(chain, jd);
 }
 
 bool PerturbedTrack::Extend(Chain& chain, double jd, int maxSteps) {
-  for (int steps = 0; !ChainReaches(chain, jd); ++steps) {
-    if (steps == maxSteps) return false;
-    const Checkpoint& last = chain.points.back();
-    Checkpoint next = last;
-    double t = last.jd;
-    double h = chain.nextStep;
+  for (int steps = 0;; ++steps) {
+    Checkpoint next;
+    double h = 0;
+    double endJd = 0;
+    {
+      std::lock_guard lock(mutex_);
+      if (ChainReaches(chain, jd)) return true;
+      if (steps == maxSteps) return false;
+      next = chain.points.back();
+      h = chain.nextStep;
+      endJd = chain.endJd;
+    }
+    // The step runs unlocked: only this thread adds to the chain.
+    const double lastJd = next.jd;
+    double t = lastJd;
     // A fresh start of the evolution from the kept state and step: the same
     // step a single long run would have taken.
     gsl_odeiv2_evolve_reset(gsl_->evolve);
     const int status = gsl_odeiv2_evolve_apply(gsl_->evolve, gsl_->control, gsl_->step,
-                                               &gsl_->system, &t, chain.endJd, &h, next.y);
+                                               &gsl_->system, &t, endJd, &h, next.y);
     bool finite = std::isfinite(t) && std::isfinite(h);
     for (double v : next.y) finite = finite && std::isfinite(v);
-    if (status != GSL_SUCCESS || !finite || t == last.jd ||
-        (std::fabs(h) < kShortestStepDays && t != chain.endJd)) {
+    const bool failed = status != GSL_SUCCESS || !finite || t == lastJd ||
+                        (std::fabs(h) < kShortestStepDays && t != endJd);
+    if (!failed) {
+      next.jd = t;
+      SetAcceleration(next);
+    }
+    std::lock_guard lock(mutex_);
+    if (failed) {
       chain.failed = true;
       return true;
     }
-    next.jd = t;
-    SetAcceleration(next);
     chain.points.push_back(next);
     chain.nextStep = h;
   }
-  return true;
 }
 
 PerturbedTrack::Place PerturbedTrack::TwoBodyFrom(const Checkpoint& point, double jd) {
@@ -217,10 +232,10 @@ PerturbedTrack::Place PerturbedTrack::FromChain(const Chain& chain, double jd) {
   if (jd != from.jd) {
     // One step, shorter than the accepted one that follows the checkpoint.
     double error[6];
-    gsl_odeiv2_step_reset(gsl_->step);
+    gsl_odeiv2_step_reset(readerGsl_->step);
     const int status =
-        gsl_odeiv2_step_apply(gsl_->step, from.jd, jd - from.jd, y, error, nullptr, nullptr,
-                              &gsl_->system);
+        gsl_odeiv2_step_apply(readerGsl_->step, from.jd, jd - from.jd, y, error, nullptr,
+                              nullptr, &readerGsl_->system);
     if (status != GSL_SUCCESS) return TwoBodyFrom(from, jd);
   }
   for (int k = 0; k < 3; ++k) {
@@ -231,12 +246,16 @@ PerturbedTrack::Place PerturbedTrack::FromChain(const Chain& chain, double jd) {
 }
 
 PerturbedTrack::Place PerturbedTrack::StateAt(double jd) {
-  while (!ExtendToward(jd, kStepsPerHold)) {
+  for (;;) {
+    {
+      std::lock_guard lock(mutex_);
+      Chain& chain = ChainFor(jd);
+      // Beyond the span's end, or past a failure: the two-body
+      // continuation, approximate.
+      if (ChainReaches(chain, jd)) return FromChain(chain, jd);
+    }
+    ExtendToward(jd, kStepsPerHold);
   }
-  std::lock_guard lock(mutex_);
-  // Beyond the span's end, or past a failure: the two-body continuation,
-  // approximate.
-  return FromChain(ChainFor(jd), jd);
 }
 
 std::optional<PerturbedTrack::Place> PerturbedTrack::StateIfReached(double jd) {
@@ -252,7 +271,7 @@ PerturbedTrack::Place PerturbedTrack::ProvisionalStateAt(double jd) {
 }
 
 bool PerturbedTrack::ExtendToward(double jd, int maxSteps) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard extending(extendMutex_);
   return Extend(ChainFor(jd), jd, maxSteps);
 }
 
@@ -267,6 +286,5 @@ std::size_t PerturbedTrack::MemoryBytes() const {
 }
 
 long long PerturbedTrack::Evaluations() const {
-  std::lock_guard lock(mutex_);
-  return evaluations_;
+  return evaluations_.load(std::memory_order_relaxed);
 }

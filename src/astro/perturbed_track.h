@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -76,8 +77,9 @@ class PerturbedTrack {
   struct Gsl;
 
   bool ChainReaches(const Chain& chain, double jd) const;
-  Chain& ChainFor(double jd) { return jd >= forward_.points.front().jd ? forward_ : backward_; }
+  Chain& ChainFor(double jd) { return jd >= startJd_ ? forward_ : backward_; }
   // Integrates at most maxSteps toward jd; true when the chain reaches it.
+  // Called with extendMutex_ held and mutex_ free.
   bool Extend(Chain& chain, double jd, int maxSteps);
   Place FromChain(const Chain& chain, double jd);
   Place InterpolatedFromChain(const Chain& chain, double jd);
@@ -87,10 +89,17 @@ class PerturbedTrack {
   static Place TwoBodyFrom(const Checkpoint& point, double jd);
 
   MotionModel model_;
+  double startJd_;  // where both chains begin
+  // Guards the chains, and is held only to read them or to add a step: a
+  // reader never waits for an integration, which runs outside it.
   mutable std::mutex mutex_;
+  // One integrating thread at a time; it alone uses gsl_.
+  std::mutex extendMutex_;
   Chain forward_;
   Chain backward_;
   std::unique_ptr<Gsl> gsl_;
-  long long evaluations_ = 0;
+  // The single step from a checkpoint that StateAt takes, under mutex_.
+  std::unique_ptr<Gsl> readerGsl_;
+  std::atomic<long long> evaluations_ = 0;
   bool startAccelerationSet_ = false;
 };

@@ -204,7 +204,9 @@ TEST_F(TrueModelTest, OnlyTheOrbitsDifferFromTheBuiltInLayers) {
   for (std::size_t k = 0; k < objects.size(); ++k) {
     EXPECT_EQ(moves[k].pen, OrbitColor(static_cast<std::size_t>(objects[k])));
     EXPECT_EQ(lines[k].front(), lines[k].back()) << k;
-    if (objects[k] <= kPluto) EXPECT_EQ(lines[k].size(), static_cast<std::size_t>(kTrueOrbitVertices)) << k;
+    if (objects[k] <= kPluto) {
+      EXPECT_EQ(lines[k].size(), static_cast<std::size_t>(kTrueOrbitVertices)) << k;
+    }
   }
 
   ASSERT_EQ(picture.calls.size(), 1 + 2 * objects.size());
