@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "astro/constants.h"
@@ -69,6 +70,40 @@ TEST(PerturbedTrack, PlaceDependsOnTheDateAloneNotOnWhatWasAskedBefore) {
     const OrbitState b = scattered.StateAt(jd).state;
     EXPECT_EQ(a.position, b.position) << jd;
     EXPECT_EQ(a.velocity, b.velocity) << jd;
+  }
+}
+
+// A window reads a path while the background thread integrates it: the
+// reads see whole steps only, and the steps are those of a quiet run.
+TEST(PerturbedTrack, ReadsWhileAnotherThreadIntegratesSeeTheQuietRunsPlaces) {
+  const OrbitState start = KeplerState(kEccentric, kJ2000Jd);
+  PerturbedTrack quiet(start, WithPlanets(), kJ2000Jd - 60 * kYear, kJ2000Jd + 60 * kYear);
+  PerturbedTrack busy(start, WithPlanets(), kJ2000Jd - 60 * kYear, kJ2000Jd + 60 * kYear);
+  std::thread integrating([&] {
+    for (double end : {kJ2000Jd + 61 * kYear, kJ2000Jd - 61 * kYear}) {
+      while (!busy.ExtendToward(end, 8)) {
+      }
+    }
+  });
+  std::vector<double> dates;
+  for (double years = -59.5; years < 60; years += 3.7) dates.push_back(kJ2000Jd + years * kYear);
+  std::vector<PerturbedTrack::Place> read;
+  for (int round = 0; round < 20; ++round) {
+    for (double jd : dates) {
+      if (const auto reached = busy.StateIfReached(jd)) read.push_back(*reached);
+      (void)busy.ProvisionalStateAt(jd);
+    }
+  }
+  for (double jd : dates) read.push_back(busy.StateAt(jd));
+  integrating.join();
+  for (const PerturbedTrack::Place& place : read) {
+    const auto expected = quiet.StateAt(place.state.jd);
+    const auto interpolated = quiet.StateIfReached(place.state.jd);
+    ASSERT_TRUE(interpolated.has_value());
+    // Either the interpolated or the one-step place, both from the same steps.
+    const double off = std::min(Distance(place.state.position, expected.state.position),
+                                Distance(place.state.position, interpolated->state.position));
+    EXPECT_LT(off, 1e-12) << place.state.jd;
   }
 }
 
