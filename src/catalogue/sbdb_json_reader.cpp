@@ -163,7 +163,7 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
   // What the SBDB API said instead of an object: that none or several
   // match (their designations), or another refusal; empty when it gave one.
   std::string Refusal() const {
-    if (sawOrbit_ || message_.empty()) return {};
+    if (sawOrbit_ || sawData || message_.empty()) return {};
     std::string text = "JPL's database: " + message_;
     if (!matches_.empty()) {
       text += " (";

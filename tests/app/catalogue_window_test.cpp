@@ -4,6 +4,7 @@
 // remembered from run to run, and Find's lookup in JPL's database.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,6 +117,24 @@ TEST_F(CatalogueWindowTest, UpdateListsTheNewCopyAndShowLoadsIt) {
   dialog.ShowChosen();
   EXPECT_EQ(window.LoadedBodyCount(), 4u);
   EXPECT_EQ(window.ShownCatalogues(), QStringList{"comets"});
+}
+
+// The entry is offered only where the application gives the catalogues,
+// and opens one dialog however often it is chosen.
+TEST_F(CatalogueWindowTest, TheMenuEntryOpensOneDialog) {
+  MainWindow window;
+  auto* entry = window.findChild<QAction*>("cataloguesAction");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->isVisible());
+  ConnectCatalogues(window);
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_EQ(entry->text(), "Каталоги…");
+  entry->trigger();
+  entry->trigger();
+  const QList<CatalogueDialog*> dialogs = window.findChildren<CatalogueDialog*>();
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_TRUE(dialogs[0]->isVisible());
+  EXPECT_FALSE(dialogs[0]->RowOf("bright").isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, AServerErrorLeavesTheCopyAndSaysTheCode) {
