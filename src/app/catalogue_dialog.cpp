@@ -33,20 +33,25 @@ std::vector<std::string> SourceNames() {
 
 QString AgeText(const QDateTime& downloaded) {
   const qint64 seconds = downloaded.secsTo(QDateTime::currentDateTimeUtc());
-  if (seconds < 3600) return CatalogueDialog::tr("%n мин", nullptr, static_cast<int>(std::max<qint64>(seconds / 60, 0)));
-  if (seconds < 86400) return CatalogueDialog::tr("%n ч", nullptr, static_cast<int>(seconds / 3600));
+  if (seconds < 3600)
+    return CatalogueDialog::tr("%n мин", nullptr,
+                               static_cast<int>(std::max<qint64>(seconds / 60, 0)));
+  if (seconds < 86400)
+    return CatalogueDialog::tr("%n ч", nullptr, static_cast<int>(seconds / 3600));
   return CatalogueDialog::tr("%n дн.", nullptr, static_cast<int>(seconds / 86400));
 }
 
 }  // namespace
 
-CatalogueDialog::CatalogueDialog(Shower show, QWidget* parent) : QDialog(parent), show_(std::move(show)) {
+CatalogueDialog::CatalogueDialog(Shower show, QWidget* parent)
+    : QDialog(parent), show_(std::move(show)) {
   setWindowTitle(tr("Каталоги"));
   setObjectName(QStringLiteral("catalogueDialog"));
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("sources"));
   list_->setColumnCount(kColumnCount);
-  list_->setHeaderLabels({tr("Источник"), tr("Загружен"), tr("Возраст"), tr("Размер"), tr("Тел"), tr("Адрес")});
+  list_->setHeaderLabels(
+      {tr("Источник"), tr("Загружен"), tr("Возраст"), tr("Размер"), tr("Тел"), tr("Адрес")});
   list_->setRootIsDecorated(false);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->header()->setStretchLastSection(true);
@@ -90,15 +95,17 @@ CatalogueDialog::CatalogueDialog(Shower show, QWidget* parent) : QDialog(parent)
   connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     credit_->setText(item ? item->toolTip(kName) : QString());
   });
-  connect(queue_, &DownloadQueue::Progress, this, [this](const QString& name, qint64 received, qint64 total) {
-    progress_->setFormat(name + QStringLiteral(": %p%"));
-    if (total > 0) {
-      progress_->setRange(0, 1000);
-      progress_->setValue(static_cast<int>(std::min<qint64>(received * 1000 / total, 1000)));
-    } else {
-      progress_->setRange(0, 0);  // a total not told: a busy bar
-    }
-  });
+  connect(
+      queue_, &DownloadQueue::Progress, this,
+      [this](const QString& name, qint64 received, qint64 total) {
+        progress_->setFormat(name + QStringLiteral(": %p%"));
+        if (total > 0) {
+          progress_->setRange(0, 1000);
+          progress_->setValue(static_cast<int>(std::min<qint64>(received * 1000 / total, 1000)));
+        } else {
+          progress_->setRange(0, 0);  // a total not told: a busy bar
+        }
+      });
   connect(queue_, &DownloadQueue::Ended, this, [this](const QString&, int, const QString& message) {
     Say(message);
     Refresh();
@@ -121,7 +128,8 @@ void CatalogueDialog::Refresh() {
     const QFileInfo copy(CopyPath(*source));
     const std::optional<CopyNote> note = ReadCopyNote(*source);
     if (copy.isFile() && note && !note->downloaded.empty()) {
-      const QDateTime downloaded = QDateTime::fromString(QString::fromStdString(note->downloaded), Qt::ISODate);
+      const QDateTime downloaded =
+          QDateTime::fromString(QString::fromStdString(note->downloaded), Qt::ISODate);
       cells[kDate] = QString::fromStdString(note->downloaded.substr(0, 10));
       cells[kAge] = downloaded.isValid() ? AgeText(downloaded) : QString();
       cells[kSize] = QLocale().formattedDataSize(copy.size());
@@ -133,7 +141,8 @@ void CatalogueDialog::Refresh() {
     }
     auto* item = new QTreeWidgetItem(list_, cells);
     const CatalogueSource* row = FindCatalogueSource(name);
-    const QString what = row ? QString::fromStdString(std::string(row->what)) + QLatin1Char('\n') : QString();
+    const QString what =
+        row ? QString::fromStdString(std::string(row->what)) + QLatin1Char('\n') : QString();
     item->setToolTip(kName, what + QString::fromStdString(source->credit));
     if (chosen.contains(cells[kName])) item->setSelected(true);
   }

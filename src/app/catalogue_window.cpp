@@ -39,22 +39,25 @@ void LookUp(MainWindow& window, DownloadQueue& lookups, const QString& designati
 void ConnectCatalogues(MainWindow& window) {
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   auto* lookups = new DownloadQueue(&window);
-  QObject::connect(lookups, &DownloadQueue::Ended, &window,
-                   [&window](const QString& name, int kind, const QString& message) {
-                     const auto ended = static_cast<DownloadOutcome::Kind>(kind);
-                     const Result<std::string> copy = DownloadedCatalogue(ToUtf8(name));
-                     if ((ended == DownloadOutcome::Kind::Updated || ended == DownloadOutcome::Kind::UpToDate) && copy) {
-                       window.ShowCatalogue(name, QString::fromStdString(*copy));
-                     } else {
-                       window.ShowStatus(message);
-                     }
-                   });
+  QObject::connect(
+      lookups, &DownloadQueue::Ended, &window,
+      [&window](const QString& name, int kind, const QString& message) {
+        const auto ended = static_cast<DownloadOutcome::Kind>(kind);
+        const Result<std::string> copy = DownloadedCatalogue(ToUtf8(name));
+        if ((ended == DownloadOutcome::Kind::Updated || ended == DownloadOutcome::Kind::UpToDate) &&
+            copy) {
+          window.ShowCatalogue(name, QString::fromStdString(*copy));
+        } else {
+          window.ShowStatus(message);
+        }
+      });
   auto dialog = std::make_shared<QPointer<CatalogueDialog>>();
   CatalogueHooks hooks;
   hooks.openDialog = [&window, dialog] {
     if (dialog->isNull()) {
       *dialog = new CatalogueDialog(
-          [&window](const QString& name, const QString& path) { window.ShowCatalogue(name, path); }, &window);
+          [&window](const QString& name, const QString& path) { window.ShowCatalogue(name, path); },
+          &window);
       (*dialog)->setAttribute(Qt::WA_DeleteOnClose);
     }
     (*dialog)->show();
@@ -65,6 +68,8 @@ void ConnectCatalogues(MainWindow& window) {
     const Result<std::string> copy = DownloadedCatalogue(ToUtf8(name));
     return copy ? QString::fromStdString(*copy) : QString();
   };
-  hooks.lookUp = [&window, lookups](const QString& designation) { LookUp(window, *lookups, designation); };
+  hooks.lookUp = [&window, lookups](const QString& designation) {
+    LookUp(window, *lookups, designation);
+  };
   window.SetCatalogueHooks(std::move(hooks));
 }

@@ -22,10 +22,15 @@ bool DownloadQueue::Start(std::vector<DownloadRequest> requests) {
       const QString name = QString::fromStdString(request.source.name);
       const DownloadOutcome outcome = RunDownload(
           request, [this] { return stop_.load(); },
-          [this, name](std::int64_t received, std::int64_t total) { emit Progress(name, received, total); });
+          [this, name](std::int64_t received, std::int64_t total) {
+            emit Progress(name, received, total);
+          });
       const QString message = QString::fromStdString(outcome.message);
       QMetaObject::invokeMethod(
-          this, [this, name, kind = static_cast<int>(outcome.kind), message] { emit Ended(name, kind, message); },
+          this,
+          [this, name, kind = static_cast<int>(outcome.kind), message] {
+            emit Ended(name, kind, message);
+          },
           Qt::QueuedConnection);
     }
     QMetaObject::invokeMethod(

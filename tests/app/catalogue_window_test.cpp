@@ -2,6 +2,8 @@
 // the dialog's update (a new copy listed; a server error and a stop that
 // leave the copy as it was), showing a catalogue, the catalogues
 // remembered from run to run, and Find's lookup in JPL's database.
+#include "app/catalogue_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,7 +18,6 @@
 #include <QTest>
 
 #include "app/catalogue_dialog.h"
-#include "app/catalogue_window.h"
 #include "app/local_http_server.h"
 #include "view/main_window.h"
 
@@ -47,16 +48,19 @@ LocalHttpServer::Reply Script(const std::string& path, const std::string&) {
   if (path == "/CometEls.txt") return Answer("200 OK", comets);
   if (path == "/500") return Answer("500 Internal Server Error", "<html>oops</html>");
   if (path == "/stall") {
-    return {"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n" + comets.substr(0, 100), true};
+    return {"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n" +
+                comets.substr(0, 100),
+            true};
   }
   if (path == "/sbdb.api?sstr=2024%20YR4&full-prec=1") return Answer("200 OK", kYr4);
   if (path == "/sbdb.api?sstr=Nowhere&full-prec=1") {
     return Answer("200 OK", R"({"message":"specified object was not found","code":"200"})");
   }
   if (path == "/sbdb.api?sstr=Xyzzy&full-prec=1") {
-    return Answer("300 Multiple Choices",
-                  R"({"code":"300","message":"specified search string matched multiple records",)"
-                  R"j("list":[{"pdes":"2023 XY1"},{"pdes":"2688","name":"2688 Xyzzy (1982 HG1)"}]})j");
+    return Answer(
+        "300 Multiple Choices",
+        R"({"code":"300","message":"specified search string matched multiple records",)"
+        R"j("list":[{"pdes":"2023 XY1"},{"pdes":"2688","name":"2688 Xyzzy (1982 HG1)"}]})j");
   }
   return Answer("404 Not Found", "<html>no such file</html>");
 }
@@ -71,7 +75,8 @@ struct CatalogueWindowTest : ::testing::Test {
     ASSERT_TRUE(home.isValid());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    for (const char* proxy : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
+    for (const char* proxy :
+         {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
       qunsetenv(proxy);
     }
   }
@@ -80,10 +85,12 @@ struct CatalogueWindowTest : ::testing::Test {
     return QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
   static QSettings UserSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("orrery"), QStringLiteral("orrery"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("orrery"),
+                     QStringLiteral("orrery"));
   }
   void SetUrl(const QString& source, const std::string& path) {
-    UserSettings().setValue("catalogues/" + source + "/url", QString::fromStdString(server.Url(path)));
+    UserSettings().setValue("catalogues/" + source + "/url",
+                            QString::fromStdString(server.Url(path)));
   }
   // A stored copy the update must leave alone.
   void PlaceCopy(const QByteArray& bytes) {
@@ -100,7 +107,8 @@ struct CatalogueWindowTest : ::testing::Test {
 TEST_F(CatalogueWindowTest, UpdateListsTheNewCopyAndShowLoadsIt) {
   SetUrl("comets", "/CometEls.txt");
   MainWindow window;
-  CatalogueDialog dialog([&](const QString& name, const QString& path) { window.ShowCatalogue(name, path); });
+  CatalogueDialog dialog(
+      [&](const QString& name, const QString& path) { window.ShowCatalogue(name, path); });
   EXPECT_EQ(dialog.RowOf("comets").value(1), "нет копии");
 
   dialog.Choose({"comets"});
@@ -150,7 +158,8 @@ TEST_F(CatalogueWindowTest, AServerErrorLeavesTheCopyAndSaysTheCode) {
   // Within the minute the source is not asked again.
   dialog.UpdateChosen();
   EXPECT_FALSE(dialog.Updating());
-  EXPECT_TRUE(dialog.Messages().endsWith("at most one request a minute")) << dialog.Messages().toStdString();
+  EXPECT_TRUE(dialog.Messages().endsWith("at most one request a minute"))
+      << dialog.Messages().toStdString();
 }
 
 TEST_F(CatalogueWindowTest, StopDuringAStallEndsPromptlyAndLeavesNoTemporaryFile) {
@@ -188,7 +197,8 @@ TEST_F(CatalogueWindowTest, ShownCataloguesAreLoadedAgainAndAGoneOneIsSaid) {
   }
   EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).value("files/catalogues").toStringList(),
             QStringList{"comets"});
-  QSettings(settingsFile, QSettings::IniFormat).setValue("files/catalogues", QStringList{"comets", "sbdb:Gone"});
+  QSettings(settingsFile, QSettings::IniFormat)
+      .setValue("files/catalogues", QStringList{"comets", "sbdb:Gone"});
 
   MainWindow again;
   again.UseSettings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
@@ -212,9 +222,12 @@ TEST_F(CatalogueWindowTest, FindLooksUpAnUnknownDesignationInJplsDatabase) {
     const char* said;  // the end of the status line
   } cases[] = {
       {"2024 YR4", 1, "объектов — 1"},
-      {"Nowhere", 0, "sbdb:Nowhere: the answer is no usable orbit file: JPL's database: specified object was not found"},
+      {"Nowhere", 0,
+       "sbdb:Nowhere: the answer is no usable orbit file: JPL's database: specified object was not "
+       "found"},
       {"Xyzzy", 0,
-       "sbdb:Xyzzy: JPL's database: specified search string matched multiple records (2023 XY1, 2688 Xyzzy (1982 HG1))"},
+       "sbdb:Xyzzy: JPL's database: specified search string matched multiple records (2023 XY1, "
+       "2688 Xyzzy (1982 HG1))"},
   };
   for (const auto& c : cases) {
     MainWindow window;
@@ -238,7 +251,8 @@ TEST_F(CatalogueWindowTest, FindLooksUpAnUnknownDesignationInJplsDatabase) {
     EXPECT_TRUE(window.LoadStatus().contains(c.said)) << window.LoadStatus().toStdString();
     EXPECT_EQ(window.LoadedBodyCount(), c.bodies) << c.typed;
     EXPECT_EQ(window.ShownCatalogues().contains(name), c.bodies > 0) << c.typed;
-    EXPECT_EQ(QFile::exists(Folder() + "/sbdb-" + QString::fromLatin1(QByteArray(c.typed).toHex()) + ".json"),
+    EXPECT_EQ(QFile::exists(Folder() + "/sbdb-" + QString::fromLatin1(QByteArray(c.typed).toHex()) +
+                            ".json"),
               c.bodies > 0)
         << c.typed;
   }

@@ -82,7 +82,8 @@ TEST(SbdbApiAnswer, NoneOrSeveralMatchingIsSaidWithTheMatches) {
        "JPL's database: specified object was not found"},
       {R"j({"code":"300","message":"specified search string matched multiple records",
            "list":[{"pdes":"1P","name":"1P/Halley"},{"pdes":"2688","name":"2688 Halley (1982 HG1)"}]})j",
-       "JPL's database: specified search string matched multiple records (1P/Halley, 2688 Halley (1982 HG1))"},
+       "JPL's database: specified search string matched multiple records (1P/Halley, 2688 Halley "
+       "(1982 HG1))"},
       {R"({"message":"too many","list":[{"pdes":"a"},{"pdes":"b"},{"pdes":"c"},{"pdes":"d"},{"pdes":"e"},
            {"pdes":"f"},{"pdes":"g"},{"pdes":"h"},{"pdes":"i"}]})",
        "JPL's database: too many (a, b, c, d, e, f, g, h, ...)"},
