@@ -66,5 +66,10 @@ void MainWindow::ShowCatalogue(const QString& name, const QString& path) {
   // A copy that is not there is reported by the load, and not remembered.
   const bool there = QFileInfo(path).isFile();
   LoadOrbitFiles({path}, false);
-  if (there && !shownCatalogues_.contains(name)) shownCatalogues_ << name;
+  if (!there) return;
+  if (!shownCatalogues_.contains(name)) shownCatalogues_ << name;
+  // The user knows the catalogue by its name; a lookup's file is named in hex.
+  const QString said = LoadStatus();
+  const QString file = QFileInfo(path).fileName();
+  if (said.startsWith(file)) ShowStatus(name + said.mid(file.size()));
 }

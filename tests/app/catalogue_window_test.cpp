@@ -125,6 +125,7 @@ TEST_F(CatalogueWindowTest, UpdateListsTheNewCopyAndShowLoadsIt) {
   dialog.ShowChosen();
   EXPECT_EQ(window.LoadedBodyCount(), 4u);
   EXPECT_EQ(window.ShownCatalogues(), QStringList{"comets"});
+  EXPECT_TRUE(window.LoadStatus().startsWith("comets: ")) << window.LoadStatus().toStdString();
 }
 
 // The entry is offered only where the application gives the catalogues,
@@ -221,7 +222,7 @@ TEST_F(CatalogueWindowTest, FindLooksUpAnUnknownDesignationInJplsDatabase) {
     std::size_t bodies;
     const char* said;  // the end of the status line
   } cases[] = {
-      {"2024 YR4", 1, "объектов — 1"},
+      {"2024 YR4", 1, "sbdb:2024 YR4: объектов — 1"},
       {"Nowhere", 0,
        "sbdb:Nowhere: the answer is no usable orbit file: JPL's database: specified object was not "
        "found"},
