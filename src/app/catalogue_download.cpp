@@ -228,7 +228,9 @@ DownloadOutcome CatalogueDownload::Conclude() {
     if (!refusalBody_.empty()) {
       MemorySource answer(refusalBody_);
       RowCollector rows([](const OrbitRow&) {});
-      if (const Status said = ReadSbdbJson(answer, rows, {}); !said) return Fail(said.Reason());
+      // Only what JPL said; any other page says less than the status code.
+      const Status said = ReadSbdbJson(answer, rows, {});
+      if (!said && said.Reason().rfind("JPL's database: ", 0) == 0) return Fail(said.Reason());
     }
     const std::string reason = ToUtf8(reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     return Fail("the server answered HTTP " + std::to_string(status) + (reason.empty() ? "" : " " + reason));
