@@ -144,7 +144,12 @@ void CatalogueDialog::Refresh() {
     const QString what =
         row ? QString::fromStdString(std::string(row->what)) + QLatin1Char('\n') : QString();
     item->setToolTip(kName, what + QString::fromStdString(source->credit));
-    if (chosen.contains(cells[kName])) item->setSelected(true);
+    if (chosen.contains(cells[kName])) {
+      item->setSelected(true);
+      // The credit below the list follows the first chosen row again.
+      if (chosen.first() == cells[kName])
+        list_->setCurrentItem(item, kName, QItemSelectionModel::NoUpdate);
+    }
   }
   for (int column = 0; column < kUrl; ++column) list_->resizeColumnToContents(column);
 }
