@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CatalogueDialog</name>
+    <message numerus="yes">
+        <source>%n мин</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ч</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дн.</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Каталоги</source>
+        <translation>Catalogues</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Загружен</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Тел</source>
+        <translation>Bodies</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>нет копии</source>
+        <translation>no copy</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>Около ...</source>
@@ -346,6 +414,25 @@
     <message>
         <source>%1: файл орбит не прочитан (%2)</source>
         <translation>%1: the orbit file could not be read (%2)</translation>
+    </message>
+    <message>
+        <source>Поиск в JPL SBDB уже идёт.</source>
+        <translation>A JPL SBDB lookup is already running.</translation>
+    </message>
+    <message>
+        <source>Поиск «%1» в JPL SBDB…</source>
+        <translation>Looking up “%1” in JPL SBDB…</translation>
+    </message>
+    <message>
+        <source>искать в JPL SBDB</source>
+        <translation>look up in JPL SBDB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Каталог %1 больше не найден: пропущен</source>
+        <translation>
+            <numerusform>Catalogue %1 is gone: skipped</numerusform>
+            <numerusform>Catalogues %1 are gone: skipped</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -805,6 +892,10 @@
     <message>
         <source>Найти…</source>
         <translation>Find…</translation>
+    </message>
+    <message>
+        <source>Каталоги…</source>
+        <translation>Catalogues…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,6 +16,7 @@
 #include "app/command_error.h"
 #include "canvas/qt_text.h"
 #include "catalogue/orbit_file.h"
+#include "catalogue/sbdb_json_reader.h"
 #include "encode/posix_write.h"
 #include "picture/product.h"
 
@@ -164,7 +166,12 @@ void CatalogueDownload::TakeData() {
   if (!failure_.empty()) return;
   // Only a success's body is kept; an error page is not an orbit file.
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status != 200 && status != 0) return;
+  if (status != 200 && status != 0) {
+    // JPL's database answers several matches with 300 and their list.
+    constexpr qsizetype kRefusalBytes = 1 << 16;
+    if (IsLookup() && refusalBody_.size() < kRefusalBytes) refusalBody_ += data.left(kRefusalBytes).toStdString();
+    return;
+  }
   const auto write = [this](const char* bytes, std::size_t size) {
     if (const int error = WriteAll(fd_, bytes, size); error != 0) {
       failure_ = "cannot write " + temporary_ + ": " + SystemReason(error);
@@ -218,6 +225,13 @@ DownloadOutcome CatalogueDownload::Conclude() {
             name + ": up to date (downloaded " + DayOf(before.downloaded) + ")"};
   }
   if (status != 200) {
+    if (!refusalBody_.empty()) {
+      MemorySource answer(refusalBody_);
+      RowCollector rows([](const OrbitRow&) {});
+      // Only what JPL said; any other page says less than the status code.
+      const Status said = ReadSbdbJson(answer, rows, {});
+      if (!said && said.Reason().rfind("JPL's database: ", 0) == 0) return Fail(said.Reason());
+    }
     const std::string reason = ToUtf8(reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     return Fail("the server answered HTTP " + std::to_string(status) + (reason.empty() ? "" : " " + reason));
   }
@@ -288,4 +302,36 @@ void CatalogueDownload::DropTemporary() {
     ::unlink(temporary_.c_str());
     temporary_.clear();
   }
+}
+
+bool CatalogueDownload::IsLookup() const { return request_.source.name.rfind(kSbdbPrefix, 0) == 0; }
+
+DownloadOutcome RunDownload(const DownloadRequest& request, const std::function<bool()>& stopAsked,
+                            const std::function<void(std::int64_t, std::int64_t)>& progress) {
+  QNetworkAccessManager network;
+  CatalogueDownload download(network, request);
+  QEventLoop loop;
+  DownloadOutcome outcome;
+  QObject::connect(&download, &CatalogueDownload::Finished, &loop, [&](const DownloadOutcome& ended) {
+    outcome = ended;
+    loop.quit();
+  });
+  if (progress) QObject::connect(&download, &CatalogueDownload::Progress, &loop, progress);
+  // A stop is only noted where it is asked for; it ends the transfer here.
+  QTimer stopWatch;
+  QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&] {
+    if (stopAsked && stopAsked()) download.Cancel();
+  });
+  stopWatch.start(50);
+  download.Start();
+  loop.exec();
+  return outcome;
+}
+
+std::string AskedTooRecently(const ResolvedSource& source) {
+  constexpr std::int64_t kSecondsBetweenRequests = 60;
+  const std::optional<CopyNote> note = ReadCopyNote(source);
+  const std::int64_t since = QDateTime::currentSecsSinceEpoch() - (note ? note->askedAt : 0);
+  if (!note || since < 0 || since >= kSecondsBetweenRequests) return {};
+  return source.name + ": asked " + std::to_string(since) + " s ago; at most one request a minute";
 }

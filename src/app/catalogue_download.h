@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,7 @@ class CatalogueDownload : public QObject {
   DownloadOutcome Fail(const std::string& cause);
   void End(DownloadOutcome outcome);
   void DropTemporary();
+  bool IsLookup() const;
 
   QNetworkAccessManager& network_;
   DownloadRequest request_;
@@ -70,7 +72,19 @@ class CatalogueDownload : public QObject {
   bool ended_ = false;
   std::int64_t received_ = 0;
   std::int64_t written_ = 0;
+  std::string refusalBody_;  // the start of an SBDB lookup's error answer, which says why
 };
+
+// Runs one download to its end on an event loop of the calling thread
+// (which needs no other): `stopAsked` is polled and ends the transfer when
+// true; `progress` hears the bytes as they come. The network manager is
+// made on this thread too, so any thread may call it.
+DownloadOutcome RunDownload(const DownloadRequest& request, const std::function<bool()>& stopAsked,
+                            const std::function<void(std::int64_t received, std::int64_t total)>& progress);
+
+// Why `source` is not asked now: its last request was less than a minute
+// ago (servers ask clients to space their requests); empty when it may be.
+std::string AskedTooRecently(const ResolvedSource& source);
 
 // The User-Agent: the program and its version, as servers ask clients to say.
 QByteArray CatalogueUserAgent();

@@ -99,7 +99,7 @@ std::string ConfiguredUrl(const ResolvedSource& source) {
                           .arg(lookup ? QStringLiteral("sbdb") : QString::fromStdString(source.name));
   const QString configured = UserSettings().value(key).toString();
   if (configured.isEmpty()) return source.url;
-  if (!lookup) return ToUtf8(configured);
+  if (!lookup) return UrlForYear(ToUtf8(configured), CurrentYear());
   return SbdbLookupUrl(ToUtf8(configured), source.name.substr(kSbdbPrefix.size()));
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsBetweenRequests = 60;
-
 std::string Megabytes(std::int64_t bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
@@ -101,7 +99,6 @@ int RunUpdate(const UpdateJob& job, std::ostream& out, const std::function<void(
   QCoreApplication app(argc, argv);
   const StopSignals stopSignals;
   QNetworkProxyFactory::setUseSystemConfiguration(true);
-  QNetworkAccessManager network;
 
   std::vector<std::string> names = job.names;
   if (names.empty()) {
@@ -124,34 +121,18 @@ int RunUpdate(const UpdateJob& job, std::ostream& out, const std::function<void(
 
   int status = 0;
   for (const ResolvedSource& source : sources) {
-    const std::optional<CopyNote> note = ReadCopyNote(source);
-    const std::int64_t since = QDateTime::currentSecsSinceEpoch() - (note ? note->askedAt : 0);
-    if (!job.force && note && since >= 0 && since < kSecondsBetweenRequests) {
-      say(source.name + ": asked " + std::to_string(since) +
-          " s ago; at most one request a minute (--force asks now)");
+    if (const std::string tooSoon = AskedTooRecently(source); !job.force && !tooSoon.empty()) {
+      say(tooSoon + " (--force asks now)");
       continue;
     }
     DownloadRequest request{source, job.url.empty() ? ConfiguredUrl(source) : job.url, job.stallSeconds};
-    CatalogueDownload download(network, request);
-    QEventLoop loop;
-    DownloadOutcome outcome;
-    QObject::connect(&download, &CatalogueDownload::Finished, &loop, [&](const DownloadOutcome& ended) {
-      outcome = ended;
-      loop.quit();
-    });
     TransferLine line(source.name);
-    if (StandardErrorIsTerminal()) {
-      QObject::connect(&download, &CatalogueDownload::Progress, &loop,
-                       [&line](std::int64_t received, std::int64_t total) { line.Show(received, total); });
-    }
-    // A stop signal is only noted by its handler; it ends the transfer here.
-    QTimer stopWatch;
-    QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&] {
-      if (StopSignals::Caught() != 0) download.Cancel();
-    });
-    stopWatch.start(50);
-    download.Start();
-    loop.exec();
+    const bool showProgress = StandardErrorIsTerminal();
+    const DownloadOutcome outcome = RunDownload(
+        request, [] { return StopSignals::Caught() != 0; },
+        [&](std::int64_t received, std::int64_t total) {
+          if (showProgress) line.Show(received, total);
+        });
     line.End();
     switch (outcome.kind) {
       case DownloadOutcome::Kind::Updated:

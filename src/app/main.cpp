@@ -17,6 +17,7 @@
 #include "app/catalogue_list.h"
 #include "app/catalogue_snapshot.h"
 #include "app/catalogue_update.h"
+#include "app/catalogue_window.h"
 #include "app/command_error.h"
 #include "app/command_line.h"
 #include "app/descriptor_stream.h"
@@ -225,6 +226,7 @@ int RunWindow(int argc, char* argv[], const WindowOptions& options,
                                                  QStringLiteral("orrery")));
   // The about button opens a fresh about box each time.
   window.SetAboutOpener([&window] { AboutBox::Open(&window); });
+  ConnectCatalogues(window);
   if (stepLog) {
     // The clicked handler of the window runs first, so the timer's state
     // already tells whether this click started the animation.

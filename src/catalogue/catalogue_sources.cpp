@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_sources.h"
 
+#include <ctime>
+
 namespace {
 
 bool IsUnreserved(unsigned char c) {
@@ -40,9 +42,27 @@ std::string CatalogueSourceNames() {
   return names + "or sbdb:DESIGNATION";
 }
 
-Result<ResolvedSource> ResolveCatalogueSource(std::string_view name) {
+std::string UrlForYear(std::string_view url, int year) {
+  static constexpr std::string_view kYear = "{year}";
+  std::string written(url);
+  for (std::size_t at = written.find(kYear); at != std::string::npos; at = written.find(kYear, at)) {
+    const std::string digits = std::to_string(year);
+    written.replace(at, kYear.size(), digits);
+    at += digits.size();
+  }
+  return written;
+}
+
+int CurrentYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  if (gmtime_r(&now, &utc) == nullptr) return 2026;
+  return utc.tm_year + 1900;
+}
+
+Result<ResolvedSource> ResolveCatalogueSource(std::string_view name, int year) {
   if (const CatalogueSource* row = FindCatalogueSource(name)) {
-    return Result<ResolvedSource>::Ok({std::string(row->name), std::string(row->url),
+    return Result<ResolvedSource>::Ok({std::string(row->name), UrlForYear(row->url, year),
                                        std::string(row->fileName), row->gzip, std::string(row->credit)});
   }
   if (name.substr(0, kSbdbPrefix.size()) == kSbdbPrefix) {
@@ -53,7 +73,7 @@ Result<ResolvedSource> ResolveCatalogueSource(std::string_view name) {
                                           std::to_string(kMaxDesignationBytes) + " bytes at most)");
     }
     for (const unsigned char c : designation) {
-      // The query's own syntax: a quote, backslash or bar would change the question.
+      // No designation holds them; in a name typed they are a mistake.
       if (c < 0x20 || c == 0x7f || c == '"' || c == '\\' || c == '|') {
         return Result<ResolvedSource>::Fail("a designation holds no control character, quote, backslash or '|'");
       }
@@ -81,8 +101,5 @@ std::string PercentEncoded(std::string_view text) {
 }
 
 std::string SbdbLookupUrl(std::string_view baseUrl, std::string_view designation) {
-  const std::string constraint =
-      "{\"AND\":[\"pdes|EQ|" + std::string(PrimaryDesignation(designation)) + "\"]}";
-  return std::string(baseUrl) + "?fields=full_name,epoch,e,a,q,i,om,w,ma,tp&full-prec=1&sb-cdata=" +
-         PercentEncoded(constraint);
+  return std::string(baseUrl) + "?sstr=" + PercentEncoded(PrimaryDesignation(designation)) + "&full-prec=1";
 }

@@ -35,11 +35,19 @@ inline constexpr CatalogueSource kCatalogueSources[] = {
      "every comet with an orbit", kMpcCredit},
     {"distant", "https://minorplanetcenter.net/iau/MPCORB/Distant.txt", "Distant.txt", false, "MPCORB",
      "the distant objects: centaurs, trans-Neptunian and scattered-disk objects", kMpcCredit},
+    // A new list each year, under the year's folder: {year} is this year (UTC).
+    {"bright", "https://minorplanetcenter.net/iau/Ephemerides/Bright/{year}/Soft00Bright.txt", "Soft00Bright.txt",
+     false, "MPCORB", "this year's bright minor planets at opposition", kMpcCredit},
 };
+
+// A table URL for `year`: its "{year}" written out.
+std::string UrlForYear(std::string_view url, int year);
+// This year, UTC.
+int CurrentYear();
 
 // One object looked up in JPL's Small-Body Database: `sbdb:DESIGNATION`.
 inline constexpr std::string_view kSbdbPrefix = "sbdb:";
-inline constexpr std::string_view kSbdbUrl = "https://ssd-api.jpl.nasa.gov/sbdb_query.api";
+inline constexpr std::string_view kSbdbUrl = "https://ssd-api.jpl.nasa.gov/sbdb.api";
 // Longer designations do not exist; a longer text is a mistake.
 inline constexpr std::size_t kMaxDesignationBytes = 64;
 
@@ -57,16 +65,19 @@ struct ResolvedSource {
   std::string credit;
 };
 
-// `name` as a source, or why it is none (the sources are listed then).
-Result<ResolvedSource> ResolveCatalogueSource(std::string_view name);
+// `name` as a source, or why it is none (the sources are listed then);
+// a yearly source's URL is the one of `year`.
+Result<ResolvedSource> ResolveCatalogueSource(std::string_view name, int year = CurrentYear());
 
 // "%20" for a space and so on: every byte but A-Z a-z 0-9 - . _ ~ escaped.
 std::string PercentEncoded(std::string_view text);
 
-// The SBDB query for one designation at `baseUrl`: the fields the SBDB
-// reader takes, the body picked by its primary designation ("C/2023 A3"
-// and "1P/Halley" are asked as "2023 A3" and "1P").
+// The SBDB API's question for one object at `baseUrl`, with its elements
+// in full precision, searched by its primary designation ("C/2023 A3" and
+// "1P/Halley" are asked as "2023 A3" and "1P"). Every byte of it but the
+// unreserved ones is percent-encoded, so it can neither end the query
+// value nor reach the path.
 std::string SbdbLookupUrl(std::string_view baseUrl, std::string_view designation);
 
-// "mpcorb, nea, comets, distant or sbdb:DESIGNATION"
+// "mpcorb, nea, comets, distant, bright or sbdb:DESIGNATION"
 std::string CatalogueSourceNames();

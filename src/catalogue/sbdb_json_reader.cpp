@@ -137,10 +137,42 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
 
   bool key(string_t& name) override {
     if (depth_ == 1) {
-      place_ = name == "fields" ? Place::Fields : name == "data" ? Place::Data : Place::Other;
+      place_ = name == "fields"    ? Place::Fields
+               : name == "data"    ? Place::Data
+               : name == "object"  ? Place::Object
+               : name == "orbit"   ? Place::Orbit
+               : name == "message" ? Place::Message
+               : name == "list"    ? Place::List
+                                   : Place::Other;
+      if (place_ == Place::Orbit) sawOrbit_ = true;
+    } else if (depth_ == 2 && place_ == Place::Object) {
+      objectColumn_ = name == "fullname" ? std::optional(kFullName)
+                      : name == "des"    ? std::optional(kDesignation)
+                                         : std::nullopt;
+    } else if (depth_ == 2 && place_ == Place::Orbit) {
+      // The epoch beside the elements; each element and each model
+      // parameter (A1, A2, A3) an object with its name and value.
+      objectColumn_ = name == "epoch" ? std::optional(kEpoch) : std::nullopt;
+      inElements_ = name == "elements" || name == "model_pars";
+    } else if (InEntry()) {
+      entryKey_ = name;
     }
     return true;
   }
+
+  // What the SBDB API said instead of an object: that none or several
+  // match (their designations), or another refusal; empty when it gave one.
+  std::string Refusal() const {
+    if (sawOrbit_ || sawData || message_.empty()) return {};
+    std::string text = "JPL's database: " + message_;
+    if (!matches_.empty()) {
+      text += " (";
+      for (std::size_t k = 0; k < matches_.size(); ++k) text += (k > 0 ? ", " : "") + matches_[k];
+      text += matchCount_ > matches_.size() ? ", ...)" : ")";
+    }
+    return text;
+  }
+  bool SawObjectAnswer() const { return sawOrbit_ || !message_.empty(); }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
     // Where the parser stopped, so that the user can find the place: the
@@ -156,7 +188,13 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
   }
 
  private:
-  enum class Place { Other, Fields, Data };
+  enum class Place { Other, Fields, Data, Object, Orbit, Message, List };
+
+  // Within one of an object answer's entries: an element, a model
+  // parameter or a match of the list.
+  bool InEntry() const {
+    return (depth_ == 4 && inElements_ && place_ == Place::Orbit) || (depth_ == 3 && place_ == Place::List);
+  }
 
   bool Open(bool array) {
     ++depth_;
@@ -167,6 +205,12 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     if (depth_ == 1 && array) {
       error = "the JSON is not a query answer (no \"fields\" and \"data\")";
       return false;
+    }
+    if (depth_ == 1) StartRow();  // an object answer's values gather over the whole text
+    if (InEntry()) {
+      entryName_.reset();
+      entryValue_.reset();
+      entryKey_.clear();
     }
     if (depth_ == 3 && place_ == Place::Data) {
       if (columnOf_.empty()) {
@@ -183,6 +227,17 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
   }
 
   bool Close() {
+    if (depth_ == 4 && inElements_ && place_ == Place::Orbit && entryName_) {
+      if (const std::optional<Column> column = ColumnNamed(*entryName_)) values_[*column] = entryValue_;
+    }
+    if (depth_ == 3 && place_ == Place::List && matchCount_++ < kMatchesTold) {
+      if (entryName_ || entryValue_) matches_.push_back(entryName_ ? *entryName_ : *entryValue_);
+    }
+    if (depth_ == 2 && place_ == Place::Orbit) inElements_ = false;
+    if (depth_ == 1 && sawOrbit_) {
+      index_ = columnOf_.size();
+      FinishRow();
+    }
     if (depth_ == 3 && place_ == Place::Data) {
       FinishRow();
       if ((rows_.Rows() + rows_.Skipped()) % 4096 == 0 && keepGoing_ && !keepGoing_()) {
@@ -197,6 +252,19 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
   }
 
   bool Value(std::optional<std::string> text) {
+    if (depth_ == 1 && place_ == Place::Message && text) {
+      message_ = text->substr(0, 200);
+    } else if (depth_ == 2 && (place_ == Place::Object || place_ == Place::Orbit) && objectColumn_) {
+      values_[*objectColumn_] = std::move(text);
+      objectColumn_.reset();
+    } else if (depth_ == 4 && inElements_ && place_ == Place::Orbit) {
+      if (entryKey_ == "name") entryName_ = std::move(text);
+      if (entryKey_ == "value") entryValue_ = std::move(text);
+    } else if (depth_ == 3 && place_ == Place::List) {
+      // A match: its designation, and its name where it has one.
+      if (entryKey_ == "pdes" && text) entryValue_ = text->substr(0, 80);
+      if (entryKey_ == "name" && text && !text->empty()) entryName_ = text->substr(0, 80);
+    }
     if (depth_ == 2 && place_ == Place::Fields) {
       if (columnOf_.size() < kMostFields) columnOf_.push_back(text ? ColumnNamed(*text) : std::nullopt);
     } else if (depth_ == 3 && place_ == Place::Data) {
@@ -323,6 +391,18 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
   std::size_t index_ = 0;
   bool nestedInRow_ = false;
   OrbitRow row_;
+  // The SBDB API's answer for one object: {"object": {...}, "orbit": {...}},
+  // or {"message": ..., "list": [...]} when none or several match.
+  static constexpr std::size_t kMatchesTold = 8;
+  bool sawOrbit_ = false;
+  bool inElements_ = false;
+  std::optional<Column> objectColumn_;
+  std::string entryKey_;
+  std::optional<std::string> entryName_;
+  std::optional<std::string> entryValue_;
+  std::string message_;
+  std::vector<std::string> matches_;
+  std::size_t matchCount_ = 0;
 };
 
 }  // namespace
@@ -337,7 +417,8 @@ Status ReadSbdbJson(ByteSource& source, RowCollector& rows,
   if (input.TooLong()) return Status::Fail("a JSON value is longer than " + std::to_string(kLongestValue) + " bytes");
   if (!events.error.empty()) return Status::Fail(events.error);
   if (!complete) return Status::Fail("the text is not JSON, or it breaks off");
-  if (!events.sawData && rows.Rows() == 0 && rows.Skipped() == 0) {
+  if (const std::string refusal = events.Refusal(); !refusal.empty()) return Status::Fail(refusal);
+  if (!events.sawData && !events.SawObjectAnswer() && rows.Rows() == 0 && rows.Skipped() == 0) {
     return Status::Fail("the JSON is not a query answer (no \"fields\" and \"data\")");
   }
   return Status::Ok();

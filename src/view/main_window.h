@@ -9,12 +9,14 @@
 #include <span>
 
 #include "astro/calendar.h"
+#include "view/catalogue_hooks.h"
 #include "view/drawing_area.h"
 #include "picture/scene.h"
 #include "picture/window_options.h"
 #include "picture/zoom.h"
 
 class QLineEdit;
+class QPushButton;
 class QDragEnterEvent;
 class QDropEvent;
 class QScrollArea;
@@ -132,6 +134,14 @@ class MainWindow final : public QWidget {
   void LoadRememberedFiles();
   // Asks for an orbit file (Ctrl+O) and loads it.
   void OpenOrbitFile();
+  // The downloaded catalogues: the "Каталоги…" entry, the SBDB lookup that
+  // Find offers, and the catalogues remembered from run to run.
+  void SetCatalogueHooks(CatalogueHooks hooks);
+  // Loads a downloaded catalogue's copy at `path` as a file is loaded, and
+  // remembers its name with the settings.
+  void ShowCatalogue(const QString& name, const QString& path);
+  // The catalogues shown, by name, in the order they were shown.
+  const QStringList& ShownCatalogues() const { return shownCatalogues_; }
   // What the last load said, as the status line shows it.
   QString LoadStatus() const;
   // A line of news over the picture (below the date stamp's row) that goes
@@ -243,6 +253,12 @@ class MainWindow final : public QWidget {
   OpenNameChooser openNameChooser_;
   // The files the user loaded (Ctrl+O, drops), saved with the settings.
   QStringList rememberedFiles_;
+  // The downloaded catalogues shown from the dialog or a lookup, by name.
+  QStringList shownCatalogues_;
+  CatalogueHooks catalogueHooks_;
+  QPushButton* lookUpButton_ = nullptr;  // "искать в JPL SBDB", beside the find field
+  // Offers the lookup for what the find field holds, which names nothing here.
+  void OfferLookUp(const QString& typed);
   // The stored values the command line replaced for this run.
   QVariantMap setByOptions_;
   mutable bool settingsWarned_ = false;  // "not kept" said once a run

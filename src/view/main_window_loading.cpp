@@ -42,11 +42,39 @@ void MainWindow::LoadRememberedFiles() {
   QStringList present;
   QStringList gone;
   for (const QString& path : stored) (QFileInfo(path).isFile() ? present : gone) << path;
+  // The catalogues shown last time, by name: each one's copy as it is now.
+  QStringList catalogues;
+  QStringList cataloguesGone;
+  shownCatalogues_.clear();
+  if (catalogueHooks_.localCopy) {
+    for (const QString& name : settings_->value(QLatin1String(kShownCataloguesKey)).toStringList()) {
+      const QString path = catalogueHooks_.localCopy(name);
+      if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        cataloguesGone << name;
+      } else if (!shownCatalogues_.contains(name)) {
+        shownCatalogues_ << name;
+        catalogues << path;
+      }
+    }
+  }
   rememberedFiles_.clear();
   if (!present.isEmpty()) LoadOrbitFiles(present, true);
-  if (gone.isEmpty()) return;
-  const QString note = tr("Файл %1 больше не найден: пропущен", nullptr, static_cast<int>(gone.size()))
-                           .arg(gone.join(QStringLiteral(", ")));
+  if (!catalogues.isEmpty()) {
+    const QString filesSaid = present.isEmpty() ? QString() : LoadStatus();
+    LoadOrbitFiles(catalogues, false);
+    if (!filesSaid.isEmpty()) ShowStatus(filesSaid + QLatin1Char('\n') + LoadStatus());
+  }
+  QStringList notes;
+  if (!gone.isEmpty()) {
+    notes << tr("Файл %1 больше не найден: пропущен", nullptr, static_cast<int>(gone.size()))
+                 .arg(gone.join(QStringLiteral(", ")));
+  }
+  if (!cataloguesGone.isEmpty()) {
+    notes << tr("Каталог %1 больше не найден: пропущен", nullptr, static_cast<int>(cataloguesGone.size()))
+                 .arg(cataloguesGone.join(QStringLiteral(", ")));
+  }
+  if (notes.isEmpty()) return;
+  const QString note = notes.join(QLatin1Char('\n'));
   ShowStatus(LoadStatus().isEmpty() ? note : LoadStatus() + QLatin1Char('\n') + note);
 }
 

@@ -119,6 +119,7 @@ void MainWindow::TakeFindText() {
   findField_->selectAll();  // not found: the text stays for correcting
   ShowStatus(typed.trimmed().isEmpty() ? tr("Введите название или обозначение объекта.")
                                        : tr("Не найдено: «%1».").arg(typed.trimmed()));
+  OfferLookUp(typed.trimmed());
 }
 
 OverlayOptions MainWindow::OverlayChoices() const { return actions_->Options(); }

@@ -29,7 +29,10 @@ void MainWindow::UseSettings(std::unique_ptr<QSettings> settings) {
 }
 
 void MainWindow::SaveSettings() const {
-  if (settings_) settings_->setValue(QLatin1String(kRememberedFilesKey), rememberedFiles_);
+  if (settings_) {
+    settings_->setValue(QLatin1String(kRememberedFilesKey), rememberedFiles_);
+    settings_->setValue(QLatin1String(kShownCataloguesKey), shownCatalogues_);
+  }
   if (!settings_ || SaveViewSettings(*this, *settings_, setByOptions_) || settingsWarned_) return;
   // At close the status line is gone with the window: say it on stderr.
   settingsWarned_ = true;

@@ -35,12 +35,17 @@ ViewActions::ViewActions(QWidget* window) : QObject(window) {
   fitTicked->setObjectName(QStringLiteral("fitTickedAction"));
   innerSystem->setObjectName(QStringLiteral("innerSystemAction"));
   find->setObjectName(QStringLiteral("findAction"));
+  catalogues = NewAction(window, tr("Каталоги…"), QKeySequence(), false);
+  catalogues->setObjectName(QStringLiteral("cataloguesAction"));
+  catalogues->setVisible(false);  // until the application provides the catalogues
 
   menu_ = new QMenu(window);
   menu_->setObjectName(QStringLiteral("pictureMenu"));
   menu_->addActions({dateStamp, scaleBar, legend, declutter, edgeMarkers});
   menu_->addSeparator();
   menu_->addActions({fitTicked, innerSystem, find});
+  menu_->addSeparator();
+  menu_->addAction(catalogues);
   for (QAction* a : {dateStamp, scaleBar, legend, declutter, edgeMarkers}) {
     connect(a, &QAction::triggered, this, &ViewActions::optionsChanged);
   }

@@ -30,6 +30,7 @@ class ViewActions final : public QObject {
   QAction* fitTicked = nullptr;    // F
   QAction* innerSystem = nullptr;  // I
   QAction* find = nullptr;         // Ctrl+F
+  QAction* catalogues = nullptr;   // "Каталоги…": the downloaded catalogues
 
  signals:
   // The user ticked or unticked an overlay.

@@ -291,8 +291,8 @@ TEST(CatalogueUpdate, SettingsReplaceTheUrlsAndALookupBecomesACatalogue) {
   ASSERT_EQ(lookup.status, 0) << lookup.err.toStdString();
   EXPECT_EQ(lookup.out, "sbdb:1 Ceres/../x: 1 bodies, " +
                             QString::number(FileBytes(kData + "/sbdb-ceres.json").size()) + " bytes\n");
-  const std::string query = "/sbdb?fields=full_name,epoch,e,a,q,i,om,w,ma,tp&full-prec=1&sb-cdata="
-                            "%7B%22AND%22%3A%5B%22pdes%7CEQ%7C1%20Ceres%22%5D%7D";
+  // The object asked by its primary designation, one encoded query value.
+  const std::string query = "/sbdb?sstr=1%20Ceres&full-prec=1";
   EXPECT_EQ(server.Requests(query).size(), 1u);
   EXPECT_EQ(FolderFiles(setup.Folder()),
             QStringList({"CometEls.txt", "CometEls.txt.note", "sbdb-312043657265732f2e2e2f78.json",

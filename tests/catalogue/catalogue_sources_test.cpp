@@ -21,27 +21,38 @@ TEST(CatalogueSources, EveryRowHasItsOwnNameAndAPlainFileName) {
 }
 
 // Whatever the user types after sbdb:, the stored file's name is built
-// from its bytes in hex and the designation reaches the URL encoded.
+// from its bytes in hex and the designation reaches the URL as one encoded
+// query value.
 TEST(CatalogueSources, SbdbLookupsNeverMakeAPathOfTheDesignation) {
   const struct {
     const char* name;
     const char* fileName;
-    const char* constraint;
+    const char* searched;
   } cases[] = {
-      {"sbdb:1P/Halley", "sbdb-31502f48616c6c6579.json", "%7B%22AND%22%3A%5B%22pdes%7CEQ%7C1P%22%5D%7D"},
-      {"sbdb:C/2023 A3", "sbdb-432f32303233204133.json",
-       "%7B%22AND%22%3A%5B%22pdes%7CEQ%7C2023%20A3%22%5D%7D"},
-      {"sbdb:../../x&y=1", "sbdb-2e2e2f2e2e2f7826793d31.json",
-       "%7B%22AND%22%3A%5B%22pdes%7CEQ%7C..%22%5D%7D"},
+      {"sbdb:1P/Halley", "sbdb-31502f48616c6c6579.json", "1P"},
+      {"sbdb:C/2023 A3", "sbdb-432f32303233204133.json", "2023%20A3"},
+      {"sbdb:2024 YR4", "sbdb-3230323420595234.json", "2024%20YR4"},
+      {"sbdb:x&y=1#z?w", "sbdb-7826793d31237a3f77.json", "x%26y%3D1%23z%3Fw"},
+      {"sbdb:../../x", "sbdb-2e2e2f2e2e2f78.json", ".."},
   };
   for (const auto& c : cases) {
     const Result<ResolvedSource> source = ResolveCatalogueSource(c.name);
     ASSERT_TRUE(source) << c.name;
-    EXPECT_EQ(source->fileName, c.fileName);
-    EXPECT_EQ(source->url, std::string(kSbdbUrl) +
-                               "?fields=full_name,epoch,e,a,q,i,om,w,ma,tp&full-prec=1&sb-cdata=" +
-                               c.constraint);
+    EXPECT_EQ(source->fileName, c.fileName) << c.name;
+    EXPECT_EQ(source->url, std::string(kSbdbUrl) + "?sstr=" + c.searched + "&full-prec=1") << c.name;
   }
+}
+
+// The bright minor planets are published anew each year, in a folder
+// named after it.
+TEST(CatalogueSources, TheYearlyListIsAskedForTheYearGiven) {
+  const Result<ResolvedSource> bright = ResolveCatalogueSource("bright", 2031);
+  ASSERT_TRUE(bright);
+  EXPECT_EQ(bright->url, "https://minorplanetcenter.net/iau/Ephemerides/Bright/2031/Soft00Bright.txt");
+  EXPECT_EQ(bright->fileName, "Soft00Bright.txt");
+  EXPECT_EQ(UrlForYear("https://m.example/{year}/a/{year}.txt", 2027), "https://m.example/2027/a/2027.txt");
+  EXPECT_EQ(UrlForYear("https://m.example/plain.txt", 2027), "https://m.example/plain.txt");
+  EXPECT_GE(CurrentYear(), 2026);
 }
 
 TEST(CatalogueSources, RefusesWhatIsNoSource) {
