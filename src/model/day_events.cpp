@@ -42,7 +42,8 @@ std::optional<BodyEvent> EventBeyondDay(const PositionModel& model, std::size_t 
   return std::nullopt;
 }
 
-std::vector<BodyEvent> EventsOfYear(const PositionModel& model, std::size_t body, std::int32_t year) {
+std::vector<BodyEvent> EventsOfYear(const PositionModel& model, std::size_t body,
+                                    std::int32_t year) {
   if (year < kEarliestEventYear || year > kLatestEventYear) return {};
   EventSearch search;
   search.firstJd = MidnightTt({year, 1, 1});

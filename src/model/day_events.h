@@ -26,7 +26,8 @@ std::optional<BodyEvent> EventBeyondDay(const PositionModel& model, std::size_t 
 
 // The body's events of every kind from 0h UT of 1 January of `year` to 0h
 // UT of the next 1 January, in time order; none outside the years below.
-std::vector<BodyEvent> EventsOfYear(const PositionModel& model, std::size_t body, std::int32_t year);
+std::vector<BodyEvent> EventsOfYear(const PositionModel& model, std::size_t body,
+                                    std::int32_t year);
 
 // The years whose events the window looks for: far beyond them the
 // theories' places mean little and the numbers lose their minutes.

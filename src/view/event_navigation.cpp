@@ -24,14 +24,15 @@ QAction* NewAction(QWidget& window, const QString& text, std::initializer_list<Q
 
 }  // namespace
 
-EventNavigation::EventNavigation(MainWindow& window, QMenu& pictureMenu)
-    : window_(window) {
-  nextAction = NewAction(window, tr("Следующее событие"),
-                         {QKeySequence(Qt::Key_Period), QKeySequence(Qt::ControlModifier | Qt::Key_Right)},
-                         "nextEventAction");
-  previousAction = NewAction(window, tr("Предыдущее событие"),
-                             {QKeySequence(Qt::Key_Comma), QKeySequence(Qt::ControlModifier | Qt::Key_Left)},
-                             "previousEventAction");
+EventNavigation::EventNavigation(MainWindow& window, QMenu& pictureMenu) : window_(window) {
+  nextAction =
+      NewAction(window, tr("Следующее событие"),
+                {QKeySequence(Qt::Key_Period), QKeySequence(Qt::ControlModifier | Qt::Key_Right)},
+                "nextEventAction");
+  previousAction =
+      NewAction(window, tr("Предыдущее событие"),
+                {QKeySequence(Qt::Key_Comma), QKeySequence(Qt::ControlModifier | Qt::Key_Left)},
+                "previousEventAction");
   yearAction = NewAction(window, tr("События года…"), {}, "yearEventsAction");
   pictureMenu.addSeparator();
   pictureMenu.addActions({nextAction, previousAction, yearAction});
@@ -52,9 +53,8 @@ std::optional<EventNavigation::Target> EventNavigation::TargetNow() {
   if (!window_.ReadDate()) return std::nullopt;  // the field's fault is reported
   const CalendarDate day = DateOfJulianDay(scene.DisplayedDay());
   if (day.year < kEarliestEventYear || day.year > kLatestEventYear) {
-    window_.ShowStatus(tr("События ищутся для годов от %1 до %2.")
-                           .arg(kEarliestEventYear)
-                           .arg(kLatestEventYear));
+    window_.ShowStatus(
+        tr("События ищутся для годов от %1 до %2.").arg(kEarliestEventYear).arg(kLatestEventYear));
     return std::nullopt;
   }
   return Target{static_cast<std::size_t>(*index), day};
@@ -89,9 +89,11 @@ void EventNavigation::Step(bool forward) {
             GoTo(*found);
             return;
           }
-          const QString name = ObjectDisplayName(window_.ShownScene().NameOf(static_cast<int>(body)));
-          window_.ShowStatus(forward ? tr("%1: в ближайшие 200 лет событий нет; дата та же.").arg(name)
-                                     : tr("%1: за прошедшие 200 лет событий нет; дата та же.").arg(name));
+          const QString name =
+              ObjectDisplayName(window_.ShownScene().NameOf(static_cast<int>(body)));
+          window_.ShowStatus(
+              forward ? tr("%1: в ближайшие 200 лет событий нет; дата та же.").arg(name)
+                      : tr("%1: за прошедшие 200 лет событий нет; дата та же.").arg(name));
         },
         Qt::QueuedConnection);
   });
@@ -132,8 +134,8 @@ void EventNavigation::ShowYear(std::size_t body, std::int32_t year,
     yearList_ = new YearEventsDialog(&window_);
     connect(yearList_, &YearEventsDialog::eventChosen, this, &EventNavigation::GoTo);
   }
-  yearList_->ShowEvents(ObjectDisplayName(window_.ShownScene().NameOf(static_cast<int>(body))), year,
-                        events);
+  yearList_->ShowEvents(ObjectDisplayName(window_.ShownScene().NameOf(static_cast<int>(body))),
+                        year, events);
   yearList_->show();
   yearList_->raise();
 }

@@ -6,15 +6,24 @@
 
 QString EventText::KindName(EventKind kind) {
   switch (kind) {
-    case EventKind::Perihelion: return tr("перигелий");
-    case EventKind::Aphelion: return tr("афелий");
-    case EventKind::Opposition: return tr("противостояние");
-    case EventKind::Conjunction: return tr("соединение с Солнцем");
-    case EventKind::InferiorConjunction: return tr("нижнее соединение");
-    case EventKind::SuperiorConjunction: return tr("верхнее соединение");
-    case EventKind::ElongationEast: return tr("наибольшая восточная элонгация");
-    case EventKind::ElongationWest: return tr("наибольшая западная элонгация");
-    case EventKind::Approach: return tr("сближение с Землёй");
+    case EventKind::Perihelion:
+      return tr("перигелий");
+    case EventKind::Aphelion:
+      return tr("афелий");
+    case EventKind::Opposition:
+      return tr("противостояние");
+    case EventKind::Conjunction:
+      return tr("соединение с Солнцем");
+    case EventKind::InferiorConjunction:
+      return tr("нижнее соединение");
+    case EventKind::SuperiorConjunction:
+      return tr("верхнее соединение");
+    case EventKind::ElongationEast:
+      return tr("наибольшая восточная элонгация");
+    case EventKind::ElongationWest:
+      return tr("наибольшая западная элонгация");
+    case EventKind::Approach:
+      return tr("сближение с Землёй");
   }
   return {};
 }
@@ -35,7 +44,8 @@ QString EventText::Distance(double au) {
 }
 
 QString EventText::Line(const BodyEvent& event) {
-  QString line = tr("%1 %2, %3").arg(KindName(event.kind), Day(event.jd), Distance(event.distanceAu));
+  QString line =
+      tr("%1 %2, %3").arg(KindName(event.kind), Day(event.jd), Distance(event.distanceAu));
   if (event.approximate) line += tr(" (приблизительно)");
   return line;
 }

@@ -32,7 +32,8 @@ void YearEventsDialog::ShowEvents(const QString& name, std::int32_t year,
   for (const BodyEvent& e : events_) {
     QString kind = EventText::KindName(e.kind);
     if (e.approximate) kind += tr(" (приблизительно)");
-    list_->addTopLevelItem(new QTreeWidgetItem({kind, EventText::Day(e.jd), EventText::Distance(e.distanceAu)}));
+    list_->addTopLevelItem(
+        new QTreeWidgetItem({kind, EventText::Day(e.jd), EventText::Distance(e.distanceAu)}));
   }
   if (events_.empty()) {
     auto* none = new QTreeWidgetItem({tr("событий нет")});

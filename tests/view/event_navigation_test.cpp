@@ -1,5 +1,7 @@
 // The selected body's events in the window: the next and previous ones by
 // key and menu, and the list of a year's events.
+#include "view/event_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include "catalogue_indices.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
-#include "view/event_navigation.h"
 #include "view/main_window.h"
 #include "view/object_list.h"
 #include "view/shown_window_fixture.h"
@@ -56,13 +57,29 @@ TEST_F(EventWindowTest, NextAndPreviousGoToTheEventsDayAndSayWhichItWas) {
   const Case cases[] = {
       {kHalley, {"1", "6", "2061"}, true, {"28", "7", "2061"}, "перигелий 28.07.2061, 0,59 а.е."},
       // The day after: Halley passes closest to the Earth.
-      {kHalley, {"28", "7", "2061"}, true, {"29", "7", "2061"}, "сближение с Землёй 29.07.2061, 0,48 а.е."},
-      {kMars, {"1", "1", "2003"}, true, {"27", "8", "2003"}, "сближение с Землёй 27.08.2003, 0,37 а.е."},
+      {kHalley,
+       {"28", "7", "2061"},
+       true,
+       {"29", "7", "2061"},
+       "сближение с Землёй 29.07.2061, 0,48 а.е."},
+      {kMars,
+       {"1", "1", "2003"},
+       true,
+       {"27", "8", "2003"},
+       "сближение с Землёй 27.08.2003, 0,37 а.е."},
       // An event on the day shown is not stepped to again: from the
       // opposition's day on to the perihelion, or back to the approach.
       {kMars, {"28", "8", "2003"}, true, {"30", "8", "2003"}, "перигелий 30.08.2003, 1,38 а.е."},
-      {kMars, {"28", "8", "2003"}, false, {"27", "8", "2003"}, "сближение с Землёй 27.08.2003, 0,37 а.е."},
-      {kMars, {"30", "8", "2003"}, false, {"28", "8", "2003"}, "противостояние 28.08.2003, 0,37 а.е."},
+      {kMars,
+       {"28", "8", "2003"},
+       false,
+       {"27", "8", "2003"},
+       "сближение с Землёй 27.08.2003, 0,37 а.е."},
+      {kMars,
+       {"30", "8", "2003"},
+       false,
+       {"28", "8", "2003"},
+       "противостояние 28.08.2003, 0,37 а.е."},
   };
   for (const Case& c : cases) {
     const std::string what = c.from.join('.').toStdString() + (c.forward ? " next" : " previous");
@@ -111,14 +128,16 @@ TEST_F(EventWindowTest, WithNothingSelectedTheStatusLineSaysSoAndTheDateStays) {
   form.Events().ShowNext();
   EXPECT_FALSE(form.Events().Searching());
   EXPECT_EQ(Fields(), QStringList({"1", "1", "2003"}));
-  EXPECT_TRUE(form.LoadStatus().startsWith(QStringLiteral("Выберите объект"))) << form.LoadStatus().toStdString();
+  EXPECT_TRUE(form.LoadStatus().startsWith(QStringLiteral("Выберите объект")))
+      << form.LoadStatus().toStdString();
   // A year the search does not reach is said, not searched.
   ShowDay("1", "1", "20000");
   form.SelectObject(kMars);
   form.Events().ShowNext();
   EXPECT_FALSE(form.Events().Searching());
   EXPECT_EQ(Fields(), QStringList({"1", "1", "20000"}));
-  EXPECT_TRUE(form.LoadStatus().contains(QStringLiteral("9999"))) << form.LoadStatus().toStdString();
+  EXPECT_TRUE(form.LoadStatus().contains(QStringLiteral("9999")))
+      << form.LoadStatus().toStdString();
 }
 
 TEST_F(EventWindowTest, TheYearsListHoldsItsEventsAndADoubleClickGoesToOne) {
@@ -134,9 +153,11 @@ TEST_F(EventWindowTest, TheYearsListHoldsItsEventsAndADoubleClickGoesToOne) {
       << rows.join('\n').toStdString();
   EXPECT_TRUE(rows.contains(QStringLiteral("перигелий\t30.08.2003\t1,38 а.е.")))
       << rows.join('\n').toStdString();
-  for (const QString& row : rows) EXPECT_TRUE(row.endsWith(QStringLiteral(" а.е."))) << row.toStdString();
+  for (const QString& row : rows)
+    EXPECT_TRUE(row.endsWith(QStringLiteral(" а.е."))) << row.toStdString();
 
-  const int opposition = static_cast<int>(rows.indexOf(QStringLiteral("противостояние\t28.08.2003\t0,37 а.е.")));
+  const int opposition =
+      static_cast<int>(rows.indexOf(QStringLiteral("противостояние\t28.08.2003\t0,37 а.е.")));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
   QTreeWidget* tree = list->List();
   QTreeWidgetItem* item = tree->topLevelItem(opposition);
@@ -154,7 +175,8 @@ TEST_F(EventWindowTest, TheYearsListHoldsItsEventsAndADoubleClickGoesToOne) {
   mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
   mouse(QEvent::MouseButtonRelease, Qt::NoButton);
   EXPECT_EQ(Fields(), QStringList({"28", "8", "2003"}));
-  EXPECT_TRUE(Facts().contains(QStringLiteral("противостояние 28.08.2003, 0,37 а.е."))) << Facts().toStdString();
+  EXPECT_TRUE(Facts().contains(QStringLiteral("противостояние 28.08.2003, 0,37 а.е.")))
+      << Facts().toStdString();
 }
 
 }  // namespace

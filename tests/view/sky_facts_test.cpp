@@ -58,9 +58,12 @@ TEST_F(SkyFactsWindowTest, TrueFactsAddWhereTheBodyIsInTheEarthsSky) {
   ASSERT_TRUE(WaitForTruePositions(form));
   // Mars at its opposition of 2003, as `positions --precise` gives it.
   const QStringList mars = tip(kMars).split('\n');
-  EXPECT_TRUE(mars.contains(QStringLiteral("Прямое восхождение: 22ч 38м 08с"))) << mars.join('|').toStdString();
-  EXPECT_TRUE(mars.contains(QStringLiteral("Склонение: −15° 46′ 27″"))) << mars.join('|').toStdString();
-  EXPECT_TRUE(mars.contains(QStringLiteral("Звёздная величина: -2.9"))) << mars.join('|').toStdString();
+  EXPECT_TRUE(mars.contains(QStringLiteral("Прямое восхождение: 22ч 38м 08с")))
+      << mars.join('|').toStdString();
+  EXPECT_TRUE(mars.contains(QStringLiteral("Склонение: −15° 46′ 27″")))
+      << mars.join('|').toStdString();
+  EXPECT_TRUE(mars.contains(QStringLiteral("Звёздная величина: -2.9")))
+      << mars.join('|').toStdString();
   // The Earth is not in its own sky.
   EXPECT_FALSE(tip(kEarth).contains(QStringLiteral("Прямое восхождение")));
   EXPECT_TRUE(errors.isEmpty());
