@@ -113,13 +113,18 @@ TEST_F(EventWindowTest, TheKeysAndThePicturesMenuAskForTheEvents) {
       {Qt::Key_Comma, {"21", "9", "2002"}},  // the aphelion
       {Qt::ControlModifier | Qt::Key_Left, {"21", "9", "2002"}},
   };
-  for (const Case& c : cases) {
-    ShowDay("1", "1", "2003");
-    form.SelectObject(kMars);
-    form.Drawing().setFocus();
-    QTest::keyClick(&form.Drawing(), c.key.key(), c.key.keyboardModifiers());
-    ASSERT_TRUE(WaitForAnswer());
-    EXPECT_EQ(Fields(), c.to) << QKeySequence(c.key).toString().toStdString();
+  // From the picture, and from the object list, which has the focus at start.
+  for (QWidget* focus :
+       {static_cast<QWidget*>(&form.Drawing()), static_cast<QWidget*>(form.Panel().Objects())}) {
+    for (const Case& c : cases) {
+      ShowDay("1", "1", "2003");
+      form.SelectObject(kMars);
+      focus->setFocus();
+      QTest::keyClick(focus, c.key.key(), c.key.keyboardModifiers());
+      ASSERT_TRUE(WaitForAnswer());
+      EXPECT_EQ(Fields(), c.to) << QKeySequence(c.key).toString().toStdString() << " from "
+                                << focus->objectName().toStdString();
+    }
   }
 }
 
