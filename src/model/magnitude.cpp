@@ -99,15 +99,21 @@ double CometMagnitude(double m1, double k1, double rAu, double deltaAu) {
 }
 
 std::optional<double> MagnitudeOfLaw(const MagnitudeLaw& law, const EarthView& view) {
+  double magnitude = NAN;
   switch (law.kind) {
     case MagnitudeLaw::Kind::Asteroid:
-      return AsteroidMagnitude(law.absolute, law.slope, view.rAu, view.deltaAu, view.phaseDeg);
+      magnitude = AsteroidMagnitude(law.absolute, law.slope, view.rAu, view.deltaAu, view.phaseDeg);
+      break;
     case MagnitudeLaw::Kind::Comet:
-      return CometMagnitude(law.absolute, law.slope, view.rAu, view.deltaAu);
+      magnitude = CometMagnitude(law.absolute, law.slope, view.rAu, view.deltaAu);
+      break;
     case MagnitudeLaw::Kind::None:
       break;
   }
-  return std::nullopt;
+  // Seen exactly against the Sun (a phase of 180 degrees) or from no
+  // distance the laws give no number.
+  if (!std::isfinite(magnitude)) return std::nullopt;
+  return magnitude;
 }
 
 std::optional<double> MagnitudeSeen(const PositionModel& model, std::size_t body,

@@ -131,6 +131,8 @@ TEST(SkyView, MagnitudeLawsNeedTheirNumbers) {
   EXPECT_FALSE(MagnitudeOfLaw(AsteroidLaw(NAN, 0.2), view));
   EXPECT_FALSE(MagnitudeOfLaw(CometLaw(5, NAN), view));
   EXPECT_FALSE(MagnitudeOfLaw(CometLaw(NAN, 10), view));
+  view.phaseDeg = 180;  // the lit side turned wholly away
+  EXPECT_FALSE(MagnitudeOfLaw(AsteroidLaw(7, 0.15), view));
 }
 
 }  // namespace
