@@ -289,6 +289,22 @@
         <source>элементы на %1, %2</source>
         <translation>elements of %1, %2</translation>
     </message>
+    <message>
+        <source>%1ч %2м %3с</source>
+        <translation>%1h %2m %3s</translation>
+    </message>
+    <message>
+        <source>Прямое восхождение: %1</source>
+        <translation>Right ascension: %1</translation>
+    </message>
+    <message>
+        <source>Склонение: %1</source>
+        <translation>Declination: %1</translation>
+    </message>
+    <message>
+        <source>Звёздная величина: %1</source>
+        <translation>Magnitude: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -939,6 +955,124 @@
     <message>
         <source>Известные на дату</source>
         <translation>Known by the date</translation>
+    </message>
+</context>
+<context>
+    <name>EventNavigation</name>
+    <message>
+        <source>Следующее событие</source>
+        <translation>Next event</translation>
+    </message>
+    <message>
+        <source>Предыдущее событие</source>
+        <translation>Previous event</translation>
+    </message>
+    <message>
+        <source>События года…</source>
+        <translation>Events of the year…</translation>
+    </message>
+    <message>
+        <source>Выберите объект: щелчок по его значку или по имени в списке.</source>
+        <translation>Select an object: click its marker or its name in the list.</translation>
+    </message>
+    <message>
+        <source>События ищутся для годов от %1 до %2.</source>
+        <translation>Events are searched for the years %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1: в ближайшие 200 лет событий нет; дата та же.</source>
+        <translation>%1: no event in the next 200 years; the date stays.</translation>
+    </message>
+    <message>
+        <source>%1: за прошедшие 200 лет событий нет; дата та же.</source>
+        <translation>%1: no event in the past 200 years; the date stays.</translation>
+    </message>
+</context>
+<context>
+    <name>EventText</name>
+    <message>
+        <source>перигелий</source>
+        <translation>perihelion</translation>
+    </message>
+    <message>
+        <source>афелий</source>
+        <translation>aphelion</translation>
+    </message>
+    <message>
+        <source>противостояние</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>соединение с Солнцем</source>
+        <translation>conjunction with the Sun</translation>
+    </message>
+    <message>
+        <source>нижнее соединение</source>
+        <translation>inferior conjunction</translation>
+    </message>
+    <message>
+        <source>верхнее соединение</source>
+        <translation>superior conjunction</translation>
+    </message>
+    <message>
+        <source>наибольшая восточная элонгация</source>
+        <translation>greatest eastern elongation</translation>
+    </message>
+    <message>
+        <source>наибольшая западная элонгация</source>
+        <translation>greatest western elongation</translation>
+    </message>
+    <message>
+        <source>сближение с Землёй</source>
+        <translation>closest to the Earth</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal mark</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 а.е.</source>
+        <translation>%1 AU</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source> (приблизительно)</source>
+        <translation> (approximate)</translation>
+    </message>
+</context>
+<context>
+    <name>YearEventsDialog</name>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Расстояние</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок по строке показывает этот день.</source>
+        <translation>A double-click on a row shows that day.</translation>
+    </message>
+    <message>
+        <source>События года %1: %2</source>
+        <translation>Events of %1: %2</translation>
+    </message>
+    <message>
+        <source> (приблизительно)</source>
+        <translation> (approximate)</translation>
+    </message>
+    <message>
+        <source>событий нет</source>
+        <translation>no events</translation>
     </message>
 </context>
 </TS>

@@ -47,11 +47,7 @@ void FillViewFromEarth(const PositionModel& model, std::size_t index, std::size_
   row.decDeg = view.decDeg;
   row.deltaAu = view.deltaAu;
   row.elongationDeg = view.elongationDeg;
-  const BodySet& bodies = model.Bodies();
-  if (bodies.TheoryOf(index) == Theory::Planet) {
-    row.magnitude = PlanetMagnitude(bodies.PlanetOf(index), HelioVector(model, index, row.jd),
-                                    HelioVector(model, earth, row.jd), row.jd);
-  }
+  row.magnitude = MagnitudeSeen(model, index, earth, row.jd, view);
 }
 
 // The same for a body streamed from an orbit file, placed by its conic.
@@ -70,6 +66,7 @@ void FillViewFromEarth(const PositionModel& model, const LoadedBody& body, std::
   row.decDeg = view.decDeg;
   row.deltaAu = view.deltaAu;
   row.elongationDeg = view.elongationDeg;
+  row.magnitude = MagnitudeOfLaw(body.magnitudeLaw, view);
 }
 
 std::string_view Accuracy(const PositionRow& row) {

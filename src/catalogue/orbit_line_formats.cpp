@@ -103,14 +103,18 @@ int DigitsValue(std::string_view s) {
   return v;
 }
 
-// H and the year of the first observation, where the line has them: the
+// H, G and the year of the first observation, where the line has them: the
 // first year of a "1801-2024" arc, or the last observation less a
 // single-opposition arc of "23 days". Anything else leaves them unknown.
 void ReadMpcorbHistory(std::string_view line, OrbitRow& row) {
   row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.slopeG = std::numeric_limits<float>::quiet_NaN();
   row.firstObservedYear = 0;
   if (const std::optional<double> h = DecimalNumber(Columns(line, Mpcorb(MpcorbField::AbsoluteMagnitude)))) {
     if (*h > -100 && *h < 100) row.absoluteMagnitude = static_cast<float>(*h);
+  }
+  if (const std::optional<double> g = DecimalNumber(Columns(line, Mpcorb(MpcorbField::SlopeG)))) {
+    if (*g > -10 && *g < 10) row.slopeG = static_cast<float>(*g);
   }
   const std::string_view arc = Columns(line, Mpcorb(MpcorbField::ArcYears));
   if (arc.size() == 9 && arc[4] == '-' && AllDigits(arc.substr(0, 4)) && AllDigits(arc.substr(5))) {
@@ -186,7 +190,8 @@ Status ParseMpcorbLine(std::string_view line, OrbitRow& row) {
   row.meanAnomalyDeg = v[kM];
   row.mpcOrbitType = -1;
   row.hazardous = false;
-  row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.absoluteMagnitude = row.slopeG = std::numeric_limits<float>::quiet_NaN();
+  row.cometM1 = row.cometK1 = std::numeric_limits<float>::quiet_NaN();
   row.firstObservedYear = 0;
   const std::string_view flags = Columns(line, Mpcorb(MpcorbField::Flags));
   if (!flags.empty()) {
@@ -228,6 +233,17 @@ std::string CometDesignation(std::string_view line) {
   const std::string unpacked = UnpackedProvisional(provisional);
   if (unpacked.empty()) return {};
   return std::string(1, type) + "/" + unpacked;
+}
+
+// M1 and K1 where the line has both; the file's slope parameter k enters
+// the law as 2.5 k log10(r).
+void ReadCometMagnitudeLaw(std::string_view line, OrbitRow& row) {
+  row.cometM1 = row.cometK1 = std::numeric_limits<float>::quiet_NaN();
+  const std::optional<double> m1 = DecimalNumber(Columns(line, CometEls(CometElsField::AbsoluteMagnitude)));
+  const std::optional<double> k = DecimalNumber(Columns(line, CometEls(CometElsField::Slope)));
+  if (!m1 || !k || !(*m1 > -100 && *m1 < 100) || !(*k > -100 && *k < 100)) return;
+  row.cometM1 = static_cast<float>(*m1);
+  row.cometK1 = static_cast<float>(2.5 * *k);
 }
 
 // The perihelion time, year to day, as written.
@@ -298,8 +314,10 @@ Status ParseCometElsLine(std::string_view line, OrbitRow& row) {
   row.nonGravA1 = row.nonGravA2 = row.nonGravA3 = 0;
   row.mpcOrbitType = -1;
   row.hazardous = false;
-  row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.absoluteMagnitude = row.slopeG = std::numeric_limits<float>::quiet_NaN();
+  row.cometM1 = row.cometK1 = std::numeric_limits<float>::quiet_NaN();
   row.firstObservedYear = 0;
+  ReadCometMagnitudeLaw(line, row);
   return CheckElements(row);
 }
 
@@ -449,7 +467,8 @@ Status ParseXephemLine(std::string_view line, OrbitRow& row) {
   row.kind = type == 'e' && !LooksLikeComet(row.name) ? OrbitRowKind::Asteroid : OrbitRowKind::Comet;
   row.mpcOrbitType = -1;
   row.hazardous = false;
-  row.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();
+  row.absoluteMagnitude = row.slopeG = std::numeric_limits<float>::quiet_NaN();
+  row.cometM1 = row.cometK1 = std::numeric_limits<float>::quiet_NaN();
   row.firstObservedYear = 0;
   return CheckElements(row);
 }

@@ -46,7 +46,7 @@ std::string_view Columns(std::string_view line, const ColumnField<Field>& column
 // MPCORB.DAT, the Minor Planet Center's one-line minor-planet orbits.
 enum class MpcorbField : std::uint8_t {
   Designation, Epoch, MeanAnomaly, ArgPerihelion, Node, Inclination, Eccentricity, SemiMajorAxis,
-  Flags, Name, AbsoluteMagnitude, ArcYears, ArcDays, LastObservation
+  Flags, Name, AbsoluteMagnitude, ArcYears, ArcDays, LastObservation, SlopeG
 };
 inline constexpr ColumnField<MpcorbField> kMpcorbColumns[] = {
     {MpcorbField::Designation, "designation", 1, 7},
@@ -64,13 +64,14 @@ inline constexpr ColumnField<MpcorbField> kMpcorbColumns[] = {
     {MpcorbField::ArcYears, "arc", 128, 136},
     {MpcorbField::ArcDays, "arc in days", 128, 131},
     {MpcorbField::LastObservation, "last observation", 195, 202},
+    {MpcorbField::SlopeG, "G", 15, 19},
 };
 static_assert(InFieldOrder(kMpcorbColumns));
 
 // CometEls.txt, the Minor Planet Center's one-line comet orbits.
 enum class CometElsField : std::uint8_t {
   Number, Type, Provisional, Year, Month, Day, PerihelionDistance, Eccentricity, ArgPerihelion,
-  Node, Inclination, Epoch, Name
+  Node, Inclination, Epoch, AbsoluteMagnitude, Slope, Name
 };
 inline constexpr ColumnField<CometElsField> kCometElsColumns[] = {
     {CometElsField::Number, "periodic number", 1, 4},
@@ -85,6 +86,10 @@ inline constexpr ColumnField<CometElsField> kCometElsColumns[] = {
     {CometElsField::Node, "node", 62, 69},
     {CometElsField::Inclination, "inclination", 72, 79},
     {CometElsField::Epoch, "epoch", 82, 89},
+    // The total magnitude law m = M1 + 5 log10(delta) + 2.5 k log10(r):
+    // M1 and k as the MPC's export format for comet orbits gives them.
+    {CometElsField::AbsoluteMagnitude, "absolute magnitude", 92, 95},
+    {CometElsField::Slope, "slope parameter", 97, 100},
     {CometElsField::Name, "name", 103, 158},
 };
 static_assert(InFieldOrder(kCometElsColumns));

@@ -25,6 +25,11 @@ struct OrbitRow {
   int mpcOrbitType = -1;      // MPCORB flags' orbit-type bits (low 6 bits of the hex field in columns 162-165), -1 if absent
   // What the row tells of the body besides its orbit, where it does.
   float absoluteMagnitude = std::numeric_limits<float>::quiet_NaN();  // H
+  float slopeG = std::numeric_limits<float>::quiet_NaN();             // an asteroid's G, with H
+  // A comet's total magnitude law m = M1 + 5 log10(delta) + K1 log10(r),
+  // K1 as the law takes it (CometEls' slope column is a quarter of it).
+  float cometM1 = std::numeric_limits<float>::quiet_NaN();
+  float cometK1 = std::numeric_limits<float>::quiet_NaN();
   int firstObservedYear = 0;  // 0: the row does not say
   bool hazardous = false;     // the MPC's flag of a potentially hazardous object
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <streambuf>
 #include <vector>
@@ -95,14 +96,18 @@ class JsonInput final : public std::streambuf {
 };
 
 // The columns this reader uses.
-enum Column { kFullName, kDesignation, kEpoch, kEpochMjd, kE, kA, kQ, kI, kNode, kPeri, kM, kTp, kA1, kA2, kA3, kColumns };
+enum Column { kFullName, kDesignation, kEpoch, kEpochMjd, kE, kA, kQ, kI, kNode, kPeri, kM, kTp, kA1, kA2, kA3,
+              kH, kG, kM1, kK1, kColumns };
 
 std::optional<Column> ColumnNamed(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Column>, 16> kNames{{
+  static constexpr std::array<std::pair<std::string_view, Column>, 20> kNames{{
       {"full_name", kFullName}, {"pdes", kDesignation}, {"epoch", kEpoch},
       {"epoch_mjd", kEpochMjd}, {"epoch.mjd", kEpochMjd}, {"e", kE}, {"a", kA}, {"q", kQ},
       {"i", kI}, {"om", kNode}, {"w", kPeri}, {"ma", kM}, {"tp", kTp},
       {"A1", kA1}, {"A2", kA2}, {"A3", kA3},
+      // The magnitude laws: an asteroid's H and G, a comet's total M1 and K1
+      // (m = M1 + 5 log10(delta) + K1 log10(r)).
+      {"H", kH}, {"G", kG}, {"M1", kM1}, {"K1", kK1},
   }};
   for (const auto& [text, column] : kNames) {
     if (text == name) return column;
@@ -363,6 +368,7 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
     row_.nonGravA1 = a1.value_or(0);
     row_.nonGravA2 = a2.value_or(0);
     row_.nonGravA3 = a3.value_or(0);
+    ReadMagnitudeLaws();
     if (*e < 1 && ma && epoch) {
       row_.referenceJd = *epoch;
       row_.meanAnomalyDeg = *ma;
@@ -379,6 +385,19 @@ class SbdbEvents final : public nlohmann::json_sax<json> {
       return Status::Fail(epoch ? "neither a mean anomaly nor a perihelion time is given" : "the epoch is missing");
     }
     return Status::Ok();
+  }
+
+  // What the row says of the body's brightness; a value that is no number
+  // leaves the law unknown rather than the orbit unused.
+  void ReadMagnitudeLaws() {
+    const auto value = [this](Column column) {
+      const std::optional<double> v = values_[column] ? DecimalNumber(*values_[column]) : std::nullopt;
+      return v && *v > -100 && *v < 100 ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
+    };
+    row_.absoluteMagnitude = value(kH);
+    row_.slopeG = value(kG);
+    row_.cometM1 = value(kM1);
+    row_.cometK1 = value(kK1);
   }
 
   RowCollector& rows_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -30,6 +31,10 @@ struct SmallBodyElements {
   double nonGravA1 = 0;
   double nonGravA2 = 0;
   double nonGravA3 = 0;
+  // An asteroid's or dwarf planet's absolute magnitude H and slope G, as
+  // the source of its elements publishes them; NaN where it gives none.
+  double absoluteMagnitude = std::numeric_limits<double>::quiet_NaN();
+  double slopeG = std::numeric_limits<double>::quiet_NaN();
   bool HasNonGravitational() const { return nonGravA1 != 0 || nonGravA2 != 0 || nonGravA3 != 0; }
 };
 
@@ -39,6 +44,13 @@ constexpr SmallBodyElements WithNonGravitational(SmallBodyElements row, double a
   row.nonGravA1 = a1;
   row.nonGravA2 = a2;
   row.nonGravA3 = a3;
+  return row;
+}
+
+// The row with its H and G.
+constexpr SmallBodyElements WithMagnitude(SmallBodyElements row, double h, double g) {
+  row.absoluteMagnitude = h;
+  row.slopeG = g;
   return row;
 }
 

@@ -15,6 +15,7 @@ void BodySet::Reserve(std::size_t bodies, std::size_t textBytes) {
   elementsApproximate_.reserve(bodies);
   conics_.reserve(bodies);
   nonGravitational_.reserve(bodies);
+  magnitudeLaws_.reserve(bodies);
 }
 
 Result<std::size_t> BodySet::Add(const BodyRow& row) {
@@ -37,6 +38,7 @@ Result<std::size_t> BodySet::Add(const BodyRow& row) {
   elementsApproximate_.push_back(row.elementsApproximate ? 1 : 0);
   conics_.push_back(row.conic);
   nonGravitational_.push_back(row.nonGravitational);
+  magnitudeLaws_.push_back(row.magnitudeLaw);
   return Result<std::size_t>::Ok(kinds_.size() - 1);
 }
 
@@ -56,6 +58,7 @@ BodyRow BodySet::Row(std::size_t i) const {
   row.elementsApproximate = elementsApproximate_[i] != 0;
   row.conic = conics_[i];
   row.nonGravitational = nonGravitational_[i];
+  row.magnitudeLaw = magnitudeLaws_[i];
   return row;
 }
 

@@ -14,6 +14,7 @@
 #include "catalogue/check_list.h"
 #include "catalogue/orbit_elements.h"
 #include "model/body_kind.h"
+#include "model/magnitude_law.h"
 #include "model/text_column.h"
 
 // One body as it is added to a set: every field a column of the set.
@@ -39,6 +40,8 @@ struct BodyRow {
   ConicElements conic;
   // A comet's outgassing where its file gives it (true positions only).
   NonGravitational nonGravitational;
+  // How bright a comet or asteroid looks, where its source says.
+  MagnitudeLaw magnitudeLaw;
 };
 
 // Bodies stored by columns: the same type holds the 36 built-in objects or a
@@ -74,6 +77,7 @@ class BodySet {
   bool ElementsApproximate(std::size_t i) const { return elementsApproximate_[i] != 0; }
   const ConicElements& Conic(std::size_t i) const { return conics_[i]; }
   const NonGravitational& NonGravitationalOf(std::size_t i) const { return nonGravitational_[i]; }
+  const MagnitudeLaw& MagnitudeLawOf(std::size_t i) const { return magnitudeLaws_[i]; }
 
   // Body i as a row (its texts are views into this set).
   BodyRow Row(std::size_t i) const;
@@ -110,6 +114,7 @@ class BodySet {
   std::vector<std::uint8_t> elementsApproximate_;
   std::vector<ConicElements> conics_;
   std::vector<NonGravitational> nonGravitational_;
+  std::vector<MagnitudeLaw> magnitudeLaws_;
 };
 
 // Fills a list with the bodies' names, ticked as at start; what was in it

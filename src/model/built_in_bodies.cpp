@@ -115,6 +115,9 @@ BodySet BuiltInBodySet() {
     row.planet = body.planet;
     row.tickedAtStart = body.tickedAtStart;
     row.catalogueOrbit = body.orbit;
+    if (const SmallBodyElements* elements = ElementsRow(body.designation)) {
+      row.magnitudeLaw = AsteroidLaw(elements->absoluteMagnitude, elements->slopeG);
+    }
     if (body.theory == Theory::Elements) {
       if (const SmallBodyElements* elements = ElementsRow(body.designation)) {
         row.elements = KeplerElementsOf(*elements);

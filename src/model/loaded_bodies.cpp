@@ -25,8 +25,10 @@ ConicElements ConicOf(const OrbitRow& row) {
 
 LoadedBody LoadedBodyOf(const OrbitRow& row, std::uint64_t ordinal) {
   const double epochJd = row.epochJd != 0 ? row.epochJd : row.referenceJd;
+  const MagnitudeLaw law = row.kind == OrbitRowKind::Comet ? CometLaw(row.cometM1, row.cometK1)
+                                                           : AsteroidLaw(row.absoluteMagnitude, row.slopeG);
   return {row.name,  row.designation, row.kind, ConicOf(row), epochJd, {row.nonGravA1, row.nonGravA2, row.nonGravA3},
-          row.mpcOrbitType, ordinal};
+          row.mpcOrbitType, ordinal, law};
 }
 
 std::string_view LoadedLabel(std::string_view name) {
@@ -49,6 +51,7 @@ BodyRow LoadedBodyRow(const LoadedBody& body) {
   row.conic = body.orbit;
   row.epochJd = body.epochJd;
   row.nonGravitational = body.nonGravitational;
+  row.magnitudeLaw = body.magnitudeLaw;
   return row;
 }
 

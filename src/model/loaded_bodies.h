@@ -15,6 +15,7 @@
 #include "catalogue/orbit_row.h"
 #include "model/body_kind.h"
 #include "model/body_set.h"
+#include "model/magnitude_law.h"
 
 // A file of up to this many bodies joins the object list body by body, each
 // with its orbit, marker and label; a larger one is shown as a population.
@@ -32,6 +33,7 @@ struct LoadedBody {
   NonGravitational nonGravitational;
   int mpcOrbitType = -1;
   std::uint64_t ordinal = 0;  // its place among the bodies of all files read, from 0
+  MagnitudeLaw magnitudeLaw;  // from the file's H and G, or a comet's M1 and K1
 };
 
 // A loaded body's kind: a comet or, for every other row, an asteroid.

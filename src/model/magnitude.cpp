@@ -97,3 +97,33 @@ double AsteroidMagnitude(double h, double g, double rAu, double deltaAu, double 
 double CometMagnitude(double m1, double k1, double rAu, double deltaAu) {
   return m1 + 5 * std::log10(deltaAu) + k1 * std::log10(rAu);
 }
+
+std::optional<double> MagnitudeOfLaw(const MagnitudeLaw& law, const EarthView& view) {
+  double magnitude = NAN;
+  switch (law.kind) {
+    case MagnitudeLaw::Kind::Asteroid:
+      magnitude = AsteroidMagnitude(law.absolute, law.slope, view.rAu, view.deltaAu, view.phaseDeg);
+      break;
+    case MagnitudeLaw::Kind::Comet:
+      magnitude = CometMagnitude(law.absolute, law.slope, view.rAu, view.deltaAu);
+      break;
+    case MagnitudeLaw::Kind::None:
+      break;
+  }
+  // Seen exactly against the Sun (a phase of 180 degrees) or from no
+  // distance the laws give no number.
+  if (!std::isfinite(magnitude)) return std::nullopt;
+  return magnitude;
+}
+
+std::optional<double> MagnitudeSeen(const PositionModel& model, std::size_t body,
+                                    std::size_t earth, double jd, const EarthView& view) {
+  const BodySet& bodies = model.Bodies();
+  if (body == earth || !bodies.Contains(static_cast<int>(body))) return std::nullopt;
+  if (bodies.TheoryOf(body) == Theory::Planet) {
+    return PlanetMagnitude(bodies.PlanetOf(body), HelioVector(model, body, jd),
+                           HelioVector(model, earth, jd), jd);
+  }
+  const MagnitudeLaw& law = bodies.MagnitudeLawOf(body);
+  return MagnitudeOfLaw(law, view);
+}

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "astro/planet.h"
+#include "model/magnitude_law.h"
 #include "model/sky_view.h"
 
 // How bright a body looks from the Earth: its visual (V) magnitude.
@@ -21,3 +22,12 @@ double AsteroidMagnitude(double h, double g, double rAu, double deltaAu, double 
 
 // A comet's total magnitude: M1 + 5 log10(delta) + K1 log10(r).
 double CometMagnitude(double m1, double k1, double rAu, double deltaAu);
+
+// A small body's magnitude by its law, seen as `view` says; none without a law.
+std::optional<double> MagnitudeOfLaw(const MagnitudeLaw& law, const EarthView& view);
+
+// Body `body`'s magnitude as seen from body `earth` at jd (TT), `view`
+// being ViewFromEarth's answer for them: by its kind's law where the body
+// has what the law needs, else none.
+std::optional<double> MagnitudeSeen(const PositionModel& model, std::size_t body,
+                                    std::size_t earth, double jd, const EarthView& view);

@@ -38,6 +38,8 @@ class Scene {
   // theory until SetPositionModel says otherwise.
   void SetBodies(std::shared_ptr<const BodySet> bodies);
   const BodySet& Bodies() const { return *bodies_; }
+  // The same set, for a model of its own (the events' true positions).
+  std::shared_ptr<const BodySet> SharedBodies() const { return bodies_; }
   // Appends bodies from orbit files to the set (each designation once,
   // ticks as the caller gives them): placed by the model like any body, by
   // their own elements in either model. Their orbits are drawn over the

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/date_of_julian_day.h"
+#include "view/sexagesimal.h"
 
 namespace {
 
@@ -85,5 +86,33 @@ QStringList FactsText::Lines(const QString& name, const ObjectFacts& facts) {
           tr("От Солнца: %1 а. е.").arg(Number(facts.sunDistanceAu, 3)),
           tr("От Земли: %1 а. е.").arg(Number(facts.earthDistanceAu, 3))};
   if (facts.epochJd > 0 && std::isfinite(facts.epochJd)) lines.append(ElementsAge(facts.epochJd, facts.jd));
+  return lines;
+}
+
+QString FactsText::RightAscension(double raDeg) {
+  if (!std::isfinite(raDeg)) return QStringLiteral("—");
+  const Sexagesimal ra = HoursOfRightAscension(raDeg);
+  return tr("%1ч %2м %3с")
+      .arg(ra.units)
+      .arg(ra.minutes, 2, 10, QLatin1Char('0'))
+      .arg(ra.seconds, 2, 10, QLatin1Char('0'));
+}
+
+QString FactsText::Declination(double decDeg) {
+  if (!std::isfinite(decDeg)) return QStringLiteral("—");
+  const Sexagesimal dec = ToSexagesimal(decDeg);
+  return QStringLiteral("%1%2° %3′ %4″")
+      .arg(dec.negative ? QChar(0x2212) : QLatin1Char('+'))
+      .arg(dec.units)
+      .arg(dec.minutes, 2, 10, QLatin1Char('0'))
+      .arg(dec.seconds, 2, 10, QLatin1Char('0'));
+}
+
+QStringList FactsText::SkyLines(double raDeg, double decDeg, std::optional<double> magnitude) {
+  QStringList lines = {tr("Прямое восхождение: %1").arg(RightAscension(raDeg)),
+                       tr("Склонение: %1").arg(Declination(decDeg))};
+  if (magnitude && std::isfinite(*magnitude)) {
+    lines << tr("Звёздная величина: %1").arg(Number(*magnitude, 1));
+  }
   return lines;
 }

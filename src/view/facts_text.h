@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <optional>
 
 #include "drawing/object_facts.h"
 #include "model/body_kind.h"
@@ -21,4 +22,12 @@ class FactsText {
   static QString ClassCaption(BodyKind kind);
   // "09.02.2017": day, month, year of the picture's Julian Day.
   static QString Date(double julianDay);
+  // Where the body is in the Earth's sky (true positions): "Прямое
+  // восхождение: 2ч 31м 49с", "Склонение: +89° 15′ 51″", and its magnitude
+  // when its law is known ("Звёздная величина: -2.9"); nothing is said of an
+  // unknown one.
+  static QStringList SkyLines(double raDeg, double decDeg, std::optional<double> magnitude);
+  // "2ч 31м 49с" and "+89° 15′ 51″" (minus sign U+2212).
+  static QString RightAscension(double raDeg);
+  static QString Declination(double decDeg);
 };

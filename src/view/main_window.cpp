@@ -21,10 +21,14 @@
 #include "catalogue/orbit_file_formats.h"
 #include "drawing/overlay_places.h"
 #include "canvas/qt_text.h"
+#include "astro/date_of_julian_day.h"
 #include "model/built_in_bodies.h"
+#include "model/magnitude.h"
+#include "model/sky_view.h"
 #include "view/control_panel.h"
 #include "view/date_fields.h"
 #include "view/drawing_area.h"
+#include "view/event_navigation.h"
 #include "view/population_facts_text.h"
 #include "view/facts_text.h"
 #include "view/int_text.h"
@@ -136,6 +140,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   }
   MakeFindField();
   AddContextMenus(*this, *drawingArea_, *panel_->Objects(), *actions_);
+  events_ = std::make_unique<EventNavigation>(*this, *actions_->Menu());
   ConnectViewActions();
 
   setMinimumSize(kSmallestWidth, kSmallestHeight);
@@ -394,7 +399,18 @@ void MainWindow::FollowAt(QPoint at) {
 
 QStringList MainWindow::FactsLines(const DrawnMarker& drawn) const {
   const std::string name = scene_.NameOf(drawn.index);
-  QStringList lines = FactsText::Lines(ObjectDisplayName(name), scene_.FactsOf(drawn));
+  const ObjectFacts facts = scene_.FactsOf(drawn);
+  QStringList lines = FactsText::Lines(ObjectDisplayName(name), facts);
+  const std::optional<int> earth = scene_.Bodies().IndexOfPlanet(Planet::Earth);
+  if (scene_.Choice() == ModelChoice::True && earth && *earth != drawn.index &&
+      scene_.Bodies().Contains(drawn.index)) {
+    // Where to point a telescope, and how bright the body will look.
+    const auto body = static_cast<std::size_t>(drawn.index);
+    const auto from = static_cast<std::size_t>(*earth);
+    const EarthView view = ViewFromEarth(scene_.Model(), body, from, facts.jd);
+    lines << FactsText::SkyLines(view.raDeg, view.decDeg,
+                                 MagnitudeSeen(scene_.Model(), body, from, facts.jd, view));
+  }
   // Far from the span its theory or elements are made for, a place is only
   // approximate: say so.
   if (drawn.place.approximate) lines << tr("приблизительно");
@@ -425,7 +441,16 @@ void MainWindow::ShowSelectedFacts() {
         PopulationFactsText::Lines(scene_.PopulationFactsOf(*selectedBody_)).join(DrawingArea::kFactsSeparator));
     return;
   }
-  drawingArea_->ShowFacts(drawn ? FactsLines(*drawn).join(DrawingArea::kFactsSeparator) : QString());
+  if (!drawn) {
+    drawingArea_->ShowFacts(QString());
+    return;
+  }
+  QStringList lines = FactsLines(*drawn);
+  // After a step to an event: which one it was, while its day is shown.
+  const QString event =
+      events_ ? events_->FactsLineFor(drawn->index, DateOfJulianDay(scene_.DisplayedDay())) : QString();
+  if (!event.isEmpty()) lines.insert(1, event);
+  drawingArea_->ShowFacts(lines.join(DrawingArea::kFactsSeparator));
 }
 
 void MainWindow::ShowToday() {

@@ -27,6 +27,7 @@ class ViewActions;
 class ControlPanel;
 class DateFields;
 class DrawingArea;
+class EventNavigation;
 class ObjectRows;
 class PictureSaving;
 class StatusLine;
@@ -160,6 +161,8 @@ class MainWindow final : public QWidget {
   OverlayOptions OverlayChoices() const;
   void SetOverlayChoices(const OverlayOptions& options);
   ViewActions& Actions() const { return *actions_; }
+  // The selected body's next and previous events, and its year's list.
+  EventNavigation& Events() const { return *events_; }
   // Scale and centre so that every ticked object is in the picture.
   void FitTicked();
   // Scale and centre on the Sun so that the orbits out to Mars fill it.
@@ -243,6 +246,7 @@ class MainWindow final : public QWidget {
   std::unique_ptr<ObjectRows> rows_;
   std::unique_ptr<StatusLine> status_;
   std::unique_ptr<PictureSaving> saving_;
+  std::unique_ptr<EventNavigation> events_;
   QLineEdit* findField_ = nullptr;
   std::unique_ptr<ObjectFinder> finder_;
   std::unique_ptr<QSettings> settings_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -231,6 +232,41 @@ TEST(OrbitFile, SbdbAnswerVariants) {
       R"({"fields":["full_name","epoch_mjd","e","a","i","om","w","ma"],"data":[["1 Ceres",60400,0.08,2.77,10.6,80.3,73.4,103]]})");
   ASSERT_EQ(plainEpoch.rows.size(), 1u);
   EXPECT_EQ(plainEpoch.rows[0].referenceJd, 2460400.5);
+}
+
+TEST(OrbitFile, MagnitudeLawsAsTheFormatsGiveThem) {
+  OrbitRow row;
+  ASSERT_TRUE(ParseMpcorbLine(kCeresMpcorbRow, row));
+  EXPECT_FLOAT_EQ(row.absoluteMagnitude, 3.34f);
+  EXPECT_FLOAT_EQ(row.slopeG, 0.15f);
+  EXPECT_TRUE(std::isnan(row.cometM1));
+  // CometEls' slope parameter k enters the law as 2.5 k log10(r).
+  ASSERT_TRUE(ParseCometElsLine(kHaleBoppCometElsRow, row));
+  EXPECT_FLOAT_EQ(row.cometM1, -2.0f);
+  EXPECT_FLOAT_EQ(row.cometK1, 10.0f);
+  EXPECT_TRUE(std::isnan(row.absoluteMagnitude));
+  EXPECT_TRUE(std::isnan(row.slopeG));
+  std::string blank(kHaleBoppCometElsRow);
+  PutField(blank, kCometElsColumns, CometElsField::Slope, "    ");
+  ASSERT_TRUE(ParseCometElsLine(blank, row));
+  EXPECT_TRUE(std::isnan(row.cometM1));
+  EXPECT_TRUE(std::isnan(row.cometK1));
+
+  // SBDB's own fields; one that is no number leaves the law unknown, the
+  // orbit in use.
+  const Loaded sbdb = ReadText(R"j({"fields":["full_name","epoch","e","a","i","om","w","ma","tp","H","G","M1","K1"],
+"data":[
+ ["     4 Vesta (A807 FA)", 2460400.5, 0.09, 2.36, 7.1, 103.8, 151.2, 30, null, "3.25", "0.32", null, null],
+ ["   433 Eros (A898 PA)", 2460400.5, 0.22, 1.46, 10.8, 304.3, 178.9, 30, null, "x", null, null, null],
+ ["  1P/Halley", 2439907.5, 0.967, 17.9, 162.2, 59.1, 112.2, null, 2446469.7, null, null, "5.5", "8"]
+]})j");
+  ASSERT_EQ(sbdb.report.error, "");
+  ASSERT_EQ(sbdb.rows.size(), 3u);
+  EXPECT_FLOAT_EQ(sbdb.rows[0].absoluteMagnitude, 3.25f);
+  EXPECT_FLOAT_EQ(sbdb.rows[0].slopeG, 0.32f);
+  EXPECT_TRUE(std::isnan(sbdb.rows[1].absoluteMagnitude));
+  EXPECT_FLOAT_EQ(sbdb.rows[2].cometM1, 5.5f);
+  EXPECT_FLOAT_EQ(sbdb.rows[2].cometK1, 8.0f);
 }
 
 TEST(OrbitFile, EpochsAndOutgassingAsTheFormatsGiveThem) {

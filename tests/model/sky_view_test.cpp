@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "astro/constants.h"
 #include "astro/julian_day.h"
@@ -80,6 +82,57 @@ TEST(SkyView, SmallBodyLaws) {
   EXPECT_GT(AsteroidMagnitude(3.34, 0.12, 1, 1, 20), 3.34 + 0.5);
   EXPECT_NEAR(CometMagnitude(5, 10, 1, 10), 10, 1e-12);
   EXPECT_NEAR(CometMagnitude(5, 10, 10, 1), 15, 1e-12);
+}
+
+// The small bodies' magnitudes by their laws, against what the almanacs
+// and observing guides printed; none for a body without H.
+TEST(SkyView, SmallBodyMagnitudesAsPublished) {
+  const auto model = TrueModelOfBuiltIns();
+  const BodySet& bodies = model->Bodies();
+  const auto earth = static_cast<std::size_t>(*bodies.IndexOfPlanet(Planet::Earth));
+  const auto index = [&](std::string_view designation) {
+    return static_cast<std::size_t>(*bodies.IndexOfDesignation(designation));
+  };
+  constexpr double kTolerance = 0.3;
+  const struct {
+    std::string_view designation;
+    int year, month, day;
+    double magnitude;
+  } cases[] = {
+      {"4 Vesta", 2018, 6, 19, 5.3},  // opposition (Sky & Telescope)
+      {"4 Vesta", 2014, 4, 6, 5.8},   // a week before opposition, beside Ceres
+      {"1 Ceres", 2014, 4, 6, 7.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.designation) + " " + std::to_string(c.year));
+    const double jd = JulianDayAtMidnight(c.year, c.month, c.day);
+    const EarthView view = ViewFromEarth(*model, index(c.designation), earth, jd);
+    const auto magnitude = MagnitudeSeen(*model, index(c.designation), earth, jd, view);
+    ASSERT_TRUE(magnitude);
+    EXPECT_NEAR(*magnitude, c.magnitude, kTolerance);
+  }
+  const double jd = JulianDayAtMidnight(2018, 6, 19);
+  for (const std::string_view unknown : {"1862 Apollo", "2001 FR85"}) {
+    EXPECT_FALSE(MagnitudeSeen(*model, index(unknown), earth, jd,
+                               ViewFromEarth(*model, index(unknown), earth, jd)))
+        << unknown;
+  }
+  EXPECT_FALSE(MagnitudeSeen(*model, earth, earth, jd, {}));
+}
+
+TEST(SkyView, MagnitudeLawsNeedTheirNumbers) {
+  EarthView view;
+  view.rAu = 1;
+  view.deltaAu = 1;
+  EXPECT_DOUBLE_EQ(*MagnitudeOfLaw(CometLaw(-2, 10), view), -2);
+  // H without G takes the usual slope.
+  EXPECT_DOUBLE_EQ(*MagnitudeOfLaw(AsteroidLaw(7, NAN), view), 7);
+  EXPECT_EQ(AsteroidLaw(7, NAN).slope, kDefaultSlopeG);
+  EXPECT_FALSE(MagnitudeOfLaw(AsteroidLaw(NAN, 0.2), view));
+  EXPECT_FALSE(MagnitudeOfLaw(CometLaw(5, NAN), view));
+  EXPECT_FALSE(MagnitudeOfLaw(CometLaw(NAN, 10), view));
+  view.phaseDeg = 180;  // the lit side turned wholly away
+  EXPECT_FALSE(MagnitudeOfLaw(AsteroidLaw(7, 0.15), view));
 }
 
 }  // namespace

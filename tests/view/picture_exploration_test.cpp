@@ -213,9 +213,13 @@ TEST_F(ExploreTest, HoveringAMarkerTellsItsFacts) {
   ASSERT_TRUE(WaitForTruePositions(form));
   // The true place comes from elements: their day and age close the facts.
   const QStringList exact = form.TipAt(*MarkerOf(kEncke)).split('\n');
-  ASSERT_EQ(exact.size(), 7);
+  ASSERT_EQ(exact.size(), 9);
   EXPECT_TRUE(exact[6].startsWith(QStringLiteral("элементы на 2015-"))) << exact[6].toStdString();
   EXPECT_TRUE(exact[6].endsWith(QStringLiteral("назад"))) << exact[6].toStdString();
+  // Then where it is in the Earth's sky; the built-in comets have no
+  // magnitude law.
+  EXPECT_TRUE(exact[7].startsWith(QStringLiteral("Прямое восхождение: "))) << exact[7].toStdString();
+  EXPECT_TRUE(exact[8].startsWith(QStringLiteral("Склонение: "))) << exact[8].toStdString();
 }
 
 TEST_F(ExploreTest, AClickSelectsWithARingAndFactsAndAClickElsewhereClears) {
