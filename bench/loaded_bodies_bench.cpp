@@ -14,7 +14,9 @@
 #include "bench/bench_window.h"
 #include "bench/benchmarks.h"
 #include "model/loaded_bodies.h"
+#include "model/perturbed_track_registry.h"
 #include "model/position_model.h"
+#include "model/true_model.h"
 #include "tests/orbit_line_rows.h"
 
 namespace {
@@ -79,21 +81,28 @@ void AnimationStepLoaded(benchmark::State& state) {
 // of a date 100 years from their epoch: the provisional places at once,
 // then the wait for the window's background thread.
 void FirstExactPictureLoaded(benchmark::State& state) {
-  double shift = 0.5;
+  const std::vector<LoadedBody> loaded = SpreadBodies(0.5);
+  auto bodies = std::make_shared<BodySet>();
+  AddLoadedBodies(*bodies, loaded);
+  const double jd = loaded.front().epochJd + 100 * 365.25;
   for (auto _ : state) {
-    // New elements each time: the paths are shared for the whole run.
-    const std::vector<LoadedBody> loaded = SpreadBodies(shift);
-    shift += 0.001;
-    auto bodies = std::make_shared<BodySet>();
-    AddLoadedBodies(*bodies, loaded);
+    // A registry of its own each time: the shared one would hand every
+    // repetition the paths an earlier one integrated, and the wait would
+    // end before it began.
+    PerturbedTrackRegistry fresh;
     const auto start = std::chrono::steady_clock::now();
-    const auto model = MakePositionModel(ModelChoice::True, bodies, Waiting::Never);
-    const double jd = loaded.front().epochJd + 100 * 365.25;
-    for (std::size_t i = 0; i < bodies->Size(); ++i) model->PlaceOf(i, {jd, 60, {436, 389}});
-    std::promise<void> exact;
-    model->WhenExactPlaces([&] { exact.set_value(); });
-    exact.get_future().wait();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::size_t provisional = 0;
+    {
+      const TrueModel model(bodies, Waiting::Never, fresh);
+      for (std::size_t i = 0; i < bodies->Size(); ++i) {
+        provisional += model.PlaceOf(i, {jd, 60, {436, 389}}).provisional ? 1 : 0;
+      }
+      std::promise<void> exact;
+      model.WhenExactPlaces([&] { exact.set_value(); });
+      exact.get_future().wait();
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (provisional != bodies->Size()) state.SkipWithError("places were exact before any integration");
   }
 }
 

@@ -16,6 +16,15 @@
 # targets are >= 45 steps per second and a drag of >= 30 redraws per second.
 #
 #   POPULATION=1400000 bash scripts/window-rate.sh
+#
+# PRECISE=1 runs both in the true positions (--precise), and LOADED=N (at
+# most 300, so that each body is listed, drawn and integrated one by one)
+# loads a file of N made-up minor planets too. The animation then starts
+# only once the viewer has integrated every path over its span and gone
+# idle (IDLE_WAIT_SECONDS, 600 by default), and the target is >= 45 steps
+# per second:
+#
+#   PRECISE=1 LOADED=300 bash scripts/window-rate.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +33,8 @@ run_seconds=${SECONDS_TO_RUN:-10}
 drag_seconds=${DRAG_SECONDS:-4}
 population=${POPULATION:-}
 population_file=${POPULATION_FILE:-}
+precise=${PRECISE:-}
+loaded=${LOADED:-}
 if [[ ! -x $bin ]]; then
   bash scripts/setup.sh
   bash scripts/build.sh
@@ -48,6 +59,18 @@ if [[ -n $population || -n $population_file ]]; then
     "$maker" "$population" 1 >"$population_file"
   fi
   elements=(--elements "$population_file")
+fi
+if [[ -n $loaded ]]; then
+  ((loaded >= 1 && loaded <= 300)) || { echo "window-rate: LOADED must be 1 to 300" >&2; exit 1; }
+  maker=${ORRERY_MAKE_POPULATION:-$(dirname "$bin")/../tools/orrery-make-population}
+  [[ -x $maker ]] || { echo "window-rate: $maker is not built" >&2; exit 1; }
+  "$maker" "$loaded" 2 >"$work/loaded.dat"
+  elements+=(--elements "$work/loaded.dat")
+fi
+idle_seconds=${IDLE_WAIT_SECONDS:-60}
+if [[ -n $precise ]]; then
+  elements+=(--precise)
+  idle_seconds=${IDLE_WAIT_SECONDS:-600}
 fi
 
 source scripts/xvfb.sh  # from the repository root, where this script works
@@ -74,11 +97,12 @@ cpu_ticks() {
 }
 hz=$(getconf CLK_TCK)
 
-# Waits (at most a minute) until the viewer has used under a tenth of a core
-# over half a second: the loading of the population is over.
+# Waits (at most idle_seconds) until the viewer has used under a tenth of a
+# core over half a second: the loading of the population (and, in the true
+# positions, the integration of every path) is over.
 wait_idle() {
   local before after
-  for _ in $(seq 120); do
+  for _ in $(seq $((idle_seconds * 2))); do
     before=$(cpu_ticks "$1")
     sleep 0.5
     after=$(cpu_ticks "$1")
@@ -132,7 +156,10 @@ awk -v steps="$steps" -v secs="$seconds" -v a0="$app_start" -v a1="$app_end" \
   x = 100 * (x1 - x0) / hz / wall
   printf "window-rate: %d steps in %.2f s of animation (closed by %s), %d cores\n", steps, secs, closed, cores
   if (shown > 0) {
-    printf "  with the population of %s shown\n", (ENVIRON["POPULATION"] != "" ? ENVIRON["POPULATION"] " bodies" : "the file")
+    if (ENVIRON["POPULATION"] != "" || ENVIRON["POPULATION_FILE"] != "")
+      printf "  with the population of %s shown\n", (ENVIRON["POPULATION"] != "" ? ENVIRON["POPULATION"] " bodies" : "the file")
+    if (ENVIRON["LOADED"] != "") printf "  with %s loaded bodies listed one by one\n", ENVIRON["LOADED"]
+    if (ENVIRON["PRECISE"] != "") printf "  in the true positions\n"
     printf "  steps delivered per second: %.1f of 50  (target >= 45: %s)\n", rate, (rate >= 45 ? "met" : "MISSED")
     printf "  viewer CPU: %.1f %% of one core\n", app
   } else {

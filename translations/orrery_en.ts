@@ -691,6 +691,10 @@
         <translation>known</translation>
     </message>
     <message>
+        <source>двухтельное движение от эпохи</source>
+        <translation>two-body motion from epoch</translation>
+    </message>
+    <message>
         <source>встроенная теория</source>
         <translation>built-in theory</translation>
     </message>
@@ -816,6 +820,10 @@
     <message>
         <source>a = %1 а. е., e = %2, i = %3°</source>
         <translation>a = %1 AU, e = %2, i = %3°</translation>
+    </message>
+    <message>
+        <source>двухтельное движение от эпохи %1</source>
+        <translation>two-body motion from epoch %1</translation>
     </message>
     <message>
         <source>Дата: %1</source>

@@ -4,6 +4,7 @@
 #include <gsl/gsl_odeiv2.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -80,10 +81,10 @@ PerturbedTrack::PerturbedTrack(const OrbitState& start, MotionModel model, doubl
   // The start's acceleration waits for the first interpolation: making a
   // track reads no planet, so that a program that never integrates (the
   // built-in model) pays nothing for its tracks.
-  forward_.points.push_back(first);
+  Append(forward_, first);
   forward_.nextStep = kFirstStepDays;
   forward_.endJd = std::max(lastJd, start.jd);
-  backward_.points.push_back(first);
+  Append(backward_, first);
   backward_.nextStep = -kFirstStepDays;
   backward_.endJd = std::min(firstJd, start.jd);
 }
@@ -143,7 +144,7 @@ bool PerturbedTrack::Extend(Chain& chain, double jd, int maxSteps) {
       chain.failed = true;
       return true;
     }
-    chain.points.push_back(next);
+    Append(chain, next);
     chain.nextStep = h;
   }
 }
@@ -161,13 +162,24 @@ PerturbedTrack::Place PerturbedTrack::TwoBodyFrom(const Checkpoint& point, doubl
   return place;
 }
 
+void PerturbedTrack::Append(Chain& chain, const Checkpoint& point) {
+  if (chain.points.size() % kMarkStride == 0) chain.markJds.push_back(point.jd);
+  chain.points.push_back(point);
+}
+
 std::size_t PerturbedTrack::CheckpointBefore(const Chain& chain, bool forward, double jd) {
   const std::deque<Checkpoint>& points = chain.points;
+  const std::vector<double>& marks = chain.markJds;
+  // The stretch of points between the last mark not beyond jd and the
+  // next; jd is never before the chain's start (ChainFor).
+  const auto mark = forward ? std::upper_bound(marks.begin(), marks.end(), jd, std::less<double>())
+                            : std::upper_bound(marks.begin(), marks.end(), jd, std::greater<double>());
+  const std::size_t first = static_cast<std::size_t>(std::max<std::ptrdiff_t>(mark - marks.begin() - 1, 0)) * kMarkStride;
+  const auto from = points.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto to = points.begin() + static_cast<std::ptrdiff_t>(std::min(first + kMarkStride, points.size()));
   const auto beyond =
-      forward ? std::upper_bound(points.begin(), points.end(), jd,
-                                 [](double d, const Checkpoint& c) { return d < c.jd; })
-              : std::upper_bound(points.begin(), points.end(), jd,
-                                 [](double d, const Checkpoint& c) { return d > c.jd; });
+      forward ? std::upper_bound(from, to, jd, [](double d, const Checkpoint& c) { return d < c.jd; })
+              : std::upper_bound(from, to, jd, [](double d, const Checkpoint& c) { return d > c.jd; });
   return static_cast<std::size_t>(beyond - points.begin()) - 1;
 }
 

@@ -70,6 +70,10 @@ class PerturbedTrack {
   struct Chain {
     // points[0] is the start; a deque grows without copying or spare room.
     std::deque<Checkpoint> points;
+    // The dates of every kMarkStride-th point, from points[0]: a search
+    // for a date reads these few, close together, and then one stretch of
+    // the points, not points scattered over the whole chain.
+    std::vector<double> markJds;
     double nextStep = 0;   // the step size the integrator proposed after the last point
     double endJd = 0;      // the span's end in this direction
     bool failed = false;   // the integrator gave up before endJd
@@ -85,6 +89,8 @@ class PerturbedTrack {
   Place InterpolatedFromChain(const Chain& chain, double jd);
   // The index of the last checkpoint not beyond jd, counted from the start.
   static std::size_t CheckpointBefore(const Chain& chain, bool forward, double jd);
+  static void Append(Chain& chain, const Checkpoint& point);
+  static constexpr std::size_t kMarkStride = 32;
   void SetAcceleration(Checkpoint& point);
   static Place TwoBodyFrom(const Checkpoint& point, double jd);
 

@@ -33,6 +33,14 @@ QRectF LogicalRect(const Rect& r, double scale) {
 
 }  // namespace
 
+namespace {
+
+// QColor's rgb() of an opaque colour, without building a QColor for each of
+// the thousands of segments a picture's lines take.
+QRgb OpaqueRgb(Color c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+
+}  // namespace
+
 QColor ToQColor(Color c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
@@ -127,7 +135,7 @@ void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) {
     drawn = FitsInt32(x0) && FitsInt32(y0) && FitsInt32(x1) && FitsInt32(y1) &&
             DrawSolidLine(surface_, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0),
                           static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1),
-                          ToQColor(PenColor()).rgb());
+                          OpaqueRgb(PenColor()));
   }
   if (!drawn) {
     ApplyPen();

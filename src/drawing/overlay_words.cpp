@@ -1,6 +1,10 @@
 #include "drawing/overlay_words.h"
 
 #include <array>
+#include <cmath>
+
+#include "astro/calendar_text.h"
+#include "astro/date_of_julian_day.h"
 
 #include "drawing/orbit_layer.h"
 #include "drawing/picture_text.h"
@@ -66,6 +70,15 @@ std::vector<LegendEntry> ColourStepLegend(const OverlayWords& words, ColourBy by
     legend.push_back({color, name + " (" + GroupedCount(count) + ")", LegendSample::Dot});
   }
   return legend;
+}
+
+std::string EpochSpanText(double firstJd, double lastJd) {
+  if (!std::isfinite(firstJd) || !std::isfinite(lastJd)) return {};
+  // The calendar day whose 0h an epoch follows: a date's Julian Day stands
+  // for 23:00 of the day before (julian_day.h).
+  const auto day = [](double jd) { return FormatDate(DateOfJulianDay(std::floor(jd - 0.5) + 0.5 - 1.0 / 24)); };
+  const std::string first = day(firstJd), last = day(lastJd);
+  return first == last ? first : first + "\u2026" + last;
 }
 
 std::string GroupedCount(std::size_t count) {

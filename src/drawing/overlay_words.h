@@ -31,7 +31,14 @@ struct OverlayWords {
   // (ColourStep::russian); a step missing here is written in Russian.
   std::vector<std::pair<std::string, std::string>> colourSteps;
   std::string known;  // after the count of bodies known by the date: "известных"
+  // Before a population's element epochs in the legend: "двухтельное движение от эпохи".
+  std::string twoBodyFrom;
 };
+
+// The day (ISO) of the element epochs from firstJd to lastJd (Julian Days):
+// "2024-10-17", or "1998-06-01…2024-10-17" when they differ; empty when
+// there are none (NaN).
+std::string EpochSpanText(double firstJd, double lastJd);
 
 // The legend for a picture: the Sun, each kind of object among the ticked
 // ones (in the colour of the first of them, with their count), the belts

@@ -25,10 +25,11 @@ void DrawPositionLayer(Canvas& picture, Canvas& orbitLayer, const PositionLayerI
   picture.CopyRect(in.area, orbitLayer, in.area);
   if (in.underMarkers) in.underMarkers();
   const BodySet& bodies = model.Bodies();
+  std::size_t given = 0;
   for (const int index : objects) {
     if (!bodies.Contains(index)) continue;
     const auto i = static_cast<std::size_t>(index);
-    const Place place = model.PlaceOf(i, in.frame);
+    const Place place = given < in.places.size() ? in.places[given++] : model.PlaceOf(i, in.frame);
     DrawMarker(picture, i, bodies.Kind(i), bodies.Label(i), place.pixel, in.labels);
     if (drawn != nullptr) drawn->push_back({index, MarkerRect(bodies.Kind(i), place.pixel), place});
   }

@@ -28,6 +28,9 @@ struct PositionLayerInput {
   // Drawn over the copied orbit layer and under the markers when given (a
   // loaded population's points).
   std::function<void()> underMarkers = nullptr;
+  // The bodies' places as PositionModel::PlacesOf gives them for `frame`,
+  // when the caller has them already; empty: asked of the model.
+  std::span<const Place> places = {};
 };
 
 struct DrawnMarker;  // marker_hits.h

@@ -115,6 +115,7 @@ Result<Population::PreparedOrbit> Population::Prepare(const OrbitRow& row) {
   if (inName != std::string_view::npos && inName <= kMaxText) {
     out.designationInName = static_cast<std::uint16_t>(inName);
   }
+  out.epochJd = row.epochJd != 0 ? row.epochJd : row.referenceJd;
   out.orbitClass = ClassifyOrbit(row);
   out.magnitude = MagnitudeCode(row.absoluteMagnitude);
   out.firstYear = FirstYearCode(FirstYearOf(row));
@@ -187,6 +188,7 @@ Status Population::AppendPrepared(const Prepared& prepared, std::string_view nam
   firstYear_[i] = prepared.firstYear;
   flags_[i] = prepared.flags;
   ++classCounts_[static_cast<std::size_t>(prepared.orbitClass)];
+  CountEpoch(prepared.epochJd);
   eccentricity_[i] = prepared.eccentricity;
   if (!prepared.unbound) {
     meanMotion_[i] = prepared.meanMotionRadDay;
@@ -238,6 +240,7 @@ Status Population::AppendPreparedBound(std::span<const Prepared> bodies, std::sp
     const Prepared& b = bodies[k];
     const std::size_t i = first + j;
     ++classCounts_[static_cast<std::size_t>(b.orbitClass)];
+    CountEpoch(b.epochJd);
     textStart_[i] = static_cast<std::uint32_t>(text_.size());
     nameLength_[i] = b.nameLength;
     designationLength_[i] = b.designationLength;
@@ -252,6 +255,11 @@ Status Population::AppendPreparedBound(std::span<const Prepared> bodies, std::sp
   }
   size_ += n;
   return Status::Ok();
+}
+
+void Population::CountEpoch(double epochJd) {
+  if (std::isnan(firstEpochJd_) || epochJd < firstEpochJd_) firstEpochJd_ = epochJd;
+  if (std::isnan(lastEpochJd_) || epochJd > lastEpochJd_) lastEpochJd_ = epochJd;
 }
 
 PopulationColumns Population::Columns() const {

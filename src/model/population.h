@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +76,7 @@ class Population {
     float px = 0, py = 0, pz = 0, qx = 0, qy = 0, qz = 0, eccentricity = 0;
     OrbitClass orbitClass = OrbitClass::InnerMainBelt;
     std::uint8_t magnitude = 255, firstYear = 0, flags = 0;  // as the columns keep them
+    double epochJd = 0;             // when the row's elements osculate (its reference date where it gives none)
     bool unbound = false;           // the scalar path: `unboundOrbit` of Prepare holds the orbit
     std::uint8_t nameLength = 0;    // bytes of the name kept (at most 255)
     std::uint8_t designationLength = 0;
@@ -139,6 +141,11 @@ class Population {
   // solution per body.
   static EclipticAu UnboundPositionAu(const Unbound& orbit, double jd);
 
+  // The first and last epoch (Julian Day, TT) of the bodies' elements: the
+  // bodies move on two-body orbits from these dates. NaN for no bodies.
+  double FirstEpochJd() const { return firstEpochJd_; }
+  double LastEpochJd() const { return lastEpochJd_; }
+
   // Heap bytes held for the bodies (column capacities and the name buffer).
   std::size_t BytesUsed() const;
 
@@ -160,4 +167,7 @@ class Population {
   std::string text_;
   std::vector<Unbound> unbound_;
   std::size_t classCounts_[kOrbitClassCount] = {};
+  double firstEpochJd_ = std::numeric_limits<double>::quiet_NaN();
+  double lastEpochJd_ = std::numeric_limits<double>::quiet_NaN();
+  void CountEpoch(double epochJd);
 };

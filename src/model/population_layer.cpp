@@ -86,6 +86,8 @@ PopulationLayer::Facts PopulationLayer::FactsOf(std::size_t body, const Ecliptic
   f.eccentricity = p.Eccentricity(body);
   f.inclinationDeg = p.InclinationDeg(body);
   f.jd = jd_;
+  f.firstEpochJd = p.FirstEpochJd();
+  f.lastEpochJd = p.LastEpochJd();
   const Result<EclipticAu> place = p.PositionAu(body, jd_);
   if (!place) return f;  // no place, no distances
   const EclipticAu& at = *place;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -52,6 +53,10 @@ class PopulationLayer {
     double semiMajorAxisAu = 0, eccentricity = 0, inclinationDeg = 0;
     double jd = 0;  // the last drawing's day
     double sunDistanceAu = 0, earthDistanceAu = 0;
+    // The population's first and last element epochs (Julian Days): its
+    // bodies move on two-body orbits from them.
+    double firstEpochJd = std::numeric_limits<double>::quiet_NaN();
+    double lastEpochJd = std::numeric_limits<double>::quiet_NaN();
   };
   // A body's facts on the last drawing's day, with the Earth at `earth`.
   Facts FactsOf(std::size_t body, const EclipticAu& earth) const;

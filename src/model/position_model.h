@@ -71,6 +71,9 @@ class PositionModel {
   // one drawn for `fromJd`, in AU at most: 0 for an orbit fixed in time. A
   // picture redraws its lines only when one moves by a pixel.
   virtual double OrbitShiftAu(std::size_t /*index*/, double /*fromJd*/, double /*toJd*/) const { return 0; }
+  // Whether body `index`'s orbit line changes with the date (OrbitShiftAu
+  // may be above 0): a picture keeps the other lines drawn once.
+  virtual bool OrbitMoves(std::size_t /*index*/) const { return false; }
 
   // The Sun's offset, in whole pixels, that puts body `index`'s marker on
   // the `centre` pixel on Julian Day jd at `scale` pixels per AU.

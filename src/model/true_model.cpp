@@ -180,6 +180,8 @@ double TrueModel::OrbitShiftAu(std::size_t index, double fromJd, double toJd) co
   return OsculatingShiftAu(from.conic, to.conic);
 }
 
+bool TrueModel::OrbitMoves(std::size_t index) const { return PerturbedTrackOf(index) != nullptr; }
+
 void TrueModel::OrbitPolyline(std::size_t index, double jd, double scale, Point sun,
                               std::vector<Point>& vertices) const {
   if (const std::shared_ptr<PerturbedTrack> track = PerturbedTrackOf(index)) {

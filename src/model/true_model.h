@@ -39,6 +39,7 @@ class TrueModel final : public PositionModel {
   void OrbitPolyline(std::size_t index, double jd, double scale, Point sun,
                      std::vector<Point>& vertices) const override;
   double OrbitShiftAu(std::size_t index, double fromJd, double toJd) const override;
+  bool OrbitMoves(std::size_t index) const override;
   SunOffset CentringOffset(std::size_t index, double jd, double scale,
                            Point centre) const override;
   std::string_view Description() const override;

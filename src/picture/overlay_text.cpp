@@ -69,5 +69,6 @@ OverlayWords TranslatedOverlayWords(const QString& title) {
   };
   for (const char* step : kColourSteps) words.colourSteps.emplace_back(step, Word(step));
   words.known = Word(QT_TRANSLATE_NOOP("Overlay", "известных"));
+  words.twoBodyFrom = Word(QT_TRANSLATE_NOOP("Overlay", "двухтельное движение от эпохи"));
   return words;
 }

@@ -13,6 +13,13 @@
 #include "model/position_rows.h"
 #include "picture/zoom.h"
 
+namespace {
+
+// The legend's dot before the populations' epochs: grey, no class's colour.
+constexpr Color kTwoBodyLegendColor = 0xA0A0A0;
+
+}  // namespace
+
 Scene::Scene() { model_ = MakePositionModel(choice_, bodies_, waiting_); }
 
 void Scene::SetBodies(std::shared_ptr<const BodySet> bodies) {
@@ -61,6 +68,9 @@ void Scene::SetWaiting(Waiting waiting) {
 void Scene::Resize(int width, int height, double pixelRatio) {
   picture_ = std::make_unique<ImageCanvas>(width, height, pixelRatio);
   orbitLayer_ = std::make_unique<ImageCanvas>(width, height, pixelRatio);
+  fixedLayer_.reset();  // made at the first moving line
+  layerWidth_ = width;
+  layerHeight_ = height;
   centre_ = {width / 2, height / 2};
   sunPixel_ = ::SunPixel(centre_, offset_);
   area_ = {0, 0, width, height};
@@ -79,6 +89,7 @@ void Scene::ResizeWithoutPixels(int width, int height) {
 void Scene::Release() {
   picture_.reset();
   orbitLayer_.reset();
+  fixedLayer_.reset();
   orbitLayerDrawn_ = false;
   drawnMarkers_.clear();
 }
@@ -132,6 +143,18 @@ void Scene::UpdateLegend() {
                                                ? PopulationLegend(words_, counts)
                                                : ColourStepLegend(words_, populationStyle_.colourBy, keys);
   overlayTexts_.legend.insert(overlayTexts_.legend.end(), classes.begin(), classes.end());
+  // The populations are not integrated: say from which epochs they move.
+  double firstEpoch = std::numeric_limits<double>::quiet_NaN(), lastEpoch = firstEpoch;
+  for (const auto& layer : populations_) {
+    if (!layer->Shown()) continue;
+    const Population& bodies = *layer->Bodies();
+    if (std::isnan(firstEpoch) || bodies.FirstEpochJd() < firstEpoch) firstEpoch = bodies.FirstEpochJd();
+    if (std::isnan(lastEpoch) || bodies.LastEpochJd() > lastEpoch) lastEpoch = bodies.LastEpochJd();
+  }
+  const std::string epochs = EpochSpanText(firstEpoch, lastEpoch);
+  if (!epochs.empty() && !words_.twoBodyFrom.empty()) {
+    overlayTexts_.legend.push_back({kTwoBodyLegendColor, words_.twoBodyFrom + " " + epochs, LegendSample::Dot});
+  }
 }
 
 void Scene::DrawOrbits(const std::vector<bool>& ticked, bool belts) {
@@ -139,44 +162,76 @@ void Scene::DrawOrbits(const std::vector<bool>& ticked, bool belts) {
   tickedObjects_ = TickedIndices(ticked);
   belts_ = belts;
   UpdateLegend();
+  PlaceTicked(fadedLines_);
   DrawKeptOrbits();
 }
 
+void Scene::PlaceTicked(std::vector<int>& faded) {
+  model_->PlacesOf(tickedObjects_, {julianDay_, scale_, sunPixel_}, places_);
+  FadedLines(tickedObjects_, places_, *bodies_, faded);
+}
+
 void Scene::DrawKeptOrbits() {
-  const OrbitLayerInput in = {area_, sunPixel_, scale_, belts_, julianDay_};
+  lineDates_.clear();
+  for (const int index : tickedObjects_) {
+    if (bodies_->Contains(index) && model_->OrbitMoves(static_cast<std::size_t>(index))) {
+      lineDates_.push_back({index, julianDay_});
+    }
+  }
+  const OrbitLayerInput in = {area_, sunPixel_, scale_, belts_, julianDay_, fadedLines_, lineDates_};
   shownOrbits_ = in;
   orbitLayerStart_ = SettingsOf(*orbitLayer_);
-  ::DrawOrbitLayer(*orbitLayer_, in, TickedBuiltIn(), *model_, TickedLoaded());
+  if (lineDates_.empty()) {
+    ::DrawOrbitLayer(*orbitLayer_, in, TickedBuiltIn(), *model_, TickedLoaded());
+  } else {
+    if (!fixedLayer_) {
+      fixedLayer_ = std::make_unique<ImageCanvas>(layerWidth_, layerHeight_, orbitLayer_->PixelRatio());
+    }
+    Apply(orbitLayerStart_, *fixedLayer_);
+    ::DrawFixedOrbitLayer(*fixedLayer_, in, TickedBuiltIn(), *model_, TickedLoaded());
+    DrawMovingLines();
+  }
   orbitLayerDrawn_ = true;
   orbitLayerSun_ = sunPixel_;
   orbitLayerScale_ = scale_;
   orbitLayerModel_ = model_.get();
 }
 
-bool Scene::OrbitLinesMoved() const {
+void Scene::DrawMovingLines() {
+  orbitLayer_->CopyRect(area_, *fixedLayer_, area_);
+  Apply(SettingsOf(*fixedLayer_), *orbitLayer_);
+  ::DrawMovingOrbits(*orbitLayer_, shownOrbits_, TickedBuiltIn(), *model_, TickedLoaded());
+}
+
+bool Scene::MoveLines() {
   // Half a pixel: a line moved that far may round to other pixels.
-  const double drawnJd = shownOrbits_.jd;
   const double limitAu = 0.5 / std::max(scale_, 1e-9);
-  for (const std::span<const int> indices : {TickedBuiltIn(), TickedLoaded()}) {
-    for (const int index : indices) {
-      if (!bodies_->Contains(index)) continue;
-      if (!(model_->OrbitShiftAu(static_cast<std::size_t>(index), drawnJd, julianDay_) < limitAu)) return true;
+  bool moved = false;
+  for (LineDate& line : lineDates_) {
+    if (!(model_->OrbitShiftAu(static_cast<std::size_t>(line.index), line.jd, julianDay_) < limitAu)) {
+      line.jd = julianDay_;
+      moved = true;
     }
   }
-  return false;
+  return moved;
 }
 
 void Scene::DrawPositions() {
   if (!HasLayers()) return;
+  PlaceTicked(fadedNow_);
   if (!orbitLayerDrawn_ || orbitLayerSun_ != sunPixel_ || orbitLayerScale_ != scale_ ||
-      orbitLayerModel_ != model_.get() || OrbitLinesMoved()) {
+      orbitLayerModel_ != model_.get() || fadedNow_ != fadedLines_) {
+    fadedLines_.swap(fadedNow_);
     DrawKeptOrbits();
+  } else if (MoveLines()) {
+    DrawMovingLines();
   }
   lastFrame_ = {julianDay_, scale_, sunPixel_};
   shownPositions_ = {area_, lastFrame_, !overlays_.declutter};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);
   PositionLayerInput input = shownPositions_;
+  input.places = places_;
   if (!populations_.empty()) input.underMarkers = [this] { DrawPopulation(); };
   DrawPositionLayer(*picture_, *orbitLayer_, input, tickedObjects_, *model_, &drawnMarkers_);
   provisional_ = false;

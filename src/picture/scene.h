@@ -183,9 +183,15 @@ class Scene {
 
  private:
   void DrawKeptOrbits();
-  // Whether a drawn orbit line would move by half a pixel or more at the
-  // shown date (a perturbed body's osculating orbit changes with it).
-  bool OrbitLinesMoved() const;  // for the kept ticks, belts, scale and Sun pixel
+  // The kept fixed part of the orbit layer with the moving lines over it.
+  void DrawMovingLines();
+  // Moves the date of each moving line that would move by half a pixel or
+  // more at the shown date (a perturbed body's osculating orbit changes
+  // with it) to that date; whether any did.
+  bool MoveLines();
+  // The ticked bodies' places on the displayed day into places_, and the
+  // lines they fade into `faded`.
+  void PlaceTicked(std::vector<int>& faded);
   void DrawPopulation();    // into the picture's pixels, for the last frame
   // The shown populations' points onto a canvas as small squares, one run
   // of a row's pixels of a class at a time.
@@ -212,6 +218,11 @@ class Scene {
   std::optional<int> earthIndex_;
 
   std::unique_ptr<ImageCanvas> orbitLayer_;
+  // The orbit layer without its moving lines, while some are shown: a step
+  // that moves only them copies it and draws them again.
+  std::unique_ptr<ImageCanvas> fixedLayer_;
+  std::vector<LineDate> lineDates_;  // the moving lines shown, and their dates
+  int layerWidth_ = 0, layerHeight_ = 0;  // the layers' logical size
   std::unique_ptr<ImageCanvas> picture_;
   // A canvas's pen and brush: each layer keeps its own between drawings.
   struct PenAndBrush {
@@ -243,6 +254,11 @@ class Scene {
   Point orbitLayerSun_;
   double orbitLayerScale_ = 0;
   const PositionModel* orbitLayerModel_ = nullptr;
+  // The lines it drew faded (shownOrbits_.faded views them), and those the
+  // shown date fades.
+  std::vector<int> fadedLines_;
+  std::vector<int> fadedNow_;
+  std::vector<Place> places_;  // the ticked bodies' places in the last picture
 
   std::optional<int> selected_;
   std::optional<int> followed_;

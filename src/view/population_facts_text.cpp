@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/overlay_words.h"
 #include "view/facts_text.h"
 
 namespace {
@@ -39,12 +40,17 @@ QString PopulationFactsText::ClassName(OrbitClass orbitClass) {
 
 QStringList PopulationFactsText::Lines(const PopulationLayer::Facts& facts) {
   const std::string_view name = facts.name.empty() ? facts.designation : facts.name;
-  return {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-          ClassName(facts.orbitClass),
-          tr("a = %1 а. е., e = %2, i = %3°")
-              .arg(Number(facts.semiMajorAxisAu, 3), Number(facts.eccentricity, 4),
-                   Number(facts.inclinationDeg, 2)),
-          tr("Дата: %1").arg(FactsText::Date(facts.jd)),
-          tr("От Солнца: %1 а. е.").arg(Number(facts.sunDistanceAu, 3)),
-          tr("От Земли: %1 а. е.").arg(Number(facts.earthDistanceAu, 3))};
+  QStringList lines = {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                       ClassName(facts.orbitClass),
+                       tr("a = %1 а. е., e = %2, i = %3°")
+                           .arg(Number(facts.semiMajorAxisAu, 3), Number(facts.eccentricity, 4),
+                                Number(facts.inclinationDeg, 2))};
+  // A population is not integrated with the planets: its places are only as
+  // good as the distance from its epochs allows.
+  const std::string epochs = EpochSpanText(facts.firstEpochJd, facts.lastEpochJd);
+  if (!epochs.empty()) lines << tr("двухтельное движение от эпохи %1").arg(QString::fromStdString(epochs));
+  lines << tr("Дата: %1").arg(FactsText::Date(facts.jd))
+        << tr("От Солнца: %1 а. е.").arg(Number(facts.sunDistanceAu, 3))
+        << tr("От Земли: %1 а. е.").arg(Number(facts.earthDistanceAu, 3));
+  return lines;
 }

@@ -123,6 +123,8 @@ TEST(PopulationLoading, BlocksOnSeveralThreadsGiveTheSerialReading) {
       EXPECT_TRUE(SameBits(x, y, n));
     }
     EXPECT_TRUE(SameBits(a.orbitClass, b.orbitClass, n));
+    EXPECT_EQ(population.FirstEpochJd(), serial.population.FirstEpochJd());
+    EXPECT_EQ(population.LastEpochJd(), serial.population.LastEpochJd());
     // The first bodies kept one by one, numbered on from the ordinal given.
     ASSERT_EQ(load.firstBodies.size(), 3u);
     EXPECT_EQ(load.firstBodies[0].designation, "1");

@@ -27,6 +27,21 @@ OrbitRow Ceres() {
   return row;
 }
 
+// The legend and facts say from which epochs the bodies move: a row
+// without one moves from its reference day.
+TEST(Population, KeepsTheFirstAndLastEpochOfItsElements) {
+  Population population;
+  EXPECT_TRUE(std::isnan(population.FirstEpochJd()));
+  for (const double epochJd : {2460600.5, 0.0, 2451000.5}) {
+    OrbitRow row = Ceres();
+    row.designation += std::to_string(epochJd);
+    row.epochJd = epochJd;
+    ASSERT_TRUE(population.Append(row));
+  }
+  EXPECT_EQ(population.FirstEpochJd(), 2451000.5);
+  EXPECT_EQ(population.LastEpochJd(), Ceres().referenceJd);
+}
+
 TEST(Population, RejectsRowsThatDescribeNoOrbit) {
   Population population;
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -213,9 +213,12 @@ TEST_F(OrbitFileWindowTest, TheLegendNamesTheShownPopulationsClasses) {
     }
     return texts;
   };
-  // Ceres' orbit: the middle main belt, in the points' colour.
-  EXPECT_EQ(dots(), QStringList{"Средний главный пояс"});
-  const LegendEntry& entry = form.ShownScene().Legend().back();
+  // Ceres' orbit: the middle main belt, in the points' colour; then the
+  // epoch of its elements, which the points move from on two-body orbits.
+  EXPECT_EQ(dots(), (QStringList{"Средний главный пояс", "двухтельное движение от эпохи 2024-03-31"}));
+  const std::vector<LegendEntry>& legend = form.ShownScene().Legend();
+  ASSERT_GE(legend.size(), 2u);
+  const LegendEntry& entry = legend[legend.size() - 2];
   EXPECT_EQ(entry.color, 0xC0D040u);  // 0xFF40D0C0 as 0x00BBGGRR
   form.SetPopulationShown(false);
   EXPECT_TRUE(dots().isEmpty());

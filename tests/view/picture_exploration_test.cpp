@@ -21,6 +21,7 @@
 
 #include "astro/julian_day.h"
 #include "drawing/orbit_layer.h"
+#include "drawing/overlay_words.h"
 #include "view/true_positions_wait.h"
 #include "view/control_panel.h"
 #include "view/drawing_area.h"
@@ -423,9 +424,14 @@ TEST_F(ExploreTest, APopulationShowsUnderTheMarkersAndTellsItsBodiesFacts) {
   EXPECT_EQ(S().Frame().pixel(mars), plain.pixel(mars));  // Mars's marker covers the point
 
   const QStringList tip = form.TipAt(free).split('\n');
-  ASSERT_EQ(tip.size(), 6);
+  ASSERT_EQ(tip.size(), 7);
   EXPECT_EQ(tip[0], QStringLiteral("2001 AB12"));
   EXPECT_TRUE(tip[2].startsWith(QStringLiteral("a = "))) << tip[2].toStdString();
+  // The rows give no epoch: their elements' reference day, the shown one.
+  EXPECT_EQ(tip[3], QStringLiteral("двухтельное движение от эпохи ") +
+                        QString::fromStdString(EpochSpanText(S().DisplayedDay(), S().DisplayedDay())));
+  ASSERT_FALSE(S().Legend().empty());
+  EXPECT_EQ(QString::fromStdString(S().Legend().back().text), tip[3]);
   EXPECT_EQ(form.TipAt(free + QPoint(30, 0)), QString());
 
   Click(free);
@@ -434,6 +440,7 @@ TEST_F(ExploreTest, APopulationShowsUnderTheMarkersAndTellsItsBodiesFacts) {
 
   form.SetPopulationShown(false);
   EXPECT_EQ(S().Frame(), plain);
+  EXPECT_NE(QString::fromStdString(S().Legend().back().text), tip[3]);
   EXPECT_EQ(form.TipAt(free), QString());
   form.ShowPopulation(nullptr);
   EXPECT_EQ(S().Frame(), plain);

@@ -260,6 +260,31 @@ TEST_F(LanguageTest, TheElementsAgeInEitherLanguage) {
   for (const Case& c : cases) EXPECT_EQ(FactsText::ElementsAge(c.epochJd, c.jd).toStdString(), c.english);
 }
 
+// A population is not integrated: its facts and legend say it moves on
+// two-body orbits from its epochs (one day, or the first and the last).
+TEST_F(LanguageTest, APopulationSaysItMovesOnTwoBodyOrbitsFromItsEpochs) {
+  struct Case {
+    double firstJd, lastJd;
+    const char *russian, *english;
+  };
+  const Case cases[] = {
+      {2460600.5, 2460600.5, "двухтельное движение от эпохи 2024-10-17", "two-body motion from epoch 2024-10-17"},
+      {2451000.5, 2460600.5, "двухтельное движение от эпохи 1998-07-06…2024-10-17",
+       "two-body motion from epoch 1998-07-06…2024-10-17"},
+  };
+  const auto line = [](const Case& c) {
+    PopulationLayer::Facts facts;
+    facts.firstEpochJd = c.firstJd;
+    facts.lastEpochJd = c.lastJd;
+    return PopulationFactsText::Lines(facts).at(3).toStdString();
+  };
+  for (const Case& c : cases) EXPECT_EQ(line(c), c.russian);
+  EXPECT_EQ(TranslatedOverlayWords().twoBodyFrom, "двухтельное движение от эпохи");
+  Open({"en"});
+  for (const Case& c : cases) EXPECT_EQ(line(c), c.english);
+  EXPECT_EQ(TranslatedOverlayWords().twoBodyFrom, "two-body motion from epoch");
+}
+
 namespace {
 
 // The load line and the orbit-file error box speak the window's language.
