@@ -49,7 +49,8 @@ PopulationPlotter::PopulationPlotter(int threads) : threads_(threads) {
 }
 
 void PopulationPlotter::Plot(const Population& population, double jd, const PlotView& view,
-                             const PixelFrame& frame, PopulationHitGrid* grid) {
+                             const PixelFrame& frame, PopulationHitGrid* grid, const PopulationStyle& style,
+                             int shownYear) {
   if (frame.width <= 0 || frame.height <= 0 || (!frame.pixels && !grid)) return;
   const bool drawing = frame.pixels != nullptr;
   const int parts = threads_.Size();
@@ -63,6 +64,12 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
   const PopulationColumns columns = population.Columns();
   const double days = jd - Population::kEpochJd;
   const std::size_t total = population.PaddedSize();
+  const ShownBodies shown = ShownBodiesOf(style, shownYear);
+  const bool filtering = style.classes != PopulationStyle::kAllClasses || shown.magnitudeMax < 255 ||
+                         shown.yearMax < 255;
+  const auto hides = [&](std::size_t i) {
+    return !shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i]);
+  };
 
   threads_.Run([&](int part) {
     std::int32_t pixels[kPopulationBlock];
@@ -72,6 +79,11 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
     for (std::size_t b = begin; b < end; b += kPopulationBlock) {
       const std::size_t count = std::min(kPopulationBlock, end - b);
       PlotPopulationBlock(columns, b, count, days, geometry, pixels, grid ? cells : nullptr);
+      if (filtering) {
+        for (std::size_t j = 0; j < count; ++j) {
+          if (hides(b + j)) pixels[j] = cells[j] = -1;
+        }
+      }
       const std::uint8_t* classes = columns.orbitClass + b;
       if (!drawing) {
         // the hit grid alone
@@ -138,7 +150,7 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
   for (std::size_t k = 0; k < scalar.size(); ++k) {
     const Population::Unbound& u = scalar[k];
     const auto [x, y] = scalarPixels_[k];
-    if (x < 0) continue;
+    if (x < 0 || hides(u.index)) continue;
     if (drawing) {
       frame.pixels[static_cast<std::size_t>(y) * frame.strideWords + x] =
           colours_[static_cast<std::size_t>(population.Class(u.index))];
@@ -208,8 +220,9 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
   for (std::size_t k = 0; k < 256; ++k) lightOf[k] = LightOf(colours[k]);
   std::array<std::uint64_t, 256> classMask{};
   for (std::size_t c = 0; c < kOrbitClassCount; ++c) classMask[c] = (style.classes >> c) & 1u ? ~std::uint64_t{0} : 0;
-  const int magnitudeMax = std::isinf(style.hMax) && style.hMax > 0 ? 255 : MagnitudeCodeAtMost(style.hMax);
-  const int yearMax = style.known ? std::clamp(shownYear - kFirstYearBase, 0, 255) : 255;
+  const ShownBodies shown = ShownBodiesOf(style, shownYear);
+  const int magnitudeMax = shown.magnitudeMax;
+  const int yearMax = shown.yearMax;
   const std::uint8_t* keyColumn = nullptr;
   const PlotGeometry geometry = GeometryOf(view, frame, 0, 0);
   const PopulationColumns columns = population.Columns();

@@ -49,11 +49,12 @@ class PopulationPlotter {
   // Colours as ARGB32 pixels, by class; the legend's colours at first.
   void SetColour(OrbitClass c, std::uint32_t argb) { colours_[static_cast<std::size_t>(c)] = argb; }
 
-  // Plots every body at `jd` (Julian Day, TT). When grid is given it is
-  // rebuilt to answer hits on exactly this picture; with a grid, a frame
-  // without pixels (null) builds the grid alone.
+  // Plots every body `style` shows at `jd` (Julian Day, TT; `shownYear`
+  // the year for style.known). When grid is given it is rebuilt to answer
+  // hits on exactly this picture, the hidden bodies left out; with a grid,
+  // a frame without pixels (null) builds the grid alone.
   void Plot(const Population& population, double jd, const PlotView& view, const PixelFrame& frame,
-            PopulationHitGrid* grid = nullptr);
+            PopulationHitGrid* grid = nullptr, const PopulationStyle& style = {}, int shownYear = 0);
 
   // The pixels Plot paints on a width x height picture, found without one:
   // appends each body on the picture, in the order Plot paints them (a
