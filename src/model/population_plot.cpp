@@ -277,14 +277,25 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
     const std::size_t rowBegin = static_cast<std::size_t>(frame.height) * part / parts;
     const std::size_t rowEnd = static_cast<std::size_t>(frame.height) * (part + 1) / parts;
     const std::size_t from = rowBegin * frame.strideWords, to = rowEnd * frame.strideWords;
-    for (std::size_t p = from; p < to; ++p) {
-      std::uint64_t any = 0;
-      for (const auto& light : light_) any |= light[p];
-      if (any == 0) continue;
+    const auto resolve = [&](std::size_t p) {
       LightSum sum;
       for (auto& light : light_) sum.Add(std::exchange(light[p], 0));
-      if (frame.pixels[p] == kDensityBackground) frame.pixels[p] = ToneMapped(sum);
+      if (sum.count != 0 && frame.pixels[p] == kDensityBackground) frame.pixels[p] = ToneMapped(sum);
+    };
+    // Most of a picture is dark: runs of 8 words, read as one vector, are
+    // passed over when none of them holds light.
+    constexpr std::size_t kRun = 8;
+    std::size_t p = from;
+    for (; p + kRun <= to; p += kRun) {
+      std::uint64_t any = 0;
+      for (const auto& light : light_) {
+        const std::uint64_t* words = light.data() + p;
+        for (std::size_t k = 0; k < kRun; ++k) any |= words[k];
+      }
+      if (any == 0) continue;
+      for (std::size_t k = p; k < p + kRun; ++k) resolve(k);
     }
+    for (; p < to; ++p) resolve(p);
   });
   for (auto& light : light_) light[area] = 0;
 }
