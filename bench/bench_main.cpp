@@ -23,11 +23,14 @@ constexpr double kFullRedrawLimit = 25;
 // A PNG sequence's cost per frame, as a multiple of one default Qt PNG
 // encode of the same picture.
 constexpr double kPngSequenceLimit = 0.45;
-// The population step, as a multiple of its plain vectorised floor.
+// The population step, as a multiple of its plain vectorised floor; the
+// picture's density step as a multiple of the plain step and of the floor.
 constexpr double kPopulationStepLimit = 1.3;
+constexpr double kDensityStepLimit = 1.2;
+constexpr double kDensityFloorLimit = 1.3;
 constexpr double kScalarPathGrowthLimit = 5.0;  // linear: 4
 // Loading a catalogue, as a multiple of reading it and counting its lines.
-constexpr double kOrbitLoadLimit = 15;
+constexpr double kOrbitLoadLimit = 10;
 
 std::string SizeSuffix(AreaSize area) {
   return area.width == kDefaultViewArea.width && area.height == kDefaultViewArea.height &&
@@ -92,6 +95,11 @@ int main(int argc, char** argv) {
       {PngSequenceName(kDefaultViewArea), QtPngEncodeName(kDefaultViewArea), kPngSequenceLimit, true});
   // Wall clock: both run on both cores.
   ratios.push_back({PopulationStepName(), PopulationFloorName(), kPopulationStepLimit, true});
+  ratios.push_back({PopulationDensityName(1'400'000), PopulationStepName(), kDensityStepLimit, true});
+  ratios.push_back({PopulationDensityName(1'400'000), PopulationFloorName(), kDensityFloorLimit, true});
+  // Five million bodies against the floor's 1.4 million: the step's wall
+  // time is in the table above (its budget: the 20 ms step).
+  ratios.push_back({PopulationDensityName(5'000'000), PopulationFloorName(), 0, true});
   // Four times the hyperbolae cost four times the time, not sixteen; and
   // what they cost against as many ellipses.
   ratios.push_back({PopulationOpenName(100'000), PopulationOpenName(25'000), kScalarPathGrowthLimit, true});

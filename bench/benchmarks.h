@@ -35,6 +35,9 @@ void RegisterLabelPlacementBenchmarks();
 // places alone.
 std::string PopulationFloorName();
 std::string PopulationStepName();
+// The same step drawn as the picture draws it, light added and tone-mapped:
+// "PopulationStep/<count>/density", for 1400000 and 5000000 bodies.
+std::string PopulationDensityName(std::size_t count);
 // The step of `count` bodies all on hyperbolae (the scalar path), or all on
 // ellipses: "PopulationStep/hyperbolic/<count>", "PopulationStep/elliptic/<count>".
 std::string PopulationOpenName(std::size_t count);

@@ -198,10 +198,10 @@ void RegisterPopulationBenchmarks() {
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationStep/1400000/hitgrid", PopulationStep, true, 2)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("PopulationStep/1400000/density",
+  benchmark::RegisterBenchmark(PopulationDensityName(kBodies).c_str(),
                                [](benchmark::State& state) { DensityStep(state, LargePopulation()); })
       ->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("PopulationStep/5000000/density",
+  benchmark::RegisterBenchmark(PopulationDensityName(5'000'000).c_str(),
                                [](benchmark::State& state) { DensityStep(state, FiveMillion()); })
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("PopulationPositions/1400000", PopulationPositions)
@@ -212,3 +212,4 @@ void RegisterPopulationBenchmarks() {
 
 std::string PopulationFloorName() { return "PopulationFloor/1400000"; }
 std::string PopulationStepName() { return "PopulationStep/1400000"; }
+std::string PopulationDensityName(std::size_t count) { return "PopulationStep/" + std::to_string(count) + "/density"; }

@@ -50,7 +50,7 @@ void Population::Reserve(std::size_t bodies, std::size_t nameBytes) {
   for (auto* v : {&meanAnomaly_, &meanMotion_}) v->reserve(n);
   for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) v->reserve(n);
   for (auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) v->reserve(n);
-  textStart_.reserve(n);
+  textStart_.reserve(n / kPadding);
   text_.reserve(nameBytes);
   for (auto* v : {&meanAnomaly_, &meanMotion_}) AdviseLargeBuffer(v->data(), v->capacity() * sizeof(double));
   for (auto* v : {&px_, &py_, &pz_, &qx_, &qy_, &qz_, &eccentricity_}) {
@@ -72,7 +72,7 @@ void Population::ShrinkToFit() {
   for (auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) {
     v->resize(n), v->shrink_to_fit();
   }
-  textStart_.resize(n), textStart_.shrink_to_fit();
+  textStart_.resize(n / kPadding), textStart_.shrink_to_fit();
   text_.shrink_to_fit();
   unbound_.shrink_to_fit();
 }
@@ -93,7 +93,7 @@ void Population::GrowColumns(std::size_t atLeast) {
   for (auto* v : {&orbitClass_, &magnitude_, &firstYear_, &flags_, &nameLength_, &designationStart_, &designationLength_}) {
     Grow(*v, n, std::uint8_t{0});
   }
-  Grow(textStart_, n, std::uint32_t{0});
+  Grow(textStart_, n / kPadding, std::uint32_t{0});
 }
 
 Result<Population::PreparedOrbit> Population::Prepare(const OrbitRow& row) {
@@ -172,7 +172,7 @@ Status Population::AppendPrepared(const Prepared& prepared, std::string_view nam
   if (size_ == meanAnomaly_.size()) GrowColumns(size_ + 1);
   const std::size_t i = size_;
 
-  textStart_[i] = static_cast<std::uint32_t>(text_.size());
+  if (i % kPadding == 0) textStart_[i / kPadding] = static_cast<std::uint32_t>(text_.size());
   nameLength_[i] = static_cast<std::uint8_t>(name.size());
   text_.append(name);
   if (prepared.designationInName != Prepared::kNotInName) {
@@ -241,7 +241,7 @@ Status Population::AppendPreparedBound(std::span<const Prepared> bodies, std::sp
     const std::size_t i = first + j;
     ++classCounts_[static_cast<std::size_t>(b.orbitClass)];
     CountEpoch(b.epochJd);
-    textStart_[i] = static_cast<std::uint32_t>(text_.size());
+    if (i % kPadding == 0) textStart_[i / kPadding] = static_cast<std::uint32_t>(text_.size());
     nameLength_[i] = b.nameLength;
     designationLength_[i] = b.designationLength;
     const std::string_view texts = text.substr(textStarts[k]);
@@ -268,12 +268,20 @@ PopulationColumns Population::Columns() const {
           magnitude_.data(), firstYear_.data(), flags_.data()};
 }
 
+std::size_t Population::TextStart(std::size_t i) const {
+  std::size_t start = textStart_[i / kPadding];
+  for (std::size_t j = i - i % kPadding; j < i; ++j) {
+    start += std::max<std::size_t>(nameLength_[j], designationStart_[j] + designationLength_[j]);
+  }
+  return start;
+}
+
 std::string_view Population::Name(std::size_t i) const {
-  return std::string_view(text_).substr(textStart_[i], nameLength_[i]);
+  return std::string_view(text_).substr(TextStart(i), nameLength_[i]);
 }
 
 std::string_view Population::Designation(std::size_t i) const {
-  return std::string_view(text_).substr(textStart_[i] + designationStart_[i], designationLength_[i]);
+  return std::string_view(text_).substr(TextStart(i) + designationStart_[i], designationLength_[i]);
 }
 
 const Population::Unbound* Population::ScalarOrbit(std::size_t i) const {

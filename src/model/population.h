@@ -159,9 +159,12 @@ class Population {
   std::vector<double> meanAnomaly_, meanMotion_;
   std::vector<float> px_, py_, pz_, qx_, qy_, qz_, eccentricity_;
   std::vector<std::uint8_t> orbitClass_, magnitude_, firstYear_, flags_;
-  // Names: body i's text starts at textStart_[i]: its name (nameLength_[i]
-  // bytes), then its designation unless that is part of the name, which
-  // designationStart_/designationLength_ locate relative to textStart_.
+  // Names: body i's text is its name (nameLength_[i] bytes), then its
+  // designation unless that is part of the name, which designationStart_/
+  // designationLength_ locate relative to the text's start. Only every
+  // kPadding-th body's start is kept (textStart_[i / kPadding]), the others
+  // found from the lengths before them: 4 bytes a body less.
+  std::size_t TextStart(std::size_t i) const;
   std::vector<std::uint32_t> textStart_;
   std::vector<std::uint8_t> nameLength_, designationStart_, designationLength_;
   std::string text_;

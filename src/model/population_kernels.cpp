@@ -1,5 +1,7 @@
 #include "model/population_kernels.h"
 
+#include "model/population_light.h"
+
 // Highway compiles this file once per SIMD target and dispatches at run time.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "model/population_kernels.cpp"
@@ -74,38 +76,100 @@ HWY_INLINE void Kepler(D df, V m, V e, V& u, V& v) {
   v = sinE;
 }
 
-void PlotBlock(const PopulationColumns& c, std::size_t begin, std::size_t count, double days,
-               const PlotGeometry& g, std::int32_t* pixels, std::int32_t* cells) {
-  HWY_ALIGN float m[kPopulationBlock];
-  MeanAnomalies(c, begin, count, days, m);
-  const hn::ScalableTag<float> df;
-  const hn::RebindToSigned<decltype(df)> di;
-  const auto sunX = hn::Set(df, g.sunX + 0.5f), sunY = hn::Set(df, g.sunY + 0.5f);
-  const auto scale = hn::Set(df, g.scale);
-  const auto width = hn::Set(df, static_cast<float>(g.width));
-  const auto height = hn::Set(df, static_cast<float>(g.height));
-  const auto zero = hn::Zero(df);
-  const auto stride = hn::Set(di, g.strideWords);
-  const auto outside = hn::Set(di, -1);
-  for (std::size_t i = 0; i < count; i += hn::Lanes(df)) {
-    const std::size_t b = begin + i;
-    hn::Vec<decltype(df)> u, v;
-    Kepler(df, hn::Load(df, m + i), hn::LoadU(df, c.eccentricity + b), u, v);
+// Where one vector of bodies lands on the frame: pixel columns and rows
+// (rounded), and whether each is on it.
+template <class DF>
+struct Projection {
+  using DI = hn::RebindToSigned<DF>;
+  DF df;
+  DI di;
+  hn::Vec<DF> sunX, sunY, scale, width, height;
+
+  explicit Projection(const PlotGeometry& g)
+      : sunX(hn::Set(df, g.sunX + 0.5f)), sunY(hn::Set(df, g.sunY + 0.5f)), scale(hn::Set(df, g.scale)),
+        width(hn::Set(df, static_cast<float>(g.width))), height(hn::Set(df, static_cast<float>(g.height))) {}
+
+  // Bodies b.. with mean anomalies `m`.
+  HWY_INLINE void Pixels(const PopulationColumns& c, std::size_t b, const float* m, hn::Vec<DI>& ix, hn::Vec<DI>& iy,
+                         hn::Mask<DI>& inside) const {
+    hn::Vec<DF> u, v;
+    Kepler(df, hn::Load(df, m), hn::LoadU(df, c.eccentricity + b), u, v);
     const auto x = hn::MulAdd(hn::LoadU(df, c.px + b), u, hn::Mul(hn::LoadU(df, c.qx + b), v));
     const auto y = hn::MulAdd(hn::LoadU(df, c.py + b), u, hn::Mul(hn::LoadU(df, c.qy + b), v));
     // Half a pixel added before truncation rounds; NaN fails every test.
     const auto fx = hn::MulAdd(x, scale, sunX);
     const auto fy = hn::NegMulAdd(y, scale, sunY);
-    const auto inside = hn::And(hn::And(hn::Ge(fx, zero), hn::Lt(fx, width)),
-                                hn::And(hn::Ge(fy, zero), hn::Lt(fy, height)));
-    const auto ix = hn::ConvertTo(di, fx), iy = hn::ConvertTo(di, fy);
-    const auto insideInt = hn::RebindMask(di, inside);
-    hn::StoreU(hn::IfThenElse(insideInt, hn::Add(hn::Mul(iy, stride), ix), outside), di, pixels + i);
+    const auto zero = hn::Zero(df);
+    inside = hn::RebindMask(di, hn::And(hn::And(hn::Ge(fx, zero), hn::Lt(fx, width)),
+                                        hn::And(hn::Ge(fy, zero), hn::Lt(fy, height))));
+    ix = hn::ConvertTo(di, fx);
+    iy = hn::ConvertTo(di, fy);
+  }
+};
+
+void PlotBlock(const PopulationColumns& c, std::size_t begin, std::size_t count, double days,
+               const PlotGeometry& g, std::int32_t* pixels, std::int32_t* cells) {
+  HWY_ALIGN float m[kPopulationBlock];
+  MeanAnomalies(c, begin, count, days, m);
+  const Projection<hn::ScalableTag<float>> project(g);
+  const auto di = project.di;
+  const auto stride = hn::Set(di, g.strideWords);
+  const auto outside = hn::Set(di, -1);
+  for (std::size_t i = 0; i < count; i += hn::Lanes(di)) {
+    hn::Vec<decltype(di)> ix, iy;
+    hn::Mask<decltype(di)> inside;
+    project.Pixels(c, begin + i, m + i, ix, iy, inside);
+    hn::StoreU(hn::IfThenElse(inside, hn::Add(hn::Mul(iy, stride), ix), outside), di, pixels + i);
     if (cells) {
       const auto cell = hn::Add(hn::Mul(hn::ShiftRightSame(iy, g.cellShift), hn::Set(di, g.cellsPerRow)),
-                                    hn::ShiftRightSame(ix, g.cellShift));
-      hn::StoreU(hn::IfThenElse(insideInt, cell, outside), di, cells + i);
+                                hn::ShiftRightSame(ix, g.cellShift));
+      hn::StoreU(hn::IfThenElse(inside, cell, outside), di, cells + i);
     }
+  }
+}
+
+void AccumulateBlock(const PopulationColumns& c, std::size_t begin, std::size_t count, double days,
+                     const PlotGeometry& g, const DensityLight& in, std::uint64_t* HWY_RESTRICT light,
+                     std::int32_t sink) {
+  HWY_ALIGN float m[kPopulationBlock];
+  MeanAnomalies(c, begin, count, days, m);
+  const Projection<hn::ScalableTag<float>> project(g);
+  const auto di = project.di;
+  constexpr std::size_t kMaxLanes = hn::MaxLanes(decltype(project.di){});
+  const std::size_t lanes = hn::Lanes(di);
+  const auto stride = hn::Set(di, g.strideWords);
+  const auto outside = hn::Set(di, sink);
+  // A vector's words are added kDepth vectors later, while the vectors
+  // between are worked out, so that their fetches (from memory, as often
+  // as not) overlap the arithmetic.
+  constexpr std::size_t kDepth = 4;
+  HWY_ALIGN std::int32_t offsets[kMaxLanes];
+  std::int32_t pending[kDepth][kMaxLanes] = {};
+  std::uint64_t pendingLight[kDepth][kMaxLanes] = {};
+  std::size_t vector = 0;
+  for (std::size_t i = 0; i < count; i += lanes, ++vector) {
+    const std::size_t b = begin + i;
+    hn::Vec<decltype(di)> ix, iy;
+    hn::Mask<decltype(di)> inside;
+    project.Pixels(c, b, m + i, ix, iy, inside);
+    hn::Store(hn::IfThenElse(inside, hn::Add(hn::Mul(iy, stride), ix), outside), di, offsets);
+    std::int32_t* slot = pending[vector % kDepth];
+    std::uint64_t* slotLight = pendingLight[vector % kDepth];
+    // The slot's words from kDepth vectors ago (none at first: their light is 0).
+    for (std::size_t k = 0; k < lanes; ++k) AddLight(light[slot[k]], slotLight[k]);
+    for (std::size_t k = 0; k < lanes; ++k) {
+      const std::size_t body = b + k;
+      const std::uint64_t add = in.keyLight[in.keys[body]] & in.classMask[c.orbitClass[body]] &
+                                (std::uint64_t{0} - static_cast<std::uint64_t>(c.magnitude[body] <= in.magnitudeMax)) &
+                                (std::uint64_t{0} - static_cast<std::uint64_t>(c.firstYear[body] <= in.yearMax));
+      const std::int32_t offset = add != 0 ? offsets[k] : sink;
+      __builtin_prefetch(light + offset, 1, 3);
+      slot[k] = offset;
+      slotLight[k] = add;
+    }
+  }
+  for (std::size_t d = 0; d < kDepth; ++d) {
+    for (std::size_t k = 0; k < lanes; ++k) AddLight(light[pending[d][k]], pendingLight[d][k]);
   }
 }
 
@@ -134,6 +198,7 @@ HWY_AFTER_NAMESPACE();
 namespace orrery_population {
 HWY_EXPORT(PlotBlock);
 HWY_EXPORT(PositionBlock);
+HWY_EXPORT(AccumulateBlock);
 HWY_EXPORT(Target);
 }  // namespace orrery_population
 
@@ -142,6 +207,13 @@ void PlotPopulationBlock(const PopulationColumns& columns, std::size_t begin, st
                          std::int32_t* cells) {
   HWY_DYNAMIC_DISPATCH(orrery_population::PlotBlock)(columns, begin, count, daysSinceEpoch, geometry,
                                                      pixelOffsets, cells);
+}
+
+void AccumulatePopulationBlock(const PopulationColumns& columns, std::size_t begin, std::size_t count,
+                               double daysSinceEpoch, const PlotGeometry& geometry, const DensityLight& in,
+                               std::uint64_t* light, std::int32_t sink) {
+  HWY_DYNAMIC_DISPATCH(orrery_population::AccumulateBlock)(columns, begin, count, daysSinceEpoch, geometry, in,
+                                                           light, sink);
 }
 
 void PopulationPositionBlock(const PopulationColumns& columns, std::size_t begin, std::size_t count,

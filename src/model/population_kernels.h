@@ -33,6 +33,24 @@ void PlotPopulationBlock(const PopulationColumns& columns, std::size_t begin, st
                          double daysSinceEpoch, const PlotGeometry& geometry, std::int32_t* pixelOffsets,
                          std::int32_t* cells);
 
+// What each body adds to a density picture: the light of its key (the
+// byte column the colouring reads), masked to nothing for a body the
+// filters hide (its class's mask zero, H or first year past the limits).
+struct DensityLight {
+  const std::uint8_t* keys = nullptr;            // per body
+  const std::uint64_t* keyLight = nullptr;       // 256 words (population_light.h), by key
+  const std::uint64_t* classMask = nullptr;      // 256 masks by class: all ones when shown, else 0
+  std::int32_t magnitudeMax = 255, yearMax = 255;  // the largest codes shown
+};
+
+// Adds each body's light to the word of its pixel in `light` (y strideWords
+// + x, saturating: see AddLight), and that of a body off the frame, or
+// hidden, to light[sink]. The words are fetched while the next bodies are
+// worked out, so the additions cost little more than the positions.
+void AccumulatePopulationBlock(const PopulationColumns& columns, std::size_t begin, std::size_t count,
+                               double daysSinceEpoch, const PlotGeometry& geometry, const DensityLight& in,
+                               std::uint64_t* light, std::int32_t sink);
+
 // Writes each body's heliocentric ecliptic position in AU (NaN for the
 // unbound bodies and padding).
 void PopulationPositionBlock(const PopulationColumns& columns, std::size_t begin, std::size_t count,

@@ -20,29 +20,38 @@ void PopulationLayer::SetStyle(const PopulationStyle& style) {
 }
 
 void PopulationLayer::Count() {
-  keyCounts_.fill(0);
-  yearCounts_.fill(0);
+  keyCountsByYear_.assign(256, {});
   if (!population_) return;
   const Population& p = *population_;
   const PopulationColumns columns = p.Columns();
-  const int magnitudeMax =
-      std::isinf(style_.hMax) && style_.hMax > 0 ? 255 : MagnitudeCodeAtMost(style_.hMax);
+  // Every year: --known is applied when a date asks.
+  PopulationStyle unlimited = style_;
+  unlimited.known = false;
+  const ShownBodies shown = ShownBodiesOf(unlimited, 0);
+  const std::uint8_t* keys = columns.orbitClass;
+  if (style_.colourBy == ColourBy::NearEarth) keys = columns.flags;
+  if (style_.colourBy == ColourBy::Size) keys = columns.magnitude;
+  if (style_.colourBy == ColourBy::Discovery) keys = columns.firstYear;
   for (std::size_t i = 0; i < p.Size(); ++i) {
-    if (!((style_.classes >> columns.orbitClass[i]) & 1u) || columns.magnitude[i] > magnitudeMax) continue;
-    std::uint8_t key = columns.orbitClass[i];
-    if (style_.colourBy == ColourBy::NearEarth) key = columns.flags[i];
-    if (style_.colourBy == ColourBy::Size) key = columns.magnitude[i];
-    if (style_.colourBy == ColourBy::Discovery) key = columns.firstYear[i];
-    ++keyCounts_[key];
-    ++yearCounts_[columns.firstYear[i]];
+    if (!shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i])) continue;
+    ++keyCountsByYear_[columns.firstYear[i]][keys[i]];
+  }
+  for (std::size_t year = 1; year < keyCountsByYear_.size(); ++year) {
+    for (std::size_t k = 0; k < 256; ++k) keyCountsByYear_[year][k] += keyCountsByYear_[year - 1][k];
   }
 }
 
+std::array<std::size_t, 256> PopulationLayer::KeyCountsIn(int year) const {
+  if (keyCountsByYear_.empty()) return {};
+  return keyCountsByYear_[static_cast<std::size_t>(ShownBodiesOf(style_, year).yearMax)];
+}
+
 std::size_t PopulationLayer::KnownBy(int year) const {
-  const int last = std::clamp(year - kFirstYearBase, 0, 255);
-  std::size_t count = 0;
-  for (int code = 0; code <= last; ++code) count += yearCounts_[static_cast<std::size_t>(code)];
-  return count;
+  if (keyCountsByYear_.empty()) return 0;
+  const auto& counts = keyCountsByYear_[static_cast<std::size_t>(std::clamp(year - kFirstYearBase, 0, 255))];
+  std::size_t known = 0;
+  for (const std::size_t n : counts) known += n;
+  return known;
 }
 
 void PopulationLayer::SetShown(bool shown) {
@@ -59,7 +68,9 @@ void PopulationLayer::Draw(const PixelFrame& frame, double jd, const PlotView& v
   if (!Shown()) return;
   deviceView_ = {view.sunX * pixelRatio, view.sunY * pixelRatio, view.scale * pixelRatio};
   if (!plotter_) plotter_ = std::make_unique<PopulationPlotter>(threads_);
-  plotter_->PlotDensity(*population_, jd, deviceView_, frame, style_, DateOfJulianDay(jd).year);
+  drawnYear_ = DateOfJulianDay(jd).year;
+  drawnStyle_ = style_;
+  plotter_->PlotDensity(*population_, jd, deviceView_, frame, style_, drawnYear_);
   drawn_ = true;
   jd_ = jd;
   pixelRatio_ = pixelRatio;
@@ -70,7 +81,8 @@ void PopulationLayer::Draw(const PixelFrame& frame, double jd, const PlotView& v
 std::optional<std::size_t> PopulationLayer::BodyAt(double x, double y, double radiusPx) const {
   if (!drawn_ || !Shown()) return std::nullopt;
   if (!grid_.Built()) {
-    plotter_->Plot(*population_, jd_, deviceView_, {nullptr, width_, height_, width_}, &grid_);
+    plotter_->Plot(*population_, jd_, deviceView_, {nullptr, width_, height_, width_}, &grid_, drawnStyle_,
+                   drawnYear_);
   }
   return grid_.BodyAt(*population_, x * pixelRatio_, y * pixelRatio_, radiusPx * pixelRatio_);
 }

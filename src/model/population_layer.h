@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/orbit_class.h"
 #include "model/population.h"
@@ -30,11 +31,12 @@ class PopulationLayer {
   // class); counted at once for the legend and the date stamp.
   void SetStyle(const PopulationStyle& style);
   const PopulationStyle& Style() const { return style_; }
-  // Bodies the style's filters leave, by the colouring's key (the class, or
-  // the byte a ColourStep's keys range over), not counting --known.
-  const std::array<std::size_t, 256>& KeyCounts() const { return keyCounts_; }
-  // Of those, the bodies first observed by `year` (those of no known year
-  // included).
+  // The bodies shown in `year` (with style.known those first observed by
+  // then, and those of no known year), by the colouring's key: the class,
+  // or the byte a ColourStep's keys range over.
+  std::array<std::size_t, 256> KeyCountsIn(int year) const;
+  // The bodies the style's filters leave that were first observed by
+  // `year` (those of no known year included), whether or not style.known.
   std::size_t KnownBy(int year) const;
 
   // Plots the bodies at `jd` into the frame (device pixels) as light added
@@ -67,8 +69,10 @@ class PopulationLayer {
   std::shared_ptr<const Population> population_;
   bool shown_ = true;
   PopulationStyle style_;
-  std::array<std::size_t, 256> keyCounts_{};
-  std::array<std::size_t, 256> yearCounts_{};  // by first-year code
+  // Of the bodies the filters leave, by first-year code then key, each row
+  // holding those of its year and every earlier one: a date's legend is
+  // one row, however many bodies.
+  std::vector<std::array<std::size_t, 256>> keyCountsByYear_;
   int threads_;
   // The grid is a cache of the last drawing, built by const questions.
   mutable std::unique_ptr<PopulationPlotter> plotter_;
@@ -76,6 +80,8 @@ class PopulationLayer {
   // What the last drawing was made with, for the hit grid.
   bool drawn_ = false;
   double jd_ = 0;
+  PopulationStyle drawnStyle_;
+  int drawnYear_ = 0;
   PlotView deviceView_;
   double pixelRatio_ = 1;
   std::int32_t width_ = 0, height_ = 0;

@@ -1,6 +1,8 @@
 #include "model/population_plot.h"
 
 #include "model/body_traits.h"
+#include "catalogue/large_memory.h"
+#include "model/population_light.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +51,8 @@ PopulationPlotter::PopulationPlotter(int threads) : threads_(threads) {
 }
 
 void PopulationPlotter::Plot(const Population& population, double jd, const PlotView& view,
-                             const PixelFrame& frame, PopulationHitGrid* grid) {
+                             const PixelFrame& frame, PopulationHitGrid* grid, const PopulationStyle& style,
+                             int shownYear) {
   if (frame.width <= 0 || frame.height <= 0 || (!frame.pixels && !grid)) return;
   const bool drawing = frame.pixels != nullptr;
   const int parts = threads_.Size();
@@ -63,6 +66,12 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
   const PopulationColumns columns = population.Columns();
   const double days = jd - Population::kEpochJd;
   const std::size_t total = population.PaddedSize();
+  const ShownBodies shown = ShownBodiesOf(style, shownYear);
+  const bool filtering = style.classes != PopulationStyle::kAllClasses || shown.magnitudeMax < 255 ||
+                         shown.yearMax < 255;
+  const auto hides = [&](std::size_t i) {
+    return !shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i]);
+  };
 
   threads_.Run([&](int part) {
     std::int32_t pixels[kPopulationBlock];
@@ -72,6 +81,11 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
     for (std::size_t b = begin; b < end; b += kPopulationBlock) {
       const std::size_t count = std::min(kPopulationBlock, end - b);
       PlotPopulationBlock(columns, b, count, days, geometry, pixels, grid ? cells : nullptr);
+      if (filtering) {
+        for (std::size_t j = 0; j < count; ++j) {
+          if (hides(b + j)) pixels[j] = cells[j] = -1;
+        }
+      }
       const std::uint8_t* classes = columns.orbitClass + b;
       if (!drawing) {
         // the hit grid alone
@@ -138,7 +152,7 @@ void PopulationPlotter::Plot(const Population& population, double jd, const Plot
   for (std::size_t k = 0; k < scalar.size(); ++k) {
     const Population::Unbound& u = scalar[k];
     const auto [x, y] = scalarPixels_[k];
-    if (x < 0) continue;
+    if (x < 0 || hides(u.index)) continue;
     if (drawing) {
       frame.pixels[static_cast<std::size_t>(y) * frame.strideWords + x] =
           colours_[static_cast<std::size_t>(population.Class(u.index))];
@@ -159,12 +173,6 @@ float DensityTone(std::uint32_t count) {
   return kLone + (1 - kLone) * std::log(static_cast<float>(count)) / std::log(static_cast<float>(kDensityFullCount));
 }
 
-std::uint64_t LightOf(std::uint32_t argb) {
-  // 4 bits a channel: a lane of 16 bits then holds 4369 bodies' worth.
-  const auto lane = [&](int shift) { return static_cast<std::uint64_t>((((argb >> shift) & 0xFFu) + 8) / 17); };
-  return lane(16) | lane(8) << 16 | lane(0) << 32 | std::uint64_t{1} << 48;
-}
-
 namespace {
 
 // Per count, the factor that turns a lane's sum into a channel: the mean
@@ -179,16 +187,20 @@ struct ToneTable {
 
 }  // namespace
 
-std::uint32_t ToneMapped(std::uint64_t light) {
+std::uint32_t ToneMapped(const LightSum& light) {
   static const ToneTable table;
-  const auto count = static_cast<std::uint32_t>(light >> 48);
-  if (count == 0) return 0;
-  const float k = count <= kDensityFullCount ? table.factor[count] : 17.0f / static_cast<float>(count);
-  const auto channel = [&](int lane) {
-    const float v = static_cast<float>((light >> (16 * lane)) & 0xFFFFu) * k + 0.5f;
-    return static_cast<std::uint32_t>(std::min(v, 255.0f));
+  if (light.count == 0) return 0;
+  const float k = light.count <= kDensityFullCount ? table.factor[light.count] : 17.0f / static_cast<float>(light.count);
+  const auto channel = [k](std::uint32_t sum) {
+    return static_cast<std::uint32_t>(std::min(static_cast<float>(sum) * k + 0.5f, 255.0f));
   };
-  return 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
+  return 0xFF000000u | channel(light.red) << 16 | channel(light.green) << 8 | channel(light.blue);
+}
+
+std::uint32_t ToneMapped(std::uint64_t light) {
+  LightSum sum;
+  sum.Add(light);
+  return ToneMapped(sum);
 }
 
 void PopulationPlotter::PlotDensity(const Population& population, double jd, const PlotView& view,
@@ -198,52 +210,45 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
   const std::size_t area = static_cast<std::size_t>(frame.height) * static_cast<std::size_t>(frame.strideWords);
   light_.resize(static_cast<std::size_t>(parts));
   for (auto& light : light_) {
-    if (light.size() != area + 1) light.assign(area + 1, 0);  // resolving leaves them cleared
+    if (light.size() != area + 1) {
+      // Fetched at random: huge pages spare most address-translation misses.
+      std::vector<std::uint64_t>().swap(light);
+      light.reserve(area + 1);
+      AdviseLargeBuffer(light.data(), (area + 1) * sizeof(std::uint64_t));
+      light.assign(area + 1, 0);  // resolving leaves them cleared
+    }
   }
-  // Each key's light, and masks: a hidden body adds nothing (to the spare
-  // word or its pixel alike).
+  // Each key's light, and masks: a hidden body adds nothing.
   std::array<std::uint32_t, 256> colours = KeyColours(style.colourBy);
   if (style.colourBy == ColourBy::Class) std::copy(colours_.begin(), colours_.end(), colours.begin());
-  std::array<std::uint64_t, 256> lightOf{};
-  for (std::size_t k = 0; k < 256; ++k) lightOf[k] = LightOf(colours[k]);
+  std::array<std::uint64_t, 256> keyLight{};
+  for (std::size_t k = 0; k < 256; ++k) keyLight[k] = LightOf(colours[k]);
   std::array<std::uint64_t, 256> classMask{};
   for (std::size_t c = 0; c < kOrbitClassCount; ++c) classMask[c] = (style.classes >> c) & 1u ? ~std::uint64_t{0} : 0;
-  const int magnitudeMax = std::isinf(style.hMax) && style.hMax > 0 ? 255 : MagnitudeCodeAtMost(style.hMax);
-  const int yearMax = style.known ? std::clamp(shownYear - kFirstYearBase, 0, 255) : 255;
-  const std::uint8_t* keyColumn = nullptr;
+  const ShownBodies shown = ShownBodiesOf(style, shownYear);
   const PlotGeometry geometry = GeometryOf(view, frame, 0, 0);
   const PopulationColumns columns = population.Columns();
+  DensityLight in;
   switch (style.colourBy) {
-    case ColourBy::Class: keyColumn = columns.orbitClass; break;
-    case ColourBy::NearEarth: keyColumn = columns.flags; break;
-    case ColourBy::Size: keyColumn = columns.magnitude; break;
-    case ColourBy::Discovery: keyColumn = columns.firstYear; break;
+    case ColourBy::Class: in.keys = columns.orbitClass; break;
+    case ColourBy::NearEarth: in.keys = columns.flags; break;
+    case ColourBy::Size: in.keys = columns.magnitude; break;
+    case ColourBy::Discovery: in.keys = columns.firstYear; break;
   }
-  const auto lightOfBody = [&](std::size_t i) {
-    return lightOf[keyColumn[i]] & classMask[columns.orbitClass[i]] &
-           (std::uint64_t{0} - static_cast<std::uint64_t>(columns.magnitude[i] <= magnitudeMax)) &
-           (std::uint64_t{0} - static_cast<std::uint64_t>(columns.firstYear[i] <= yearMax));
-  };
+  in.keyLight = keyLight.data();
+  in.classMask = classMask.data();
+  in.magnitudeMax = shown.magnitudeMax;
+  in.yearMax = shown.yearMax;
   const double days = jd - Population::kEpochJd;
   const std::size_t total = population.PaddedSize();
+  // Bodies off the frame, or hidden, add their light to a spare word past it.
   const auto sink = static_cast<std::int32_t>(area);
 
   threads_.Run([&](int part) {
-    std::int32_t pixels[kPopulationBlock];
     std::uint64_t* light = light_[static_cast<std::size_t>(part)].data();
     const auto [begin, end] = PartRange(total, part, parts);
     for (std::size_t b = begin; b < end; b += kPopulationBlock) {
-      const std::size_t count = std::min(kPopulationBlock, end - b);
-      PlotPopulationBlock(columns, b, count, days, geometry, pixels, nullptr);
-      // No branch per body: a body off the frame adds its light to the
-      // spare word. The pixels are random: each is fetched a few bodies
-      // ahead, so that the additions do not wait on memory one by one.
-      for (std::size_t j = 0; j < count; ++j) pixels[j] = pixels[j] < 0 ? sink : pixels[j];
-      constexpr std::size_t kAhead = 16;
-      for (std::size_t j = 0; j < count; ++j) {
-        __builtin_prefetch(light + pixels[std::min(j + kAhead, count - 1)], 1, 0);
-        light[pixels[j]] += lightOfBody(b + j);
-      }
+      AccumulatePopulationBlock(columns, b, std::min(kPopulationBlock, end - b), days, geometry, in, light, sink);
     }
   });
 
@@ -260,8 +265,9 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
     });
     for (std::size_t k = 0; k < scalar.size(); ++k) {
       const auto [x, y] = scalarPixels_[k];
-      if (x < 0) continue;
-      light_[0][static_cast<std::size_t>(y) * frame.strideWords + x] += lightOfBody(scalar[k].index);
+      const std::size_t i = scalar[k].index;
+      if (x < 0 || !shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i])) continue;
+      AddLight(light_[0][static_cast<std::size_t>(y) * frame.strideWords + x], keyLight[in.keys[i]]);
     }
   }
 
@@ -271,12 +277,25 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
     const std::size_t rowBegin = static_cast<std::size_t>(frame.height) * part / parts;
     const std::size_t rowEnd = static_cast<std::size_t>(frame.height) * (part + 1) / parts;
     const std::size_t from = rowBegin * frame.strideWords, to = rowEnd * frame.strideWords;
-    for (std::size_t p = from; p < to; ++p) {
-      std::uint64_t sum = 0;
-      for (auto& light : light_) sum += std::exchange(light[p], 0);
-      if (sum == 0 || frame.pixels[p] != kDensityBackground) continue;
-      frame.pixels[p] = ToneMapped(sum);
+    const auto resolve = [&](std::size_t p) {
+      LightSum sum;
+      for (auto& light : light_) sum.Add(std::exchange(light[p], 0));
+      if (sum.count != 0 && frame.pixels[p] == kDensityBackground) frame.pixels[p] = ToneMapped(sum);
+    };
+    // Most of a picture is dark: runs of 8 words, read as one vector, are
+    // passed over when none of them holds light.
+    constexpr std::size_t kRun = 8;
+    std::size_t p = from;
+    for (; p + kRun <= to; p += kRun) {
+      std::uint64_t any = 0;
+      for (const auto& light : light_) {
+        const std::uint64_t* words = light.data() + p;
+        for (std::size_t k = 0; k < kRun; ++k) any |= words[k];
+      }
+      if (any == 0) continue;
+      for (std::size_t k = p; k < p + kRun; ++k) resolve(k);
     }
+    for (; p < to; ++p) resolve(p);
   });
   for (auto& light : light_) light[area] = 0;
 }

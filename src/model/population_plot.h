@@ -11,6 +11,7 @@
 #include "model/orbit_class.h"
 #include "model/population.h"
 #include "model/population_kernels.h"
+#include "model/population_light.h"
 #include "model/population_style.h"
 
 // A 32-bit pixel buffer (QImage::Format_ARGB32 / RGB32 memory) to plot into.
@@ -49,11 +50,12 @@ class PopulationPlotter {
   // Colours as ARGB32 pixels, by class; the legend's colours at first.
   void SetColour(OrbitClass c, std::uint32_t argb) { colours_[static_cast<std::size_t>(c)] = argb; }
 
-  // Plots every body at `jd` (Julian Day, TT). When grid is given it is
-  // rebuilt to answer hits on exactly this picture; with a grid, a frame
-  // without pixels (null) builds the grid alone.
+  // Plots every body `style` shows at `jd` (Julian Day, TT; `shownYear`
+  // the year for style.known). When grid is given it is rebuilt to answer
+  // hits on exactly this picture, the hidden bodies left out; with a grid,
+  // a frame without pixels (null) builds the grid alone.
   void Plot(const Population& population, double jd, const PlotView& view, const PixelFrame& frame,
-            PopulationHitGrid* grid = nullptr);
+            PopulationHitGrid* grid = nullptr, const PopulationStyle& style = {}, int shownYear = 0);
 
   // The pixels Plot paints on a width x height picture, found without one:
   // appends each body on the picture, in the order Plot paints them (a
@@ -83,9 +85,9 @@ class PopulationPlotter {
   std::array<std::uint32_t, kOrbitClassCount> colours_;
   std::vector<std::vector<std::uint8_t>> layers_;  // one per thread but the first
   std::vector<std::pair<std::int32_t, std::int32_t>> scalarPixels_;  // of the scalar path's bodies; x -1 off the frame
-  // One light buffer per thread for PlotDensity: per pixel, lanes of 16
-  // bits holding the sums of red, green and blue (4 bits a body) and the
-  // count; one spare word at the end takes the bodies off the frame.
+  // One light buffer per thread for PlotDensity: a word per pixel (see
+  // population_light.h); one spare word at the end takes the bodies off the
+  // frame and those hidden.
   std::vector<std::vector<std::uint64_t>> light_;
 };
 
@@ -97,11 +99,13 @@ inline constexpr std::uint32_t kDensityBackground = 0xFF000000u;
 // so that a single body is seen and the crowded middle of the belt at the
 // default scale (a few hundred a pixel) still shows where it is denser.
 inline constexpr std::uint32_t kDensityFullCount = 8192;
+// A light word stops counting where the tone is full, not before.
+static_assert(kLightWordFullCount + 1 >= kDensityFullCount);
 float DensityTone(std::uint32_t count);
-// An ARGB32 colour as one body's light in a light buffer's lanes.
-std::uint64_t LightOf(std::uint32_t argb);
-// The pixel a light buffer's value shows (0: no body there).
+// The pixel light gathered shows (0: no body there): one word of a light
+// buffer (LightOf a colour is one body's), or the sum of several threads'.
 std::uint32_t ToneMapped(std::uint64_t light);
+std::uint32_t ToneMapped(const LightSum& light);
 
 // Which body is drawn near a pixel: a grid of square cells over the picture,
 // each holding the body drawn last in it, rebuilt by PopulationPlotter::Plot.

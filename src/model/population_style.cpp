@@ -1,7 +1,11 @@
 #include "model/population_style.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
+
+#include "model/body_traits.h"
 
 namespace {
 
@@ -56,6 +60,15 @@ std::optional<ColourBy> ColourByNamed(std::string_view name) {
     if (lower == kColourByNames[k]) return static_cast<ColourBy>(k);
   }
   return std::nullopt;
+}
+
+ShownBodies ShownBodiesOf(const PopulationStyle& style, int year) {
+  ShownBodies shown;
+  shown.classes = style.classes;
+  // No limit keeps the bodies of unknown H (code 255) too; any finite one drops them.
+  shown.magnitudeMax = std::isinf(style.hMax) && style.hMax > 0 ? 255 : MagnitudeCodeAtMost(style.hMax);
+  shown.yearMax = style.known ? std::clamp(year - kFirstYearBase, 0, 255) : 255;
+  return shown;
 }
 
 std::string_view OrbitClassToken(OrbitClass c) { return kClassTokens[static_cast<std::size_t>(c)]; }

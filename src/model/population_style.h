@@ -33,6 +33,21 @@ struct PopulationStyle {
   bool operator==(const PopulationStyle&) const = default;
 };
 
+// Which bodies a style shows in a year, as limits on the byte columns: the
+// drawing, the mouse and the legend all ask this one test, so that nothing
+// hidden is found or counted.
+struct ShownBodies {
+  std::uint16_t classes = PopulationStyle::kAllClasses;
+  int magnitudeMax = 255;  // MagnitudeCode at most this (-1: none)
+  int yearMax = 255;       // FirstYearCode at most this (0: only the bodies of no known year)
+
+  bool Shows(std::uint8_t orbitClass, std::uint8_t magnitudeCode, std::uint8_t firstYearCode) const {
+    return ((classes >> orbitClass) & 1u) != 0 && magnitudeCode <= magnitudeMax && firstYearCode <= yearMax;
+  }
+};
+// `year` matters only with style.known.
+ShownBodies ShownBodiesOf(const PopulationStyle& style, int year);
+
 // The --only names of the classes ("atira", "aten", "apollo", "amor",
 // "mars-crosser", "inner-belt", "middle-belt", "outer-belt", "hilda",
 // "trojan", "centaur", "tno", "comet"), and the groups "neo" (Atira to

@@ -132,9 +132,11 @@ void Scene::UpdateLegend() {
   overlayTexts_.legend = KindLegend(words_, tickedObjects_, *bodies_, belts_);
   std::vector<std::size_t> counts(kOrbitClassCount);
   std::array<std::size_t, 256> keys{};
+  const int year = DateOfJulianDay(julianDay_).year;  // with --known the counts go with the date
   for (const auto& layer : populations_) {
     if (!layer->Shown()) continue;
-    for (std::size_t k = 0; k < keys.size(); ++k) keys[k] += layer->KeyCounts()[k];
+    const std::array<std::size_t, 256> shown = layer->KeyCountsIn(year);
+    for (std::size_t k = 0; k < keys.size(); ++k) keys[k] += shown[k];
   }
   if (populationStyle_.colourBy == ColourBy::Class) {
     for (std::size_t k = 0; k < kOrbitClassCount; ++k) counts[k] = keys[k];
@@ -227,6 +229,7 @@ void Scene::DrawPositions() {
     DrawMovingLines();
   }
   lastFrame_ = {julianDay_, scale_, sunPixel_};
+  if (populationStyle_.known && !populations_.empty()) UpdateLegend();
   shownPositions_ = {area_, lastFrame_, !overlays_.declutter};
   shownModel_ = model_;
   pictureStart_ = SettingsOf(*picture_);

@@ -244,9 +244,9 @@ int Brightest(std::uint32_t argb) {
                    static_cast<int>(argb & 0xFF)});
 }
 
-std::uint32_t DensityPixel(std::size_t bodies) {
+std::uint32_t DensityPixel(std::size_t bodies, int threads = 2) {
   Frame frame(100, 80);
-  PopulationPlotter(2).PlotDensity(Crowd(bodies), Population::kEpochJd, {50, 40, 10}, frame.View());
+  PopulationPlotter(threads).PlotDensity(Crowd(bodies), Population::kEpochJd, {50, 40, 10}, frame.View());
   int drawn = 0;
   for (std::uint32_t p : frame.pixels) drawn += p != kDensityBackground;
   EXPECT_EQ(drawn, bodies > 0 ? 1 : 0);
@@ -278,6 +278,15 @@ TEST(PopulationDensity, FourTimesTheBodiesIsBrighterButNotSaturated) {
     EXPECT_LT(brightest, 250) << n;
     previous = brightest;
   }
+}
+
+// Far more bodies on one pixel than a light word's lanes could sum without
+// carrying, on one thread or shared by two: the pixel stays fully lit in
+// its class's hue, never wrapped into a dark or wrongly coloured one.
+TEST(PopulationDensity, AVeryCrowdedPixelStaysFullyLit) {
+  const std::uint32_t full = DensityPixel(kDensityFullCount, 1);
+  EXPECT_GT(Brightest(full), Brightest(DensityPixel(1024)));
+  for (const int threads : {1, 2}) EXPECT_EQ(DensityPixel(72000, threads), full) << threads;
 }
 
 TEST(PopulationDensity, DrawsOnlyOnTheBackgroundAndAloneNeedsNoThreads) {

@@ -93,6 +93,42 @@ TEST(Population, KeepsNamesAndDesignationsInOneBuffer) {
   EXPECT_EQ(population.Name(3), std::string(254, 'x'));
 }
 
+// Many bodies of every kind of name, past several blocks of bodies whose
+// text is found from one kept start: each gets its own name and
+// designation back, whether appended one by one or prepared in a batch.
+TEST(Population, EachOfManyBodiesKeepsItsOwnNames) {
+  std::vector<OrbitRow> rows;
+  for (int i = 0; i < 53; ++i) {
+    OrbitRow row = Ceres();
+    row.designation = std::to_string(i * 37);
+    switch (i % 4) {
+      case 0: row.name = "(" + row.designation + ") " + std::string(static_cast<std::size_t>(i), 'a'); break;
+      case 1: row.name = "Name " + std::to_string(i); break;  // the designation not in it
+      case 2: row.name = row.designation; break;
+      case 3: row.name = ""; break;
+    }
+    rows.push_back(row);
+  }
+  Population one, batch;
+  for (const OrbitRow& r : rows) ASSERT_TRUE(one.Append(r));
+  std::vector<Population::Prepared> prepared;
+  std::string text;
+  std::vector<std::uint32_t> starts, chosen;
+  for (const OrbitRow& r : rows) {
+    starts.push_back(static_cast<std::uint32_t>(text.size()));
+    text += r.name + r.designation;
+    chosen.push_back(static_cast<std::uint32_t>(prepared.size()));
+    prepared.push_back(Population::Prepare(r).Value().body);
+  }
+  ASSERT_TRUE(batch.AppendPreparedBound(prepared, chosen, text, starts));
+  for (const Population* p : {&one, &batch}) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(p->Name(i), rows[i].name) << i;
+      EXPECT_EQ(p->Designation(i), rows[i].designation) << i;
+    }
+  }
+}
+
 TEST(Population, FactsComeBackFromTheColumns) {
   Population population;
   ASSERT_TRUE(population.Append(Ceres()));

@@ -1,7 +1,10 @@
 // A population as the picture shows it: density beneath the orbit layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +178,116 @@ TEST(PopulationPicture, EachColouringHasItsPictureAndItsLegend) {
       counted += std::stoul(digits);
     }
     if (by != ColourBy::Class) EXPECT_EQ(counted, belt->Size()) << ColourByName(by);
+  }
+}
+
+// Three bodies on circles at the same longitude, 2, 3 and 4 AU out, each
+// with something a filter can hide: first seen in 1950, 2000 and at no
+// known date; H 12, 16 and unknown.
+std::shared_ptr<const Population> Filterable() {
+  auto population = std::make_shared<Population>();
+  const int years[] = {1950, 2000, 0};
+  const float magnitudes[] = {12, 16, std::nanf("")};
+  for (int k = 0; k < 3; ++k) {
+    OrbitRow row;
+    row.name = "body " + std::to_string(k);
+    row.designation = row.name;
+    row.perihelionDistanceAu = 2.0 + k;
+    row.argPerihelionDeg = 90;
+    row.referenceJd = Population::kEpochJd;
+    row.firstObservedYear = years[k];
+    row.absoluteMagnitude = magnitudes[k];
+    EXPECT_TRUE(population->Append(row).IsOk());
+  }
+  return population;
+}
+
+struct FilterCase {
+  const char* name;
+  PopulationStyle style;
+  bool shown[3];
+};
+
+std::vector<FilterCase> FilterCases(const Population& bodies) {
+  PopulationStyle known, middleClass, bright;
+  known.known = true;
+  middleClass.classes = static_cast<std::uint16_t>(1u << static_cast<int>(bodies.Class(1)));
+  bright.hMax = 14;
+  return {{"known in 1990", known, {true, false, true}},
+          {"--only the middle body's class", middleClass, {false, true, false}},
+          {"--h-max 14", bright, {true, false, false}},
+          {"no filter", {}, {true, true, true}}};
+}
+
+// The pointer finds a body the picture shows under it, and never one a
+// filter hides, however close.
+TEST(PopulationPicture, ThePointerFindsOnlyTheBodiesShown) {
+  const std::shared_ptr<const Population> bodies = Filterable();
+  ASSERT_NE(bodies->Class(0), bodies->Class(1));
+  ASSERT_NE(bodies->Class(2), bodies->Class(1));
+  const double jd = JulianDay(1990, 1, 2);
+  for (const FilterCase& c : FilterCases(*bodies)) {
+    LoadedCatalogue cat;
+    Scene scene;
+    scene.SetBodies(cat.bodies);
+    scene.Resize(400, 400);
+    scene.SetScale(40);
+    scene.SetPopulationStyle(c.style);
+    scene.AddPopulation(bodies);
+    scene.DrawOrbits(std::vector<bool>(cat.names.size(), false), false);
+    scene.SetDisplayedDay(jd);
+    scene.DrawPositions();
+    for (std::size_t k = 0; k < 3; ++k) {
+      const EclipticAu at = bodies->PositionAu(k, jd).Value();
+      const Point pixel{static_cast<int>(std::lround(scene.SunPixel().x + at.x * 40)),
+                        static_cast<int>(std::lround(scene.SunPixel().y - at.y * 40))};
+      const std::optional<Scene::PopulationHit> hit = scene.PopulationBodyAt(pixel);
+      EXPECT_EQ(hit.has_value(), c.shown[k]) << c.name << ", body " << k;
+      if (hit) {
+        EXPECT_EQ(hit->body, k) << c.name;
+      }
+    }
+  }
+}
+
+// The legend counts what is drawn: a filter's bodies, and with --known
+// those known at the shown date, fewer at an earlier one.
+TEST(PopulationPicture, TheLegendCountsOnlyTheBodiesShownAtTheDate) {
+  const std::shared_ptr<const Population> bodies = Filterable();
+  // Total of the counts of the population's entries, and how many there are.
+  const auto counted = [](const std::vector<LegendEntry>& legend) {
+    std::size_t total = 0;
+    for (const LegendEntry& e : legend) {
+      if (e.sample != LegendSample::Dot) continue;
+      const std::size_t open = e.text.rfind('('), close = e.text.rfind(')');
+      std::string digits;
+      for (char ch : e.text.substr(open + 1, close - open - 1)) {
+        if (ch != ' ') digits += ch;
+      }
+      total += std::stoul(digits);
+    }
+    return total;
+  };
+  for (FilterCase c : FilterCases(*bodies)) {
+    c.style.colourBy = ColourBy::Size;
+    const std::size_t expected = std::count(std::begin(c.shown), std::end(c.shown), true);
+    EXPECT_EQ(counted(DrawPopulation(bodies, c.style, {1990, 1, 2}).legend), expected) << c.name;
+  }
+  // --known through the years, each colouring: by class the entries of
+  // classes with no body known yet go.
+  PopulationStyle known;
+  known.known = true;
+  struct Year {
+    int year;
+    std::size_t known;
+  };
+  for (const Year y : {Year{1940, 1}, Year{1990, 2}, Year{2010, 3}}) {
+    known.colourBy = ColourBy::Discovery;
+    EXPECT_EQ(counted(DrawPopulation(bodies, known, {y.year, 1, 2}).legend), y.known) << y.year;
+    known.colourBy = ColourBy::Class;
+    std::size_t dots = 0;
+    for (const LegendEntry& e : DrawPopulation(bodies, known, {y.year, 1, 2}).legend) dots += e.sample == LegendSample::Dot;
+    EXPECT_EQ(dots, y.known) << y.year;  // three bodies of three classes
   }
 }
 
