@@ -24,7 +24,7 @@ std::shared_ptr<const Population> SharedLargePopulation() {
     const SyntheticPopulation synthetic(kBodies, 1);
     auto p = std::make_shared<Population>();
     p->Reserve(kBodies, kBodies * 20);
-    for (std::size_t i = 0; i < kBodies; ++i) p->Append(synthetic.Body(i).row);
+    for (std::size_t i = 0; i < kBodies; ++i) (void)p->Append(synthetic.Body(i).row);
     p->ShrinkToFit();
     return p;
   }();
@@ -90,7 +90,7 @@ const Population& FiveMillion() {
     const SyntheticPopulation synthetic(kFive, 1);
     auto p = std::make_shared<Population>();
     p->Reserve(kFive, kFive * 20);
-    for (std::size_t i = 0; i < kFive; ++i) p->Append(synthetic.Body(i).row);
+    for (std::size_t i = 0; i < kFive; ++i) (void)p->Append(synthetic.Body(i).row);
     p->ShrinkToFit();
     return p;
   }();
@@ -159,7 +159,7 @@ std::shared_ptr<const Population> OpenOrClosed(std::size_t count, double eccentr
   for (std::size_t i = 0; i < count; ++i) {
     OrbitRow row = synthetic.Body(i).row;
     row.eccentricity = eccentricity;
-    p->Append(row);
+    (void)p->Append(row);
   }
   return p;
 }

@@ -271,7 +271,12 @@ CommandLine WindowCommand(const QCommandLineParser& parser, const CommandOptions
 
   CommandLine result;
   result.mode = RunMode::Window;
-  result.window = {date, ticked, scale, parser.isSet(o.noBelts), step, parser.isSet(o.animate)};
+  result.window.date = date;
+  result.window.ticked = ticked;
+  result.window.scale = scale;
+  result.window.noBelts = parser.isSet(o.noBelts);
+  result.window.step = step;
+  result.window.animate = parser.isSet(o.animate);
   result.window.truePositions = parser.isSet(o.truePositions);
   result.window.population = style;
   result.windowElements = ElementFiles(parser, o, error);

@@ -227,7 +227,8 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
   // Placed as either model places a loaded body (model/conic_place.h),
   // without a set of millions of rows.
   const Place p = ConicPlace(body.orbit, frame);
-  return {LoadedIndex(body, catalogueSize),
+  // The view from the Earth is filled in by the caller, in true mode only.
+  PositionRow row = {LoadedIndex(body, catalogueSize),
           body.name,
           LoadedKind(body),
           frame.jd,
@@ -239,7 +240,9 @@ PositionRow LoadedPositionRow(const LoadedBody& body, std::size_t catalogueSize,
           p.rAu,
           p.latitudeDeg,
           truePositions && TwoBodyApproximate(LoadedKind(body), body.orbit, body.epochJd, frame.jd),
-          body.epochJd};
+          body.epochJd,
+          /*seen=*/false, 0, 0, 0, 0, std::nullopt};
+  return row;
 }
 
 Status WritePositions(const PositionsJob& job, const CatalogueSnapshot& catalogue, std::ostream& out,

@@ -327,9 +327,15 @@ TEST_F(PositionsWriterTest, TruePositionsTsvAndCsvSayWhichModelAndAddDistanceLat
       const std::vector<std::string>& f = table[k];
       ASSERT_EQ(f.size(), 19u);
       // The elements' day for a small body; none for a planet's theory.
-      if (f[2] == "planet") EXPECT_EQ(f[13], "") << f[1];
-      if (f[2] == "comet") EXPECT_EQ(f[13].size(), 10u) << f[1];
-      if (!f[13].empty()) EXPECT_EQ(f[13][4], '-') << f[1];
+      if (f[2] == "planet") {
+        EXPECT_EQ(f[13], "") << f[1];
+      }
+      if (f[2] == "comet") {
+        EXPECT_EQ(f[13].size(), 10u) << f[1];
+      }
+      if (!f[13].empty()) {
+        EXPECT_EQ(f[13][4], '-') << f[1];
+      }
       const double longitude = ReadDouble(f[5]), x = ReadDouble(f[6]), y = ReadDouble(f[7]);
       const double r = ReadDouble(f[10]), latitude = ReadDouble(f[11]);
       EXPECT_GE(longitude, 0);

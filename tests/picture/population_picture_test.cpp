@@ -177,7 +177,9 @@ TEST(PopulationPicture, EachColouringHasItsPictureAndItsLegend) {
       }
       counted += std::stoul(digits);
     }
-    if (by != ColourBy::Class) EXPECT_EQ(counted, belt->Size()) << ColourByName(by);
+    if (by != ColourBy::Class) {
+      EXPECT_EQ(counted, belt->Size()) << ColourByName(by);
+    }
   }
 }
 
