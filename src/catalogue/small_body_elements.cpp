@@ -43,8 +43,10 @@
 // fields H and G; an earlier file of epoch 2014-12-09, whose Pluto row
 // holds the very elements above). Where it gives H without G, G is left
 // to the H, G system's usual 0.15. The extract lists no body fainter than
-// H = 12, so 1134 Kepler, 1566 Icarus, 1862 Apollo, 2062 Aten and 2340
-// Hathor have no H here and no magnitude, nor has 2001 FR85.
+// H = 12: the H of 1134 Kepler, 1566 Icarus, 1862 Apollo and 2062 Aten is
+// the one quoted (from JPL) beside their elements in the same Wikipedia
+// boxes, and 2340 Hathor's is its SBDB browser page's; none gives G. 2001
+// FR85 has no H and no magnitude.
 // Pluto's row is kept for reference: its place comes from its series, and
 // outside the series' span from its mean orbit (astro/pluto_ephemeris.h).
 // All elements are heliocentric, referred to the mean ecliptic and equinox
@@ -118,10 +120,14 @@ constexpr std::array<SmallBodyElements, 28> kSmallBodies = {{
                  11.78141839678284, 334.5677847501931, 186.5472789415125, 2457822.536683652,
                  "SBDB orbit JPL K204/19 (KStars comets.dat)"),
         2.041002176702e-10, 2.635817800183e-12, 0),
-    AsteroidRow("Астероид Аполлон", "1862 Apollo", 2455194.5, 1.4702, 0.55994, 6.3530, 35.739,
-                285.85, 144.22, "SBDB via Wikipedia"),
-    AsteroidRow("Астероид Атон", "2062 Aten", 2455926.5, 0.96679, 0.18272, 18.934, 108.60, 148.04,
-                172.27, "SBDB via Wikipedia"),
+    WithMagnitude(
+        AsteroidRow("Астероид Аполлон", "1862 Apollo", 2455194.5, 1.4702, 0.55994, 6.3530, 35.739,
+                    285.85, 144.22, "SBDB via Wikipedia"),
+        16.25, kNoSlopeG),
+    WithMagnitude(
+        AsteroidRow("Астероид Атон", "2062 Aten", 2455926.5, 0.96679, 0.18272, 18.934, 108.60,
+                    148.04, 172.27, "SBDB via Wikipedia"),
+        16.80, kNoSlopeG),
     WithMagnitude(
         AsteroidRow("Астероид Веста", "4 Vesta", 2459800.5, 2.361987199696643, 0.08840189374260063,
                     7.140782834645754, 103.800809741353, 151.2577798334132, 61.19229900418838,
@@ -132,10 +138,14 @@ constexpr std::array<SmallBodyElements, 28> kSmallBodies = {{
                     0.1886239179382724, 15.94133450125516, 107.5821830560913, 337.122864379361,
                     184.4891459592814, "SBDB orbit 106 (KStars asteroids.dat)"),
         6.22, 0.16),
-    AsteroidRow("Астероид Икар", "1566 Icarus", 2459396.5, 1.0781, 0.8270, 22.812, 87.981, 31.419,
-                180.73, "SBDB via Wikipedia"),
-    AsteroidRow("Астероид Кеплер", "1134 Kepler", 2457800.5, 2.6779, 0.4690, 15.312, 5.7988, 332.89,
-                320.25, "SBDB via Wikipedia"),
+    WithMagnitude(
+        AsteroidRow("Астероид Икар", "1566 Icarus", 2459396.5, 1.0781, 0.8270, 22.812, 87.981,
+                    31.419, 180.73, "SBDB via Wikipedia"),
+        16.35, kNoSlopeG),
+    WithMagnitude(
+        AsteroidRow("Астероид Кеплер", "1134 Kepler", 2457800.5, 2.6779, 0.4690, 15.312, 5.7988,
+                    332.89, 320.25, "SBDB via Wikipedia"),
+        14.2, kNoSlopeG),
     WithMagnitude(
         AsteroidRow("Астероид Керстин", "842 Kerstin", 2459800.5, 3.238952551238009,
                     0.1164393038421651, 14.49565849474256, 5.391270309347916, 352.9354934980296,
@@ -146,9 +156,11 @@ constexpr std::array<SmallBodyElements, 28> kSmallBodies = {{
                     34.92714126736759, 172.9179047880803, 310.8426241527283, 315.0911121671828,
                     "SBDB orbit 53 (KStars asteroids.dat)"),
         4.13, 0.11),
-    AsteroidRow("Астероид Хатхор", "2340 Hathor", 2459200.5, 0.8438463336688155, 0.4498676986832429,
-                5.858409597667089, 211.3493682384925, 40.05908067115011, 73.12964400835013,
-                "SBDB orbit JPL 61 (SBDB browser page)"),
+    WithMagnitude(
+        AsteroidRow("Астероид Хатхор", "2340 Hathor", 2459200.5, 0.8438463336688155,
+                    0.4498676986832429, 5.858409597667089, 211.3493682384925, 40.05908067115011,
+                    73.12964400835013, "SBDB orbit JPL 61 (SBDB browser page)"),
+        20.2, kNoSlopeG),
     WithMagnitude(
         AsteroidRow("Астероид Эрос", "433 Eros", 2459800.5, 1.4581505451557, 0.2227328427416296,
                     10.82795835269297, 304.2910556026917, 178.9325148860407, 358.8212586092838,

@@ -112,12 +112,19 @@ TEST(SkyView, SmallBodyMagnitudesAsPublished) {
     EXPECT_NEAR(*magnitude, c.magnitude, kTolerance);
   }
   const double jd = JulianDayAtMidnight(2018, 6, 19);
-  for (const std::string_view unknown : {"1862 Apollo", "2001 FR85"}) {
+  // No published H; a built-in comet has no M1, K1.
+  for (const std::string_view unknown : {"2001 FR85", "1P/Halley"}) {
     EXPECT_FALSE(MagnitudeSeen(*model, index(unknown), earth, jd,
                                ViewFromEarth(*model, index(unknown), earth, jd)))
         << unknown;
   }
   EXPECT_FALSE(MagnitudeSeen(*model, earth, earth, jd, {}));
+  // Every other built-in asteroid and dwarf planet has its H.
+  for (std::size_t i = 0; i < bodies.Size(); ++i) {
+    if (bodies.Kind(i) != BodyKind::Asteroid || bodies.Designation(i) == "2001 FR85") continue;
+    EXPECT_TRUE(MagnitudeSeen(*model, i, earth, jd, ViewFromEarth(*model, i, earth, jd)))
+        << bodies.Designation(i);
+  }
 }
 
 TEST(SkyView, MagnitudeLawsNeedTheirNumbers) {
