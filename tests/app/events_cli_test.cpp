@@ -106,22 +106,22 @@ TEST(EventsCli, PrecisePositionsAddTheViewFromTheEarth) {
 TEST(EventsCli, SmallBodyMagnitudesComeFromTheirLaws) {
   const Outcome run = RunProgram({"positions", "--precise", "--date", "2024-10-12", "--elements",
                                   kData + "/mpcorb-ceres-pallas.dat", "--elements", kData + "/comets.txt",
-                                  "--objects", "(1) Ceres,Церера,C/2023 A3,Аполлон", "--format", "csv"},
+                                  "--objects", "(1) Ceres,Церера,C/2023 A3,Астероид 2001 FR85", "--format", "csv"},
                                  QDir::tempPath());
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QStringList lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 6);
   // The catalogue's objects first, then the files' bodies.
-  const QStringList ceres = lines[2].split(','), apollo = lines[3].split(',');
+  const QStringList ceres = lines[2].split(','), unknownH = lines[3].split(',');
   const QStringList loadedCeres = lines[4].split(','), comet = lines[5].split(',');
   ASSERT_EQ(ceres[1], "Кп. Церера");
-  ASSERT_EQ(apollo[1], "Астероид Аполлон");
+  ASSERT_EQ(unknownH[1], "Астероид 2001 FR85");
   ASSERT_EQ(loadedCeres[1], "(1) Ceres");
   ASSERT_EQ(comet[1], "C/2023 A3 (Tsuchinshan-ATLAS)");
   constexpr int kR = 9, kDelta = 15, kMagnitude = 17;
   // By MPCORB's H and G and by the built-in row's, Ceres looks the same.
   EXPECT_NEAR(loadedCeres[kMagnitude].toDouble(), ceres[kMagnitude].toDouble(), 0.1);
-  EXPECT_EQ(apollo[kMagnitude], QString()) << "no H, no magnitude";
+  EXPECT_EQ(unknownH[kMagnitude], QString()) << "no H, no magnitude";
   // CometEls' "6.5  3.2": M1 = 6.5 and 2.5 x 3.2 on log10(r).
   EXPECT_NEAR(comet[kMagnitude].toDouble(),
               6.5 + 5 * std::log10(comet[kDelta].toDouble()) + 8.0 * std::log10(comet[kR].toDouble()), 1e-6)
