@@ -28,10 +28,7 @@ void PopulationLayer::Count() {
   PopulationStyle unlimited = style_;
   unlimited.known = false;
   const ShownBodies shown = ShownBodiesOf(unlimited, 0);
-  const std::uint8_t* keys = columns.orbitClass;
-  if (style_.colourBy == ColourBy::NearEarth) keys = columns.flags;
-  if (style_.colourBy == ColourBy::Size) keys = columns.magnitude;
-  if (style_.colourBy == ColourBy::Discovery) keys = columns.firstYear;
+  const std::uint8_t* keys = KeyColumn(columns, style_.colourBy);
   for (std::size_t i = 0; i < p.Size(); ++i) {
     if (!shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i])) continue;
     ++keyCountsByYear_[columns.firstYear[i]][keys[i]];

@@ -229,12 +229,7 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
   const PlotGeometry geometry = GeometryOf(view, frame, 0, 0);
   const PopulationColumns columns = population.Columns();
   DensityLight in;
-  switch (style.colourBy) {
-    case ColourBy::Class: in.keys = columns.orbitClass; break;
-    case ColourBy::NearEarth: in.keys = columns.flags; break;
-    case ColourBy::Size: in.keys = columns.magnitude; break;
-    case ColourBy::Discovery: in.keys = columns.firstYear; break;
-  }
+  in.keys = KeyColumn(columns, style.colourBy);
   in.keyLight = keyLight.data();
   in.classMask = classMask.data();
   in.magnitudeMax = shown.magnitudeMax;
@@ -300,13 +295,30 @@ void PopulationPlotter::PlotDensity(const Population& population, double jd, con
   for (auto& light : light_) light[area] = 0;
 }
 
+const std::uint8_t* KeyColumn(const PopulationColumns& columns, ColourBy by) {
+  switch (by) {
+    case ColourBy::NearEarth:
+      return columns.flags;
+    case ColourBy::Size:
+      return columns.magnitude;
+    case ColourBy::Discovery:
+      return columns.firstYear;
+    case ColourBy::Class:
+      break;
+  }
+  return columns.orbitClass;
+}
+
 void PopulationPlotter::PlottedPixels(const Population& population, double jd, const PlotView& view,
-                                      std::int32_t width, std::int32_t height, std::vector<PlottedPixel>& pixels) {
+                                      std::int32_t width, std::int32_t height, std::vector<PlottedPixel>& pixels,
+                                      const PopulationStyle& style, int shownYear) {
   if (width <= 0 || height <= 0) return;
   const int parts = threads_.Size();
   const PixelFrame frame{nullptr, width, height, width};
   const PlotGeometry geometry = GeometryOf(view, frame, 0, 0);
   const PopulationColumns columns = population.Columns();
+  const ShownBodies shown = ShownBodiesOf(style, shownYear);
+  const std::uint8_t* keys = KeyColumn(columns, style.colourBy);
   const double days = jd - Population::kEpochJd;
   const std::size_t total = population.PaddedSize();
   // Each part collects its own, joined in the parts' order.
@@ -319,8 +331,9 @@ void PopulationPlotter::PlottedPixels(const Population& population, double jd, c
       const std::size_t count = std::min(kPopulationBlock, end - b);
       PlotPopulationBlock(columns, b, count, days, geometry, offsets, nullptr);
       for (std::size_t j = 0; j < count; ++j) {
-        if (offsets[j] >= 0) {
-          out.push_back({static_cast<std::uint32_t>(offsets[j]), static_cast<OrbitClass>(columns.orbitClass[b + j])});
+        const std::size_t i = b + j;
+        if (offsets[j] >= 0 && shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i])) {
+          out.push_back({static_cast<std::uint32_t>(offsets[j]), static_cast<OrbitClass>(columns.orbitClass[i]), keys[i]});
         }
       }
     }
@@ -333,10 +346,12 @@ void PopulationPlotter::PlottedPixels(const Population& population, double jd, c
     std::vector<PlottedPixel>().swap(part);
   }
   for (const Population::Unbound& u : population.UnboundBodies()) {
+    const std::size_t i = u.index;
+    if (!shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i])) continue;
     std::int32_t x, y;
     if (!PixelOf(Population::UnboundPositionAu(u, jd), view, width, height, x, y)) continue;
     pixels.push_back({static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(width) + static_cast<std::uint32_t>(x),
-                      population.Class(u.index)});
+                      population.Class(i), keys[i]});
   }
 }
 

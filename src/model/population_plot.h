@@ -31,9 +31,14 @@ class PopulationHitGrid;
 
 // A pixel that plotting paints: its offset y width + x on the picture and
 // the class of the body painted there.
+// The column a colouring reads its keys from: the class, the flags, H or
+// the first year, as body_traits.h codes them.
+const std::uint8_t* KeyColumn(const PopulationColumns& columns, ColourBy by);
+
 struct PlottedPixel {
   std::uint32_t offset = 0;
   OrbitClass orbitClass = OrbitClass::InnerMainBelt;
+  std::uint8_t key = 0;  // the colouring's key (the class, or the column ColourSteps range over)
 };
 
 // Plots a population as one pixel per body in its class colour, provisional
@@ -60,9 +65,11 @@ class PopulationPlotter {
   // The pixels Plot paints on a width x height picture, found without one:
   // appends each body on the picture, in the order Plot paints them (a
   // later body covers an earlier one on a shared pixel). Memory goes with
-  // the bodies shown, not with the picture.
+  // the bodies shown, not with the picture. Only the bodies the style
+  // shows in `shownYear` are listed, with its colouring's key.
   void PlottedPixels(const Population& population, double jd, const PlotView& view, std::int32_t width,
-                     std::int32_t height, std::vector<PlottedPixel>& pixels);
+                     std::int32_t height, std::vector<PlottedPixel>& pixels, const PopulationStyle& style = {},
+                     int shownYear = 0);
 
   // Plots every body at `jd` as light added to its pixel rather than a
   // colour painted over it: each thread counts, per pixel, the bodies and

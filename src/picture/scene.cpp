@@ -362,20 +362,28 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
   // more than the bodies at a large size.
   std::vector<PlottedPixel> painted;
   PopulationPlotter plotter(1);
+  // The layers share one colouring (the window sets one style for all).
+  ColourBy colourBy = ColourBy::Class;
+  const int year = DateOfJulianDay(lastFrame_.jd).year;
   for (const auto& layer : populations_) {
     if (!layer->Shown()) continue;
+    colourBy = layer->Style().colourBy;
     plotter.PlottedPixels(*layer->Bodies(), lastFrame_.jd,
                           {static_cast<double>(lastFrame_.sun.x - area_.left),
                            static_cast<double>(lastFrame_.sun.y - area_.top), lastFrame_.scale},
-                          width, height, painted);
+                          width, height, painted, layer->Style(), year);
   }
-  // Per pixel the count and the class painted last; then one shape per
-  // class and band of counts, at the band's tone as its opacity.
+  std::array<std::uint32_t, 256> keyColours = KeyColours(colourBy);
+  if (colourBy == ColourBy::Class) {
+    for (std::size_t c = 0; c < kOrbitClassCount; ++c) keyColours[c] = OrbitClassLegends()[c].argb;
+  }
+  // Per pixel the count and the key painted last; then one shape per
+  // key and band of counts, at the band's tone as its opacity.
   std::stable_sort(painted.begin(), painted.end(),
                    [](const PlottedPixel& a, const PlottedPixel& b) { return a.offset < b.offset; });
   struct Shaded {
     std::uint32_t offset;
-    std::uint8_t classAndBand;
+    std::uint16_t keyAndBand;
   };
   constexpr std::uint32_t kBandFloors[] = {1, 2, 16, 256};  // counts where a band begins
   constexpr std::size_t kBands = std::size(kBandFloors);
@@ -386,19 +394,18 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
     const auto count = static_cast<std::uint32_t>(end - k);
     std::size_t band = 0;
     while (band + 1 < kBands && count >= kBandFloors[band + 1]) ++band;
-    shaded.push_back({painted[k].offset,
-                      static_cast<std::uint8_t>(static_cast<std::size_t>(painted[end - 1].orbitClass) * kBands + band)});
+    shaded.push_back({painted[k].offset, static_cast<std::uint16_t>(painted[end - 1].key * kBands + band)});
     k = end;
   }
   std::vector<PlottedPixel>().swap(painted);
   std::sort(shaded.begin(), shaded.end(), [](const Shaded& a, const Shaded& b) {
-    return a.classAndBand != b.classAndBand ? a.classAndBand < b.classAndBand : a.offset < b.offset;
+    return a.keyAndBand != b.keyAndBand ? a.keyAndBand < b.keyAndBand : a.offset < b.offset;
   });
   const auto w = static_cast<std::uint32_t>(width);
   std::vector<Rect> runs;
   for (auto first = shaded.begin(); first != shaded.end();) {
     auto last = first;
-    while (last != shaded.end() && last->classAndBand == first->classAndBand) ++last;
+    while (last != shaded.end() && last->keyAndBand == first->keyAndBand) ++last;
     runs.clear();
     for (auto p = first; p != last;) {
       auto end = p + 1;
@@ -407,11 +414,11 @@ void Scene::DrawPopulationOn(Canvas& canvas) const {
       runs.push_back({area_.left + x, area_.top + y, area_.left + x + static_cast<int>(end - p), area_.top + y + 1});
       p = end;
     }
-    const OrbitClassLegend& c = OrbitClassLegends()[first->classAndBand / kBands];
-    const std::size_t band = first->classAndBand % kBands;
+    const std::uint32_t argb = keyColours[first->keyAndBand / kBands];
+    const std::size_t band = first->keyAndBand % kBands;
     // A band shows as bright as twice its lowest count would in the window.
     const std::uint32_t shown = band == 0 ? 1 : 2 * kBandFloors[band];
-    canvas.SetBrushColor(((c.argb >> 16) & 0xFF) | (c.argb & 0xFF00) | ((c.argb & 0xFF) << 16));
+    canvas.SetBrushColor(((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16));
     canvas.FillRectsOverBlack(runs, DensityTone(shown));
     first = last;
   }

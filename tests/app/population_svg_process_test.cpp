@@ -13,24 +13,59 @@ namespace {
 
 const QString kData = QStringLiteral(ORRERY_DATA_DIR);
 
-// AddressSanitizer reserves far more address space than any limit here.
-#if !defined(ORRERY_ADDRESS_SANITIZER)
-TEST(PopulationSvgProcess, ALargeDocumentOfManyPointsNeedsNoPictureSizedBuffer) {
-  // 400 rows of Ceres' elements spread along its orbit: a population.
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+// 400 rows of Ceres' elements spread along its orbit: a population.
+QString SpreadCeres(const QTemporaryDir& dir) {
   QFile ceres(kData + "/mpcorb-ceres-pallas.dat");
-  ASSERT_TRUE(ceres.open(QIODevice::ReadOnly));
+  if (!ceres.open(QIODevice::ReadOnly)) return {};
   const QByteArray line = ceres.readLine();
   QFile rows(dir.filePath("many.dat"));
-  ASSERT_TRUE(rows.open(QIODevice::WriteOnly));
+  if (!rows.open(QIODevice::WriteOnly)) return {};
   for (int k = 0; k < 400; ++k) {
     QByteArray row = line;
     row.replace(0, 5, QByteArray::number(k + 1).rightJustified(5, '0'));
     row.replace(26, 9, QByteArray::number(0.9 * k, 'f', 5).rightJustified(9, ' '));
     rows.write(row);
   }
-  rows.close();
+  return rows.fileName();
+}
+
+// The points of the population: one rectangle each in a path.
+qsizetype PointShapes(const QString& document) {
+  return document.count(QRegularExpression(QStringLiteral("M-?[0-9.]+,-?[0-9.]+ L")));
+}
+
+// The document shows what the picture shows: the filters hide bodies, the
+// colouring colours them.
+TEST(PopulationSvgProcess, FiltersAndColouringApplyToTheDocument) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString rows = SpreadCeres(dir);
+  ASSERT_FALSE(rows.isEmpty());
+  const auto render = [&](const QStringList& style) {
+    QStringList args = {"render", "--date", "2025-01-01", "--size", "800x800", "--scale", "120",
+                        "--elements", rows, "-o", "belt.svg"};
+    args += style;
+    const Outcome run = RunProgram(args, dir.path());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QFile document(dir.filePath("belt.svg"));
+    return document.open(QIODevice::ReadOnly) ? QString::fromUtf8(document.readAll()) : QString();
+  };
+  const QString byClass = render({});
+  const QString hidden = render({"--only", "tno"});
+  const QString bySize = render({"--colour-by", "size"});
+  EXPECT_GT(PointShapes(byClass), 300);
+  EXPECT_LT(PointShapes(hidden), 20) << "Ceres' orbit is not a TNO's";
+  EXPECT_EQ(PointShapes(bySize), PointShapes(byClass));
+  EXPECT_NE(bySize, byClass) << "coloured by H, not by class";
+}
+
+// AddressSanitizer reserves far more address space than any limit here.
+#if !defined(ORRERY_ADDRESS_SANITIZER)
+TEST(PopulationSvgProcess, ALargeDocumentOfManyPointsNeedsNoPictureSizedBuffer) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString rows = SpreadCeres(dir);
+  ASSERT_FALSE(rows.isEmpty());
   // A 16384 x 16384 raster of 32-bit pixels alone is 1 GiB.
   const auto limited = [](QProcess& p) {
     p.setChildProcessModifier([] {
@@ -40,7 +75,7 @@ TEST(PopulationSvgProcess, ALargeDocumentOfManyPointsNeedsNoPictureSizedBuffer) 
     });
   };
   const Outcome run = RunProgram({"render", "--date", "2025-01-01", "--size", "16384x16384", "--scale", "500",
-                                  "--elements", rows.fileName(), "-o", "huge.svg"},
+                                  "--elements", rows, "-o", "huge.svg"},
                                  dir.path(), Environment(true), limited);
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.err, "");
@@ -49,7 +84,7 @@ TEST(PopulationSvgProcess, ALargeDocumentOfManyPointsNeedsNoPictureSizedBuffer) 
   const QString text = QString::fromUtf8(document.readAll());
   EXPECT_TRUE(text.contains("width=\"16384\""));
   // The points, one rectangle each at 500 pixels per AU, in a path.
-  EXPECT_GT(text.count(QRegularExpression(QStringLiteral("M-?[0-9.]+,-?[0-9.]+ L"))), 300);
+  EXPECT_GT(PointShapes(text), 300);
 }
 #endif
 
