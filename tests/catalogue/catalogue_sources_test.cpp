@@ -48,10 +48,14 @@ TEST(CatalogueSources, SbdbLookupsNeverMakeAPathOfTheDesignation) {
 TEST(CatalogueSources, TheYearlyListIsAskedForTheYearGiven) {
   const Result<ResolvedSource> bright = ResolveCatalogueSource("bright", 2031);
   ASSERT_TRUE(bright);
-  EXPECT_EQ(bright->url, "https://minorplanetcenter.net/iau/Ephemerides/Bright/2031/Soft00Bright.txt");
+  const CatalogueSource* row = FindCatalogueSource("bright");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(bright->url, UrlForYear(row->url, 2031));
+  EXPECT_NE(bright->url.find("/2031/"), std::string::npos) << bright->url;
+  EXPECT_EQ(bright->url.find("{year}"), std::string::npos) << bright->url;
   EXPECT_EQ(bright->fileName, "Soft00Bright.txt");
-  EXPECT_EQ(UrlForYear("https://m.example/{year}/a/{year}.txt", 2027), "https://m.example/2027/a/2027.txt");
-  EXPECT_EQ(UrlForYear("https://m.example/plain.txt", 2027), "https://m.example/plain.txt");
+  EXPECT_EQ(UrlForYear("http://127.0.0.1:8080/{year}/a/{year}.txt", 2027), "http://127.0.0.1:8080/2027/a/2027.txt");
+  EXPECT_EQ(UrlForYear("http://127.0.0.1:8080/plain.txt", 2027), "http://127.0.0.1:8080/plain.txt");
   EXPECT_GE(CurrentYear(), 2026);
 }
 

@@ -78,7 +78,7 @@ TEST(SbdbApiAnswer, NoneOrSeveralMatchingIsSaidWithTheMatches) {
     const char* json;
     const char* said;
   } cases[] = {
-      {R"({"message":"specified object was not found","code":"200","moreInfo":"https://ssd-api.jpl.nasa.gov/doc/sbdb.html"})",
+      {R"({"message":"specified object was not found","code":"200","moreInfo":"http://127.0.0.1/doc/sbdb.html"})",
        "JPL's database: specified object was not found"},
       {R"j({"code":"300","message":"specified search string matched multiple records",
            "list":[{"pdes":"1P","name":"1P/Halley"},{"pdes":"2688","name":"2688 Halley (1982 HG1)"}]})j",
