@@ -333,7 +333,7 @@ void PopulationPlotter::PlottedPixels(const Population& population, double jd, c
       for (std::size_t j = 0; j < count; ++j) {
         const std::size_t i = b + j;
         if (offsets[j] >= 0 && shown.Shows(columns.orbitClass[i], columns.magnitude[i], columns.firstYear[i])) {
-          out.push_back({static_cast<std::uint32_t>(offsets[j]), static_cast<OrbitClass>(columns.orbitClass[i]), keys[i]});
+          out.push_back({static_cast<std::uint32_t>(offsets[j]), keys[i]});
         }
       }
     }
@@ -351,7 +351,7 @@ void PopulationPlotter::PlottedPixels(const Population& population, double jd, c
     std::int32_t x, y;
     if (!PixelOf(Population::UnboundPositionAu(u, jd), view, width, height, x, y)) continue;
     pixels.push_back({static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(width) + static_cast<std::uint32_t>(x),
-                      population.Class(i), keys[i]});
+                      keys[i]});
   }
 }
 

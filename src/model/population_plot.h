@@ -37,8 +37,7 @@ const std::uint8_t* KeyColumn(const PopulationColumns& columns, ColourBy by);
 
 struct PlottedPixel {
   std::uint32_t offset = 0;
-  OrbitClass orbitClass = OrbitClass::InnerMainBelt;
-  std::uint8_t key = 0;  // the colouring's key (the class, or the column ColourSteps range over)
+  std::uint8_t key = 0;  // the colouring's key: the class, or the column ColourSteps range over
 };
 
 // Plots a population as one pixel per body in its class colour, provisional

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/day_events.h"
+#include "view/facts_text.h"
 
 QString EventText::KindName(EventKind kind) {
   switch (kind) {
@@ -28,13 +29,7 @@ QString EventText::KindName(EventKind kind) {
   return {};
 }
 
-QString EventText::Day(double jdTt) {
-  const CalendarDate day = UniversalDayOf(jdTt);
-  return QStringLiteral("%1.%2.%3")
-      .arg(day.day, 2, 10, QLatin1Char('0'))
-      .arg(day.month, 2, 10, QLatin1Char('0'))
-      .arg(day.year);
-}
+QString EventText::Day(double jdTt) { return FactsText::DayMonthYear(UniversalDayOf(jdTt)); }
 
 QString EventText::Distance(double au) {
   QString number = std::isfinite(au) ? QString::number(au, 'f', 2) : QStringLiteral("—");

@@ -38,8 +38,9 @@ QString FactsText::ClassCaption(BodyKind kind) {
   return {};
 }
 
-QString FactsText::Date(double julianDay) {
-  const CalendarDate date = DateOfJulianDay(julianDay);
+QString FactsText::Date(double julianDay) { return DayMonthYear(DateOfJulianDay(julianDay)); }
+
+QString FactsText::DayMonthYear(const CalendarDate& date) {
   return QStringLiteral("%1.%2.%3")
       .arg(date.day, 2, 10, QLatin1Char('0'))
       .arg(date.month, 2, 10, QLatin1Char('0'))

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "astro/calendar.h"
 #include "drawing/object_facts.h"
 #include "model/body_kind.h"
 
@@ -22,6 +23,8 @@ class FactsText {
   static QString ClassCaption(BodyKind kind);
   // "09.02.2017": day, month, year of the picture's Julian Day.
   static QString Date(double julianDay);
+  // The same for a calendar date.
+  static QString DayMonthYear(const CalendarDate& date);
   // Where the body is in the Earth's sky (true positions): "Прямое
   // восхождение: 2ч 31м 49с", "Склонение: +89° 15′ 51″", and its magnitude
   // when its law is known ("Звёздная величина: -2.9"); nothing is said of an

@@ -156,7 +156,7 @@ TEST(PopulationPlotter, ListsThePixelsItPaintsInTheOrderItPaintsThem) {
   std::vector<std::uint32_t> replayed(frame.pixels.size(), 0xFF000000u);
   for (const PlottedPixel& p : listed) {
     ASSERT_LT(p.offset, replayed.size());
-    replayed[p.offset] = OrbitClassLegends()[static_cast<std::size_t>(p.orbitClass)].argb;
+    replayed[p.offset] = OrbitClassLegends()[p.key].argb;  // by class: the key is the class
   }
   EXPECT_EQ(replayed, frame.pixels);
   EXPECT_GT(listed.size(), 15000u);  // most bodies are on the picture, many sharing a pixel

@@ -64,11 +64,13 @@ TEST(PopulationPicture, OrbitLinesMarkersAndLabelsKeepTheirPixels) {
   EXPECT_GT(shadedBlack, 20000);  // the points are there, beneath
 }
 
-// Three bodies on circles at the same longitude, 2, 3 and 4 AU out: first
-// seen in 1950, in 2000, and at no known date.
-std::shared_ptr<const Population> Discoveries() {
+// Three bodies on circles at the same longitude, 2, 3 and 4 AU out, each
+// with something a filter can hide: first seen in 1950, 2000 and at no
+// known date; H 12, 16 and unknown.
+std::shared_ptr<const Population> Filterable() {
   auto population = std::make_shared<Population>();
   const int years[] = {1950, 2000, 0};
+  const float magnitudes[] = {12, 16, std::nanf("")};
   for (int k = 0; k < 3; ++k) {
     OrbitRow row;
     row.name = "body " + std::to_string(k);
@@ -77,6 +79,7 @@ std::shared_ptr<const Population> Discoveries() {
     row.argPerihelionDeg = 90;
     row.referenceJd = Population::kEpochJd;
     row.firstObservedYear = years[k];
+    row.absoluteMagnitude = magnitudes[k];
     EXPECT_TRUE(population->Append(row).IsOk());
   }
   return population;
@@ -126,13 +129,13 @@ TEST(PopulationPicture, KnownShowsOnlyTheBodiesFirstSeenByTheDate) {
     bool first, second, third;
   };
   for (const Case c : {Case{1940, false, false, true}, Case{1990, true, false, true}, Case{2010, true, true, true}}) {
-    const QImage image = DrawPopulation(Discoveries(), known, {c.year, 1, 2}, 40).image;
+    const QImage image = DrawPopulation(Filterable(), known, {c.year, 1, 2}, 40).image;
     EXPECT_EQ(lit(image, 2), c.first) << c.year;
     EXPECT_EQ(lit(image, 3), c.second) << c.year;
     EXPECT_EQ(lit(image, 4), c.third) << c.year;
   }
   // Without --known every body shows whatever the date.
-  const QImage all = DrawPopulation(Discoveries(), {}, {1940, 1, 2}, 40).image;
+  const QImage all = DrawPopulation(Filterable(), {}, {1940, 1, 2}, 40).image;
   EXPECT_TRUE(lit(all, 2) && lit(all, 3) && lit(all, 4));
 }
 
@@ -181,27 +184,6 @@ TEST(PopulationPicture, EachColouringHasItsPictureAndItsLegend) {
       EXPECT_EQ(counted, belt->Size()) << ColourByName(by);
     }
   }
-}
-
-// Three bodies on circles at the same longitude, 2, 3 and 4 AU out, each
-// with something a filter can hide: first seen in 1950, 2000 and at no
-// known date; H 12, 16 and unknown.
-std::shared_ptr<const Population> Filterable() {
-  auto population = std::make_shared<Population>();
-  const int years[] = {1950, 2000, 0};
-  const float magnitudes[] = {12, 16, std::nanf("")};
-  for (int k = 0; k < 3; ++k) {
-    OrbitRow row;
-    row.name = "body " + std::to_string(k);
-    row.designation = row.name;
-    row.perihelionDistanceAu = 2.0 + k;
-    row.argPerihelionDeg = 90;
-    row.referenceJd = Population::kEpochJd;
-    row.firstObservedYear = years[k];
-    row.absoluteMagnitude = magnitudes[k];
-    EXPECT_TRUE(population->Append(row).IsOk());
-  }
-  return population;
 }
 
 struct FilterCase {
@@ -301,7 +283,7 @@ TEST(PopulationPicture, TheStampCountsTheBodiesKnown) {
   scene.SetBodies(cat.bodies);
   scene.Resize(400, 400);
   scene.SetPopulationStyle(known);
-  scene.AddPopulation(Discoveries());
+  scene.AddPopulation(Filterable());
   EXPECT_EQ(scene.LoadedPopulation(0).KnownBy(1940), 1u);
   EXPECT_EQ(scene.LoadedPopulation(0).KnownBy(1990), 2u);
   EXPECT_EQ(scene.LoadedPopulation(0).KnownBy(2024), 3u);
